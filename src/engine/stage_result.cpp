@@ -1,0 +1,50 @@
+#include "engine/stage_result.h"
+
+namespace halvory {
+
+std::string_view QuantityName(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::RatedVA:
+        return "rated VA";
+    case Quantity::CoreFlux:
+        return "core flux";
+    case Quantity::NetCoreArea:
+        return "net core area";
+    case Quantity::GrossCoreArea:
+        return "gross core area";
+    case Quantity::CentralLimbWidth:
+        return "central limb width";
+    case Quantity::Turns:
+        return "number of turns";
+    case Quantity::ConductorArea:
+        return "conductor area";
+    case Quantity::CalculatedDiameter:
+        return "conductor diameter";
+    case Quantity::SpaceFactor:
+        return "space factor";
+    case Quantity::RequiredWindowArea:
+        return "required window area";
+    case Quantity::IronMmf:
+        return "mmf for the iron parts";
+    case Quantity::Impedance:
+        return "impedance";
+    case Quantity::AirGapLength:
+        return "air-gap length";
+    case Quantity::Inductance:
+        return "inductance";
+    }
+    return "design";
+}
+
+std::string DescribeFailure(const StageFailure& failure) {
+    std::string text(QuantityName(failure.Computed));
+    if (!text.empty()) {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    text += " cannot be worked out: ";
+    text += failure.Reason;
+    text += '.';
+    return text;
+}
+
+} // namespace halvory

@@ -1,0 +1,17 @@
+#include "report/report_opener.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+
+// Halvory takes no arguments, reads no files and keeps no settings: it opens
+// its main window, and the program ends when the user is done with it.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvory"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+
+    halvory::DesktopReportOpener opener;
+    halvory::MainWindow window(opener);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/design_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The design report: a plain-text file of 31 lines that holds every input,
+// assumption and result of one finished design, for people to read. Nothing
+// goes into it but fixed texts and the record's numbers (no date, no user), and
+// nothing reads it back. Every line, the last included, ends in CR LF.
+
+namespace halvory {
+
+// The report's fixed location: Halvory.txt in the user's home folder, or
+// c:\Halvory.txt on Windows. Shown to the user in native separators.
+QString ReportPath();
+
+// The whole report for a record, byte for byte as it is written.
+QByteArray DesignReportText(const DesignRecord& record);
+
+} // namespace halvory

@@ -1,0 +1,33 @@
+#include "report/number_text.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace halvory {
+namespace {
+
+constexpr int SignificantDigits = 15; // all that a double holds reliably
+
+QLocale NumberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString NumberToText(double value) {
+    return NumberLocale().toString(value, 'g', SignificantDigits);
+}
+
+std::optional<double> TextToNumber(const QString& text) {
+    bool ok = false;
+    const double value = NumberLocale().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace halvory

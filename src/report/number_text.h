@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers as text, for the whole program: the window's boxes and captions and
+// the design report use these two functions and no others.
+//
+// Both follow the user's locale (QLocale's default, which is the system's
+// unless a test sets another), so a designer who writes "0,75" sees "0,75".
+// Numbers are written with up to 15 significant digits and no fixed number of
+// decimals, never grouped: 1150 is "1150", never "1,150".
+
+namespace halvory {
+
+QString NumberToText(double value);
+
+// The number a box holds, or nothing when the text is not one finite number.
+// Surrounding white space is ignored. Digit-group separators are refused, so
+// that under a locale with a decimal comma "0.75" is an error, not 75.
+std::optional<double> TextToNumber(const QString& text);
+
+} // namespace halvory

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/design_record.h"
+#include "report/report_opener.h"
+
+#include <QString>
+
+namespace halvory {
+
+struct ReportSaveResult {
+    bool Written = false;
+    QString Error; // when not written: the path and the system's reason
+};
+
+// Writes the report of the record to the path, replacing the whole file, and
+// then asks the opener to show it. The file is replaced atomically: a write
+// that fails or is interrupted leaves the earlier report whole. When the file
+// cannot be written nothing is opened and the result says why.
+ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& path,
+                                  ReportOpener& opener);
+
+} // namespace halvory

@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The entry point of every test binary that needs Qt. Test discovery runs the
+// binary at build time without the tests' environment, so the offscreen
+// platform is chosen here when nothing else was asked for.
+int main(int argc, char* argv[]) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
