@@ -1,0 +1,19 @@
+#include "ui/centre_on_screen.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace halvory {
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.left() + (area.width() - outer.width()) / 2,
+                area.top() + (area.height() - outer.height()) / 2);
+}
+
+} // namespace halvory

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace halvory {
+
+// Form1: the borderless disclaimer shown, centred, when the main window
+// closes. A click on it outside its text, or closing it from the keyboard,
+// asks for the end of the program.
+class DisclaimerWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DisclaimerWindow(QWidget* parent = nullptr);
+
+    // Centres the window on the screen and shows it, not modal.
+    void ShowCentred();
+
+Q_SIGNALS:
+    void EndRequested();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    QLabel* const Label1;
+    QPlainTextEdit* const Text1;
+    QLabel* const Label2;
+    QLabel* const Label3;
+};
+
+} // namespace halvory

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The window's places and sizes are given in twips: 1440 to the inch, 15 to a
+// pixel at 96 dots per inch. These turn them into Qt's logical pixels, so that
+// Qt's own high-DPI scaling applies on top.
+
+namespace halvory {
+
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int Px(int twips) {
+    return twips / TwipsPerPixel;
+}
+constexpr int Twips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+
+constexpr QRect TwipsRect(int left, int top, int width, int height) {
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+constexpr QPoint TwipsPoint(int left, int top) {
+    return {Px(left), Px(top)};
+}
+constexpr QSize TwipsSize(int width, int height) {
+    return {Px(width), Px(height)};
+}
+
+} // namespace halvory
