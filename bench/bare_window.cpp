@@ -1,0 +1,26 @@
+#include "first_frame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+// The reference of the start-up benchmark: the least a Qt program with a main
+// window can do. A main window with a status bar that holds one text panel,
+// the size of Halvory's first page (367 x 442 pixels of client area), built
+// with the same compiler flags as Halvory and measured by the same probe.
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvory bare window"));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Halvory v1.2"));
+    auto* info = new QLabel(QStringLiteral("Enter Parameters in Field"));
+    window.statusBar()->addWidget(info, 1);
+    window.resize(367, 442);
+
+    halvory::bench::ReportFirstFrame(window);
+    window.show();
+    return QApplication::exec();
+}

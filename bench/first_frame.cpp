@@ -1,0 +1,74 @@
+#include "first_frame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace halvory::bench {
+namespace {
+
+long long WallClockMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// VmRSS of /proc/self/status: the resident set, in KiB.
+long long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+// The window paints its whole tree and flushes the frame inside one pass of
+// the event loop, starting with its own paint event. A call queued at that
+// first paint event therefore runs right after the frame has been flushed.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                const long long painted = WallClockMicroseconds();
+                std::printf("first-frame %lld %lld\n", painted, ResidentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
+void ReportFirstFrame(QWidget& window) {
+    new FirstPaintWatch(window);
+    QTimer::singleShot(10000, qApp, [] {
+        std::fprintf(stderr, "no frame was painted within 10 seconds\n");
+        QCoreApplication::exit(1);
+    });
+}
+
+} // namespace halvory::bench

@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+// The measuring end of the start-up benchmark (startup.sh), linked into the
+// two probes it compares: Halvory's main window and a bare main window.
+//
+// Call before the window is shown. Once the window's first frame has been
+// painted and handed to the platform, this prints one line on stdout,
+//   first-frame <wall-clock time in microseconds since 1970> <resident KiB>
+// and ends the event loop with status 0. The script takes the time of exec
+// just before it starts the probe, so the difference is the whole start:
+// loading the libraries, the platform plugin and fonts, building the window
+// and painting it. Without a frame in 10 seconds the loop ends with status 1.
+
+namespace halvory::bench {
+
+void ReportFirstFrame(QWidget& window);
+
+} // namespace halvory::bench
