@@ -14,6 +14,10 @@ public:
     explicit StampingSketch(QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
+    // The drawing's own size, in logical pixels; the widget is fixed at it.
+    static constexpr int Width = 243;
+    static constexpr int Height = 245;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

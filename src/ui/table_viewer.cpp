@@ -1,27 +1,161 @@
 #include "ui/table_viewer.h"
 
+#include "data/reference_table.h"
 #include "ui/stamping_sketch.h"
+#include "ui/twips.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace halvory {
 namespace {
 
+// The faces asked for first are those the program was designed with; the
+// rest are close ones that Debian installs, so the look degrades gently.
+const QStringList TitleFaces{QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
+                             QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
+                             QStringLiteral("Liberation Serif")};
+const QStringList PlainFaces{QStringLiteral("MS Sans Serif"),
+                             QStringLiteral("Microsoft Sans Serif"),
+                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+
+QFont Face(const QStringList& families, QFont::StyleHint hint, double points) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One column heading of a heading string: its text and the alignment of its
+// column, marked by a leading '<' (left), '^' (centre) or '>' (right).
+struct Heading {
+    QString text;
+    Qt::Alignment alignment;
+};
+
+std::vector<Heading> ParseHeadingString(std::string_view headings) {
+    std::vector<Heading> result;
+    while (true) {
+        const std::size_t bar = headings.find('|');
+        std::string_view one = headings.substr(0, bar);
+        Qt::Alignment alignment = Qt::AlignLeft;
+        if (!one.empty() && (one.front() == '<' || one.front() == '^' || one.front() == '>')) {
+            alignment = one.front() == '<'   ? Qt::AlignLeft
+                        : one.front() == '^' ? Qt::AlignHCenter
+                                             : Qt::AlignRight;
+            one.remove_prefix(1);
+        }
+        result.push_back({Text(one), alignment | Qt::AlignVCenter});
+        if (bar == std::string_view::npos) {
+            return result;
+        }
+        headings.remove_prefix(bar + 1);
+    }
+}
+
+// Column widths of the stamping table, in twips, from "No" to "Remark".
+constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
+// Each column of the wire table is at least this wide, in twips, and as wide
+// as its heading, so that the long headings can be read whole.
+constexpr int WireColumnWidth = 1563;
+
+// Places on the main window, in twips: left, top, width, height.
+constexpr QRect TitlePlace = TwipsRect(3840, 240, 7455, 375);
+constexpr QRect GridPlace = TwipsRect(3960, 840, 6855, 3255);
+constexpr QRect WireButtonPlace = TwipsRect(9600, 1560, 255, 375);
+constexpr QRect StampingButtonPlace = TwipsRect(9600, 1920, 255, 375);
+constexpr QPoint SketchPlace = TwipsPoint(120, 360);
+constexpr QSize LetterSize = TwipsSize(375, 375);
+
+// The letters over the sketch, naming the stamping table's columns A to E by
+// the dimensions they stand beside.
+struct Letter {
+    const char* caption;
+    QPoint place;
+};
+constexpr std::array<Letter, 7> Letters{{
+    {"A", TwipsPoint(1845, 2240)}, // width of the centre limb
+    {"B", TwipsPoint(1850, 3360)}, // overall width
+    {"C", TwipsPoint(1120, 2020)}, // overall height
+    {"D", TwipsPoint(600, 2250)},  // width of the left outer limb
+    {"E", TwipsPoint(1850, 1000)}, // depth of the I piece
+    {"E", TwipsPoint(2550, 3000)}, // depth of the back of the E
+    {"D", TwipsPoint(3100, 2250)}, // width of the right outer limb
+}};
+
 template <std::size_t... I>
 std::array<QLabel*, sizeof...(I)> MakeLetters(QWidget* surface, std::index_sequence<I...>) {
-    return {((void)I, new QLabel(surface))...};
+    return {new QLabel(QString::fromLatin1(Letters[I].caption), surface)...};
 }
 
 } // namespace
 
-// Placeholder: the controls exist so the main window can place and show them.
 TableViewer::TableViewer(QWidget* surface)
-    : QObject(surface), Label1(new QLabel(surface)), EI(new QTableWidget(29, 8, surface)),
+    : QObject(surface), Label1(new QLabel(surface)), EI(new QTableWidget(28, 8, surface)),
       Command1(new QPushButton(QStringLiteral(">>"), surface)),
       Command2(new QPushButton(QStringLiteral("<<"), surface)), Image1(new StampingSketch(surface)),
-      Label2(MakeLetters(surface, std::make_index_sequence<7>{})) {
+      Label2(MakeLetters(surface, std::make_index_sequence<Letters.size()>{})) {
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TitlePlace);
+    QFont title = Face(TitleFaces, QFont::Serif, 14.25);
+    title.setUnderline(true);
+    Label1->setFont(title);
+
+    EI->setObjectName(QStringLiteral("EI"));
+    EI->setGeometry(GridPlace);
+    EI->setFont(Face(PlainFaces, QFont::SansSerif, 8.25));
+    EI->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EI->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the grid for the switch buttons instead of walking its cells.
+    EI->setTabKeyNavigation(false);
+    EI->verticalHeader()->hide();
+    EI->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    EI->verticalHeader()->setDefaultSectionSize(QFontMetrics(EI->font()).height() + 4);
+    EI->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    EI->horizontalHeader()->setSectionsClickable(false);
+
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(WireButtonPlace);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(StampingButtonPlace);
+    // The grid lies in front of the switch buttons, which are reached by Tab only.
+    EI->raise();
+    QWidget::setTabOrder(EI, Command1);
+    QWidget::setTabOrder(Command1, Command2);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(SketchPlace);
+    QFont letterFont = Face(PlainFaces, QFont::SansSerif, 12);
+    letterFont.setBold(true);
+    for (std::size_t i = 0; i < Label2.size(); ++i) {
+        QLabel* letter = Label2[i];
+        letter->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        letter->setGeometry({Letters[i].place, LetterSize});
+        letter->setFont(letterFont);
+        QPalette palette = letter->palette();
+        palette.setColor(QPalette::WindowText, Qt::blue);
+        letter->setPalette(palette);
+        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        letter->raise();
+    }
+
     for (QWidget* w :
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(EI), static_cast<QWidget*>(Command1),
           static_cast<QWidget*>(Command2), static_cast<QWidget*>(Image1)}) {
@@ -34,7 +168,70 @@ TableViewer::TableViewer(QWidget* surface)
     connect(Command2, &QPushButton::clicked, this, &TableViewer::ShowStampingTable);
 }
 
-void TableViewer::ShowWireTable() {}
-void TableViewer::ShowStampingTable() {}
+void TableViewer::ShowWireTable() {
+    const ReferenceTable& table = WireTable();
+    ShowTitle(table, WireTitleLeft);
+    SetSwitchButtons(Command1);
+    Load(table);
+    QHeaderView* header = EI->horizontalHeader();
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        EI->setColumnWidth(c, std::max(Px(WireColumnWidth), header->sectionSizeHint(c)));
+    }
+}
+
+void TableViewer::ShowStampingTable() {
+    const ReferenceTable& table = StampingTable();
+    ShowTitle(table, StampingTitleLeft);
+    SetSwitchButtons(Command2);
+    Load(table);
+    for (std::size_t c = 0; c < StampingColumnWidths.size(); ++c) {
+        EI->setColumnWidth(static_cast<int>(c), Px(StampingColumnWidths[c]));
+    }
+}
+
+// The title is repainted at once, so it reads right while the grid fills.
+void TableViewer::ShowTitle(const ReferenceTable& table, int leftTwips) {
+    Label1->show();
+    Label1->move(Px(leftTwips), Label1->y());
+    Label1->setText(Text(table.Title()));
+    Label1->repaint();
+}
+
+// Replaces everything the grid holds: its extent, every heading and every
+// cell, so nothing of the table shown before can remain.
+void TableViewer::Load(const ReferenceTable& table) {
+    const std::vector<Heading> headings = ParseHeadingString(table.HeadingString());
+    EI->setRowCount(table.RowCount());
+    EI->setColumnCount(table.ColumnCount());
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        const Heading& heading = headings.at(static_cast<std::size_t>(c));
+        auto* headingItem = new QTableWidgetItem(heading.text);
+        headingItem->setTextAlignment(heading.alignment);
+        EI->setHorizontalHeaderItem(c, headingItem);
+        for (int row = 1; row <= table.RowCount(); ++row) {
+            auto* cell = new QTableWidgetItem(Text(table.Cell(row, c)));
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setTextAlignment(heading.alignment);
+            EI->setItem(row - 1, c, cell);
+        }
+    }
+    // Each table opens at its top-left corner, wherever the other was scrolled.
+    EI->setCurrentCell(0, 0);
+    EI->scrollToTop();
+    EI->horizontalScrollBar()->setValue(0);
+}
+
+// Which table is loaded is told by the disabled button. A button that had the
+// focus when pressed from the keyboard hands it to the grid, to read the table
+// just loaded, rather than to whatever follows in the tab order.
+void TableViewer::SetSwitchButtons(QPushButton* loadedTable) {
+    QPushButton* other = loadedTable == Command1 ? Command2 : Command1;
+    const bool hadFocus = loadedTable->hasFocus();
+    other->setEnabled(true);
+    if (hadFocus && EI->isVisible()) {
+        EI->setFocus(Qt::TabFocusReason);
+    }
+    loadedTable->setEnabled(false);
+}
 
 } // namespace halvory

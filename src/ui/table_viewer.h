@@ -11,6 +11,7 @@ class QWidget;
 
 namespace halvory {
 
+class ReferenceTable;
 class StampingSketch;
 
 // The reference table viewer of the main window: the grid EI that shows the
@@ -22,6 +23,9 @@ class StampingSketch;
 // The controls are created hidden, as children of the given surface, at their
 // places; the page flow shows and hides them. The designer only reads: no cell
 // can be edited and no click in the grid is handled.
+//
+// The grid's horizontal header is the table's heading row, so the grid's rows
+// are the table's data rows: row n of the table is grid row n - 1.
 class TableViewer final : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +42,15 @@ public:
     // the grid, whatever the grid held before.
     void ShowWireTable();
     void ShowStampingTable();
+
+    // Left edges of the title over each table, in twips.
+    static constexpr int WireTitleLeft = 4050;
+    static constexpr int StampingTitleLeft = 6000;
+
+private:
+    void ShowTitle(const ReferenceTable& table, int leftTwips);
+    void Load(const ReferenceTable& table);
+    void SetSwitchButtons(QPushButton* loadedTable);
 };
 
 } // namespace halvory

@@ -1,0 +1,365 @@
+#include "data/reference_table.h"
+#include "ui/stamping_sketch.h"
+#include "ui/table_viewer.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The viewer on a plain surface standing in for the main window. The switch
+// buttons lie beneath the grid, so the user presses them from the keyboard:
+// Tab from the grid onto the button, then Space.
+
+namespace halvory {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A cell by the table's own numbering: data rows from 1, columns from 0.
+QString CellText(const QTableWidget& grid, int tableRow, int column) {
+    const QTableWidgetItem* item = grid.item(tableRow - 1, column);
+    return item == nullptr ? QStringLiteral("<no item>") : item->text();
+}
+
+QStringList Headings(const QTableWidget& grid) {
+    QStringList headings;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QTableWidgetItem* item = grid.horizontalHeaderItem(c);
+        headings << (item == nullptr ? QStringLiteral("<no heading>") : item->text());
+    }
+    return headings;
+}
+
+struct TellingCell {
+    int row;
+    int column;
+    const char* text;
+};
+
+// Every cell of the grid holds the table's text, and the grid holds nothing
+// beyond the table's extent.
+void ExpectExactlyTheCellsOf(const QTableWidget& grid, const ReferenceTable& table) {
+    ASSERT_EQ(grid.rowCount(), table.RowCount());
+    ASSERT_EQ(grid.columnCount(), table.ColumnCount());
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        for (int r = 1; r <= table.RowCount(); ++r) {
+            ASSERT_EQ(CellText(grid, r, c), Q(table.Cell(r, c))) << "row " << r << " column " << c;
+        }
+        const QTableWidgetItem* heading = grid.horizontalHeaderItem(c);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_TRUE(heading->textAlignment() & Qt::AlignLeft) << "heading " << c;
+    }
+}
+
+void ExpectWireTable(const TableViewer& v) {
+    const QTableWidget& grid = *v.EI;
+    ExpectExactlyTheCellsOf(grid, WireTable());
+    EXPECT_EQ(Headings(grid), QStringList({"Nominal conductor Diameter in mm",
+                                           "Fine Covering in mm", "Medium Covering in mm",
+                                           "Thick Covering in mm", "Extra Thick Covering in mm"}));
+    constexpr TellingCell cells[] = {
+        {1, 0, "0.050"}, {1, 3, "-"},      {1, 4, "-"},      {2, 3, "-"},
+        {3, 3, "0.118"}, {19, 4, "-"},     {20, 4, "0.344"}, {4, 1, "0.095"},
+        {4, 2, "0.092"}, {61, 3, "2.347"}, {75, 0, "4.000"}, {75, 4, "4.255"},
+    };
+    for (const TellingCell& cell : cells) {
+        EXPECT_EQ(CellText(grid, cell.row, cell.column), cell.text)
+            << "row " << cell.row << " column " << cell.column;
+    }
+    int hyphens = 0;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            hyphens += grid.item(r, c) != nullptr && grid.item(r, c)->text() == "-" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(hyphens, 21);
+    // As wide as the listed width at least, and wide enough for the heading.
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        EXPECT_GE(grid.columnWidth(c), Px(1563)) << "column " << c;
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c))
+            << "column " << c;
+    }
+    EXPECT_EQ(v.Label1->text(), "Tabel 1 Wound Copper Wire(Synthetic Enamel)");
+    EXPECT_EQ(v.Label1->x(), Px(4050));
+    EXPECT_FALSE(v.Label1->isHidden());
+    EXPECT_FALSE(v.Command1->isEnabled());
+    EXPECT_TRUE(v.Command2->isEnabled());
+}
+
+void ExpectStampingTable(const TableViewer& v) {
+    const QTableWidget& grid = *v.EI;
+    ExpectExactlyTheCellsOf(grid, StampingTable());
+    EXPECT_EQ(Headings(grid),
+              QStringList({"No", "A", "B", "C", "D", "E", "Window Area", "Remark"}));
+    constexpr TellingCell cells[] = {
+        {1, 0, "17"},          {1, 1, " 1/2 Inch"},          {1, 6, "120.9675 Sq.mm "},
+        {2, 0, "12 A"},        {12, 7, "4 holes 5/32 Dia."}, {28, 0, "8"},
+        {28, 3, "6.3/4 Inch"}, {28, 6, "4979.829 Sq. mm"},   {28, 7, "4 holes 3/8 Dia."},
+    };
+    for (const TellingCell& cell : cells) {
+        EXPECT_EQ(CellText(grid, cell.row, cell.column), cell.text)
+            << "row " << cell.row << " column " << cell.column;
+    }
+    constexpr std::array widths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        EXPECT_EQ(grid.columnWidth(c), Px(widths[static_cast<std::size_t>(c)])) << "column " << c;
+    }
+    EXPECT_EQ(v.Label1->text(), "Tabel 2 E-I Stampings");
+    EXPECT_EQ(v.Label1->x(), Px(6000));
+    EXPECT_FALSE(v.Label1->isHidden());
+    EXPECT_FALSE(v.Command2->isEnabled());
+    EXPECT_TRUE(v.Command1->isEnabled());
+}
+
+class Viewer : public ::testing::Test {
+protected:
+    Viewer() { surface.resize(TwipsSize(11500, 8000)); }
+    ~Viewer() override { surface.close(); }
+
+    // The grid and its buttons as the page flow shows them, on an active window.
+    void ShowGrid() {
+        viewer.EI->show();
+        viewer.Command1->show();
+        viewer.Command2->show();
+        surface.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&surface));
+    }
+
+    // Tab from the grid until the focus is on the button, as a user would.
+    void TabFromGridTo(QPushButton* button) {
+        viewer.EI->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(viewer.EI->hasFocus());
+        for (int tabs = 0; tabs < 3 && !button->hasFocus(); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_TRUE(button->hasFocus()) << button->text().toStdString();
+    }
+
+    void PressBySpace(QPushButton* button) {
+        TabFromGridTo(button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+
+    QWidget surface;
+    TableViewer viewer{&surface};
+};
+
+TEST_F(Viewer, StartsHiddenAndEmptyWithBothButtonsEnabled) {
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(viewer.Label1), static_cast<const QWidget*>(viewer.EI),
+          static_cast<const QWidget*>(viewer.Command1),
+          static_cast<const QWidget*>(viewer.Command2),
+          static_cast<const QWidget*>(viewer.Image1)}) {
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    }
+    for (const QLabel* letter : viewer.Label2) {
+        EXPECT_TRUE(letter->isHidden());
+    }
+    EXPECT_TRUE(viewer.Command1->isEnabled());
+    EXPECT_TRUE(viewer.Command2->isEnabled());
+    // The stamping table's extent, so the first load finds every cell it replaces.
+    EXPECT_EQ(viewer.EI->rowCount(), 28);
+    EXPECT_EQ(viewer.EI->columnCount(), 8);
+    for (int r = 0; r < viewer.EI->rowCount(); ++r) {
+        for (int c = 0; c < viewer.EI->columnCount(); ++c) {
+            EXPECT_EQ(viewer.EI->item(r, c), nullptr);
+        }
+    }
+}
+
+// The two actions show the title; every other control keeps its visibility.
+TEST_F(Viewer, ActionsShowTheTitleAndNothingElse) {
+    for (void (TableViewer::*show)() :
+         {&TableViewer::ShowWireTable, &TableViewer::ShowStampingTable}) {
+        viewer.Label1->hide();
+        (viewer.*show)();
+        EXPECT_FALSE(viewer.Label1->isHidden());
+        EXPECT_TRUE(viewer.EI->isHidden());
+        EXPECT_TRUE(viewer.Command1->isHidden());
+        EXPECT_TRUE(viewer.Command2->isHidden());
+        EXPECT_TRUE(viewer.Image1->isHidden());
+        for (const QLabel* letter : viewer.Label2) {
+            EXPECT_TRUE(letter->isHidden());
+        }
+    }
+}
+
+// A sequence of presses: 'W' is ">>" (the wire table), 'S' is "<<" (the
+// stamping table). An enabled button is pressed from the keyboard; a disabled
+// one only by the page flow in code, as on the ConductorPage of a new design.
+class Switching : public Viewer, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Switching, EndsWithExactlyTheLastChosenTable) {
+    ShowGrid();
+    for (const char press : GetParam()) {
+        QPushButton* button = press == 'W' ? viewer.Command1 : viewer.Command2;
+        if (button->isEnabled()) {
+            PressBySpace(button);
+        } else if (press == 'W') {
+            viewer.ShowWireTable();
+        } else {
+            viewer.ShowStampingTable();
+        }
+    }
+    if (GetParam().back() == 'W') {
+        ExpectWireTable(viewer);
+    } else {
+        ExpectStampingTable(viewer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyOrder, Switching,
+                         ::testing::Values("W", "S", "WS", "SW", "WW", "SS", "WSW", "SWS", "WSSW",
+                                           "SWWS", "SWSWSWW", "WSWSWSS"),
+                         [](const auto& info) { return info.param; });
+
+// A new design enters the ConductorPage with the wire table still loaded and
+// scrolled away: it is loaded afresh, from its top-left corner.
+TEST_F(Viewer, WireTableLoadedAgainOpensAtItsTop) {
+    ShowGrid();
+    viewer.ShowStampingTable();
+    viewer.ShowWireTable();
+    viewer.EI->setFocus();
+    QTest::keyClick(viewer.EI, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(viewer.EI->verticalScrollBar()->value(), 0);
+
+    viewer.ShowWireTable();
+
+    ExpectWireTable(viewer);
+    EXPECT_EQ(viewer.EI->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(viewer.EI->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(Viewer, TabFromTheGridReachesTheEnabledButtonAndSpaceSwitches) {
+    ShowGrid();
+    viewer.ShowWireTable();
+
+    // ">>" is disabled, so Tab passes over it to "<<".
+    TabFromGridTo(viewer.Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ExpectStampingTable(viewer);
+    // The focus returns to the grid, to read the table just loaded.
+    EXPECT_TRUE(viewer.EI->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(viewer.Command1->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ExpectWireTable(viewer);
+    EXPECT_TRUE(viewer.EI->hasFocus());
+}
+
+// The buttons are inside the grid's rectangle and beneath it: a click there
+// lands on the grid and switches nothing.
+TEST_F(Viewer, GridCoversTheSwitchButtons) {
+    ShowGrid();
+    viewer.ShowWireTable();
+    for (const QPushButton* button : {viewer.Command1, viewer.Command2}) {
+        EXPECT_TRUE(viewer.EI->geometry().contains(button->geometry()));
+        const QWidget* hit = surface.childAt(button->geometry().center());
+        EXPECT_TRUE(hit == viewer.EI || viewer.EI->isAncestorOf(hit))
+            << button->text().toStdString();
+    }
+    QTest::mouseClick(surface.windowHandle(), Qt::LeftButton, {},
+                      viewer.Command2->geometry().center());
+    ExpectWireTable(viewer);
+}
+
+TEST_F(Viewer, CellsCannotBeEdited) {
+    ShowGrid();
+    viewer.ShowWireTable();
+    QTableWidgetItem* cell = viewer.EI->item(0, 0);
+    const QPoint centre = viewer.EI->visualItemRect(cell).center();
+    QTest::mouseDClick(viewer.EI->viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClick(viewer.EI, Qt::Key_F2);
+    QTest::keyClicks(viewer.EI, "9");
+    QTest::keyClick(viewer.EI, Qt::Key_Return);
+
+    EXPECT_EQ(cell->text(), "0.050");
+    const QLineEdit* editor = viewer.EI->findChild<QLineEdit*>();
+    EXPECT_TRUE(editor == nullptr || !editor->isVisible());
+    ExpectWireTable(viewer);
+}
+
+// Both tables are larger than the grid: the keyboard reaches the last cell,
+// which then stands wholly in view.
+TEST_F(Viewer, ScrollsToTheLastRowAndColumn) {
+    ShowGrid();
+    for (void (TableViewer::*show)() :
+         {&TableViewer::ShowWireTable, &TableViewer::ShowStampingTable}) {
+        (viewer.*show)();
+        EXPECT_EQ(viewer.EI->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(viewer.EI->horizontalScrollBar()->value(), 0);
+        viewer.EI->setFocus();
+        QTest::keyClick(viewer.EI, Qt::Key_End, Qt::ControlModifier);
+        const QModelIndex last = viewer.EI->currentIndex();
+        EXPECT_EQ(last.row(), viewer.EI->rowCount() - 1);
+        EXPECT_EQ(last.column(), viewer.EI->columnCount() - 1);
+        EXPECT_GT(viewer.EI->verticalScrollBar()->value(), 0);
+        EXPECT_GT(viewer.EI->horizontalScrollBar()->value(), 0);
+        EXPECT_TRUE(viewer.EI->viewport()->rect().contains(viewer.EI->visualRect(last)));
+    }
+}
+
+TEST_F(Viewer, TitleIsAnUnderlinedSerifFace) {
+    const QFont font = viewer.Label1->font();
+    EXPECT_TRUE(font.underline());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 14.25);
+    // The family resolved may carry its foundry: "C059 [UKWN]".
+    const QString face = QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
+    EXPECT_TRUE(
+        QStringList({"PosterBodoni BT", "C059", "URW Bookman", "DejaVu Serif", "Liberation Serif"})
+            .contains(face))
+        << face.toStdString();
+}
+
+// The letters stand over the sketch beside the dimensions they name, in
+// front of it, blue and bold.
+TEST_F(Viewer, LettersStandOverTheSketchAtTheirPlaces) {
+    struct Place {
+        const char* letter;
+        int x;
+        int y;
+    };
+    // Top-left corners on the sketch, in its pixels.
+    constexpr Place places[] = {{"A", 115, 125}, {"B", 115, 200}, {"C", 67, 111}, {"D", 32, 126},
+                                {"E", 115, 43},  {"E", 162, 176}, {"D", 199, 126}};
+    viewer.Image1->show();
+    for (QLabel* letter : viewer.Label2) {
+        letter->show();
+    }
+    surface.show();
+    EXPECT_EQ(viewer.Image1->geometry(), QRect(8, 24, 243, 245));
+    for (std::size_t i = 0; i < viewer.Label2.size(); ++i) {
+        const QLabel* letter = viewer.Label2[i];
+        SCOPED_TRACE(testing::Message() << "Label2(" << i << ")");
+        EXPECT_EQ(letter->text(), places[i].letter);
+        const QPoint onSketch = letter->pos() - viewer.Image1->pos();
+        EXPECT_NEAR(onSketch.x(), places[i].x, 1);
+        EXPECT_NEAR(onSketch.y(), places[i].y, 1);
+        EXPECT_EQ(letter->size(), QSize(25, 25));
+        EXPECT_EQ(letter->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_TRUE(letter->font().bold());
+        EXPECT_DOUBLE_EQ(letter->font().pointSizeF(), 12);
+        EXPECT_EQ(surface.childAt(letter->geometry().center()), letter);
+    }
+}
+
+} // namespace
+} // namespace halvory
