@@ -3,8 +3,6 @@
 #include "engine/turns_per_volt.h"
 
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 // Every formula is evaluated in double precision, grouped and ordered as the
 // design method writes it, with its constants as the method's decimal
@@ -24,27 +22,84 @@ constexpr double AreaFromDiameter = 0.7854;  // area = d^2 * 0.7854
 constexpr double WindingSpaceFactor = 0.8;   // of round wire in the window
 constexpr double WindowAllowance = 1.2;      // room for insulation and former
 constexpr double IronMmfPerTesla = 800000;   // A/m per Wb/m^2
-constexpr double CirclePi = 22.0 / 7.0;
+constexpr double CirclePi = 22.0 / 7.0;      // the method's pi, worked out first
 
-StageFailure ZeroDivisor(Quantity q, std::string_view reason) {
-    return {q, FailureCause::ZeroDivisor, reason};
-}
-StageFailure NegativeRoot(Quantity q, std::string_view reason) {
-    return {q, FailureCause::NegativeSquareRoot, reason};
-}
-StageFailure OutOfRange(Quantity q) {
-    return {q, FailureCause::OutOfRange, "the result is beyond the range of numbers"};
-}
+constexpr std::string_view BeyondRange = "the result is beyond the range of numbers";
 
-// The first of the worked-out quantities that is not a finite number, if any.
-std::optional<StageFailure>
-FirstNotFinite(std::initializer_list<std::pair<double, Quantity>> quantities) {
-    for (const auto& [value, quantity] : quantities) {
+// Works out the quantities of one stage one after another and keeps the first
+// that cannot be worked out: one that divides by zero, takes the square root
+// of a negative number, or that is, or is made of, a number beyond the range
+// of a double (an overflow on the way, or 1 divided by a number too small to
+// invert). Once one has failed, the later results are meaningless and the
+// stage throws its copy of the record away.
+class Working {
+public:
+    double Finite(Quantity quantity, double value) {
         if (!std::isfinite(value)) {
-            return OutOfRange(quantity);
+            return Fail({quantity, FailureCause::OutOfRange, BeyondRange});
         }
+        return value;
     }
-    return std::nullopt;
+
+    double Quotient(Quantity quantity, double dividend, double divisor,
+                    std::string_view whyDivisorIsZero) {
+        if (!std::isfinite(dividend) || !std::isfinite(divisor)) {
+            return Fail({quantity, FailureCause::OutOfRange, BeyondRange});
+        }
+        if (divisor == 0) {
+            return Fail({quantity, FailureCause::ZeroDivisor, whyDivisorIsZero});
+        }
+        return Finite(quantity, dividend / divisor);
+    }
+
+    double Root(Quantity quantity, double radicand, std::string_view whyNegative) {
+        if (!std::isfinite(radicand)) {
+            return Fail({quantity, FailureCause::OutOfRange, BeyondRange});
+        }
+        if (radicand < 0) {
+            return Fail({quantity, FailureCause::NegativeSquareRoot, whyNegative});
+        }
+        return std::sqrt(radicand);
+    }
+
+    // Writes the worked copy back to the record when nothing failed.
+    StageResult Commit(DesignRecord& record, const DesignRecord& worked) const {
+        if (failure_) {
+            return StageResult::Fail(*failure_);
+        }
+        record = worked;
+        return StageResult::Accept();
+    }
+
+private:
+    // Keeps the first failure; the value it returns stands in for the lost one.
+    double Fail(StageFailure failure) {
+        if (!failure_) {
+            failure_ = failure;
+        }
+        return 0;
+    }
+
+    std::optional<StageFailure> failure_;
+};
+
+// Why the divisor of the core flux is zero, named by its first zero factor.
+std::string_view FluxDivisorReason(const DesignRecord& r) {
+    if (r.RatedFrequency == 0) {
+        return "the frequency is zero";
+    }
+    if (r.TurnsPerVolt == 0) {
+        return "turns per volt is zero (ratings above 1000 VA get no proposal, so enter "
+               "turns per volt yourself)";
+    }
+    return "frequency times turns per volt is too small to divide by";
+}
+
+std::string_view SpaceFactorReason(const DesignRecord& r) {
+    if (r.NominalDiameter == 0) {
+        return "the space factor is zero (the nominal diameter is zero)";
+    }
+    return "the space factor is too small to divide by";
 }
 
 // Why the divisor of the air-gap formula is zero, named by its first zero factor.
@@ -61,8 +116,8 @@ std::string_view AirGapDivisorReason(const DesignRecord& r) {
     if (r.TurnsPerVolt == 0) {
         return "turns per volt is zero";
     }
-    return "air gaps, mmf, impedance and turns per volt multiply to less than the smallest "
-           "number";
+    return "air gaps, mmf, impedance and turns per volt multiply to a number too small to "
+           "divide by";
 }
 
 } // namespace
@@ -70,83 +125,51 @@ std::string_view AirGapDivisorReason(const DesignRecord& r) {
 StageResult ProposeTurnsPerVolt(DesignRecord& record, double voltage, double current,
                                 double frequency) {
     DesignRecord r = record;
+    Working w;
     r.RatedVoltage = r.RatedCurrent = r.RatedFrequency = 0;
     r.StackingFactor = r.MaxFluxDensity = r.RatedVA = r.TurnsPerVolt = r.CurrentDensity = 0;
 
     r.RatedVoltage = voltage;
     r.RatedCurrent = current;
     r.RatedFrequency = frequency;
-    r.RatedVA = (r.RatedCurrent * r.RatedVoltage) / 2;
-    if (auto failure = FirstNotFinite({{r.RatedVA, Quantity::RatedVA}})) {
-        return StageResult::Fail(*failure);
-    }
+    r.RatedVA = w.Finite(Quantity::RatedVA, (r.RatedCurrent * r.RatedVoltage) / 2);
     // Above 1000 VA there is no proposal and turns per volt stays 0.
     if (std::optional<double> proposal = SelectTurnsPerVolt(r.RatedVA)) {
         r.TurnsPerVolt = *proposal;
     }
-    record = r;
-    return StageResult::Accept();
+    return w.Commit(record, r);
 }
 
 StageResult SizeCoreAndWinding(DesignRecord& record, double turnsPerVolt, double maxFluxDensity,
                                double stackingFactor, double currentDensity, double airGapCount) {
     DesignRecord r = record;
+    Working w;
+    // The confirmed turns per volt replaces the proposal.
     r.TurnsPerVolt = turnsPerVolt;
     r.MaxFluxDensity = maxFluxDensity;
     r.StackingFactor = stackingFactor;
     r.CurrentDensity = currentDensity;
     r.AirGapCount = airGapCount;
 
-    const double fluxDivisor = (r.RatedFrequency * FluxConstant) * r.TurnsPerVolt;
-    if (fluxDivisor == 0) {
-        if (r.RatedFrequency == 0) {
-            return StageResult::Fail(ZeroDivisor(Quantity::CoreFlux, "the frequency is zero"));
-        }
-        if (r.TurnsPerVolt == 0) {
-            return StageResult::Fail(ZeroDivisor(
-                Quantity::CoreFlux, "turns per volt is zero (ratings above 1000 VA get no "
-                                    "proposal, so enter turns per volt yourself)"));
-        }
-        return StageResult::Fail(ZeroDivisor(
-            Quantity::CoreFlux, "frequency times turns per volt is less than the smallest number"));
-    }
-    r.CoreFlux = 1 / fluxDivisor;
+    // Flux per volt, Wb: from E = 4.44 f N flux with N / E = turns per volt.
+    r.CoreFlux =
+        w.Quotient(Quantity::CoreFlux, 1, (r.RatedFrequency * FluxConstant) * r.TurnsPerVolt,
+                   FluxDivisorReason(r));
     // The method's net core area is the product of flux and flux density.
-    r.NetCoreArea = r.CoreFlux * r.MaxFluxDensity;
-    if (r.StackingFactor == 0) {
-        return StageResult::Fail(
-            ZeroDivisor(Quantity::GrossCoreArea, "the stacking factor is zero"));
-    }
-    r.GrossCoreArea = r.NetCoreArea / r.StackingFactor;
-    if (r.GrossCoreArea < 0) {
-        return StageResult::Fail(
-            NegativeRoot(Quantity::CentralLimbWidth, "the gross core area is negative"));
-    }
-    r.CentralLimbWidth = std::pow(r.GrossCoreArea, 0.5);
-    r.Turns = r.RatedVoltage * r.TurnsPerVolt;
-    if (r.CurrentDensity == 0) {
-        return StageResult::Fail(
-            ZeroDivisor(Quantity::ConductorArea, "the current density is zero"));
-    }
-    r.ConductorArea = r.RatedCurrent / r.CurrentDensity;
-    const double diameterSquared = r.ConductorArea * DiameterFromArea;
-    if (diameterSquared < 0) {
-        return StageResult::Fail(
-            NegativeRoot(Quantity::CalculatedDiameter, "the conductor area is negative"));
-    }
-    r.CalculatedDiameter = std::sqrt(diameterSquared);
-
-    if (auto failure = FirstNotFinite({{r.CoreFlux, Quantity::CoreFlux},
-                                       {r.NetCoreArea, Quantity::NetCoreArea},
-                                       {r.GrossCoreArea, Quantity::GrossCoreArea},
-                                       {r.CentralLimbWidth, Quantity::CentralLimbWidth},
-                                       {r.Turns, Quantity::Turns},
-                                       {r.ConductorArea, Quantity::ConductorArea},
-                                       {r.CalculatedDiameter, Quantity::CalculatedDiameter}})) {
-        return StageResult::Fail(*failure);
-    }
-    record = r;
-    return StageResult::Accept();
+    r.NetCoreArea = w.Finite(Quantity::NetCoreArea, r.CoreFlux * r.MaxFluxDensity);
+    r.GrossCoreArea = w.Quotient(Quantity::GrossCoreArea, r.NetCoreArea, r.StackingFactor,
+                                 "the stacking factor is zero");
+    // The method writes this square root as the power 0.5.
+    r.CentralLimbWidth =
+        w.Root(Quantity::CentralLimbWidth, r.GrossCoreArea, "the gross core area is negative");
+    // Kept with its fraction: the turns are never rounded.
+    r.Turns = w.Finite(Quantity::Turns, r.RatedVoltage * r.TurnsPerVolt);
+    // The required cross-section, mm^2, and the bare diameter that gives it.
+    r.ConductorArea = w.Quotient(Quantity::ConductorArea, r.RatedCurrent, r.CurrentDensity,
+                                 "the current density is zero");
+    r.CalculatedDiameter = w.Root(Quantity::CalculatedDiameter, r.ConductorArea * DiameterFromArea,
+                                  "the conductor area is negative");
+    return w.Commit(record, r);
 }
 
 StageResult AcceptNominalDiameter(DesignRecord& record, double nominalDiameter) {
@@ -157,70 +180,50 @@ StageResult AcceptNominalDiameter(DesignRecord& record, double nominalDiameter) 
 }
 
 StageResult AcceptCoatedDiameter(DesignRecord& record, double coatedDiameter) {
-    DesignRecord r = record;
-    r.CoatedDiameter = coatedDiameter;
-    // The nominal diameter compared here is whatever stage 3 stored, also a
-    // value it rejected.
-    if (!(r.CoatedDiameter >= r.CalculatedDiameter && r.CoatedDiameter >= r.NominalDiameter)) {
+    // The nominal diameter compared here is whatever the previous stage stored,
+    // also a value it rejected.
+    if (!(coatedDiameter >= record.CalculatedDiameter &&
+          coatedDiameter >= record.NominalDiameter)) {
         record.CoatedDiameter = coatedDiameter;
         return StageResult::Reject();
     }
-    // The chosen bare conductor's cross-section replaces the required one.
-    r.ConductorArea = (r.NominalDiameter * r.NominalDiameter) * AreaFromDiameter;
-    if (r.CoatedDiameter == 0) {
-        return StageResult::Fail(ZeroDivisor(Quantity::SpaceFactor, "the coated diameter is zero"));
-    }
-    const double bareToCoated = r.NominalDiameter / r.CoatedDiameter;
-    r.SpaceFactor = (bareToCoated * bareToCoated) * WindingSpaceFactor;
-    if (r.SpaceFactor == 0) {
-        return StageResult::Fail(
-            ZeroDivisor(Quantity::RequiredWindowArea,
-                        "the space factor is zero (the nominal diameter is zero)"));
-    }
-    r.RequiredWindowArea = ((r.Turns * r.ConductorArea) / r.SpaceFactor) * WindowAllowance;
-
-    if (auto failure = FirstNotFinite({{r.ConductorArea, Quantity::ConductorArea},
-                                       {r.SpaceFactor, Quantity::SpaceFactor},
-                                       {r.RequiredWindowArea, Quantity::RequiredWindowArea}})) {
-        return StageResult::Fail(*failure);
-    }
-    record = r;
-    return StageResult::Accept();
+    DesignRecord r = record;
+    Working w;
+    r.CoatedDiameter = coatedDiameter;
+    // The chosen bare conductor's cross-section, mm^2, replaces the required one.
+    r.ConductorArea = w.Finite(Quantity::ConductorArea,
+                               (r.NominalDiameter * r.NominalDiameter) * AreaFromDiameter);
+    const double bareToCoated = w.Quotient(Quantity::SpaceFactor, r.NominalDiameter,
+                                           r.CoatedDiameter, "the coated diameter is zero");
+    r.SpaceFactor =
+        w.Finite(Quantity::SpaceFactor, (bareToCoated * bareToCoated) * WindingSpaceFactor);
+    // Copper area of all turns, spread by the space factor, plus 20 % allowance.
+    const double spreadArea = w.Quotient(Quantity::RequiredWindowArea, r.Turns * r.ConductorArea,
+                                         r.SpaceFactor, SpaceFactorReason(r));
+    r.RequiredWindowArea = w.Finite(Quantity::RequiredWindowArea, spreadArea * WindowAllowance);
+    return w.Commit(record, r);
 }
 
 StageResult AcceptWindowArea(DesignRecord& record, double selectedWindowArea) {
-    DesignRecord r = record;
-    r.SelectedWindowArea = selectedWindowArea;
     // The chosen lamination's window area is only compared; it enters no formula.
-    if (!(r.SelectedWindowArea >= r.RequiredWindowArea)) {
+    if (!(selectedWindowArea >= record.RequiredWindowArea)) {
         record.SelectedWindowArea = selectedWindowArea;
         return StageResult::Reject();
     }
-    r.IronMmf = (r.MaxFluxDensity * IronMmfPerTesla) / std::sqrt(2.0);
-    if (r.RatedCurrent == 0) {
-        return StageResult::Fail(ZeroDivisor(Quantity::Impedance, "the current is zero"));
-    }
-    r.Impedance = r.RatedVoltage / r.RatedCurrent;
-    const double gapDivisor = ((r.AirGapCount * r.IronMmf) * r.Impedance) * r.TurnsPerVolt;
-    if (gapDivisor == 0) {
-        return StageResult::Fail(ZeroDivisor(Quantity::AirGapLength, AirGapDivisorReason(r)));
-    }
+    DesignRecord r = record;
+    Working w;
+    r.SelectedWindowArea = selectedWindowArea;
+    r.IronMmf = w.Finite(Quantity::IronMmf, (r.MaxFluxDensity * IronMmfPerTesla) / std::sqrt(2.0));
+    r.Impedance =
+        w.Quotient(Quantity::Impedance, r.RatedVoltage, r.RatedCurrent, "the current is zero");
     // Stored as the formula gives it: no scale factor, whatever unit the report prints.
-    r.AirGapLength = (r.Turns * r.Turns) / gapDivisor;
-    const double inductanceDivisor = (2 * CirclePi) * r.RatedFrequency;
-    if (inductanceDivisor == 0) {
-        return StageResult::Fail(ZeroDivisor(Quantity::Inductance, "the frequency is zero"));
-    }
-    r.Inductance = r.Impedance / inductanceDivisor;
-
-    if (auto failure = FirstNotFinite({{r.IronMmf, Quantity::IronMmf},
-                                       {r.Impedance, Quantity::Impedance},
-                                       {r.AirGapLength, Quantity::AirGapLength},
-                                       {r.Inductance, Quantity::Inductance}})) {
-        return StageResult::Fail(*failure);
-    }
-    record = r;
-    return StageResult::Accept();
+    r.AirGapLength = w.Quotient(Quantity::AirGapLength, r.Turns * r.Turns,
+                                ((r.AirGapCount * r.IronMmf) * r.Impedance) * r.TurnsPerVolt,
+                                AirGapDivisorReason(r));
+    // L = Z / (2 pi f), with the method's 22/7 for pi.
+    r.Inductance = w.Quotient(Quantity::Inductance, r.Impedance, (2 * CirclePi) * r.RatedFrequency,
+                              "the frequency is zero");
+    return w.Commit(record, r);
 }
 
 void ResetDesign(DesignRecord& record) {

@@ -10,15 +10,17 @@
 namespace halvory {
 
 struct TurnsPerVoltBand {
-    double RatingAbove;  // VA; not part of the band
+    double RatingAbove;  // VA; not part of the band (none for the first band)
     double RatingUpTo;   // VA; part of the band
     double TurnsPerVolt; // the proposal
 };
 
-// Fifteen bands that follow one another without gaps. The first has no lower
-// bound: every rating up to 10 VA, zero and negative ones included, falls in it.
-// Bands 10 and 11 propose the same 2.8 and are kept as two bands, as the
-// method's table has them.
+// Fifteen bands that follow one another without gaps: each starts where the
+// one before ends, and a rating equal to a bound belongs to the band below it.
+// The first has no lower bound: every rating up to 10 VA, zero and negative
+// ones included, falls in it; its RatingAbove is only a placeholder. Bands 10
+// and 11 propose the same 2.8 and are kept as two bands, as the method's table
+// has them.
 inline constexpr std::array<TurnsPerVoltBand, 15> TurnsPerVoltTable{{
     {-std::numeric_limits<double>::infinity(), 10, 23.3},
     {10, 15, 17.5},

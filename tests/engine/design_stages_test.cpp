@@ -1,0 +1,403 @@
+#include "engine/design_record.h"
+#include "engine/design_stages.h"
+#include "engine/example_design.h"
+#include "engine/record_expectations.h"
+#include "engine/record_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+namespace halvory::test {
+namespace {
+
+using R = DesignRecord;
+constexpr Figures Six = Figures::Six;
+
+TEST(DesignRecord, HoldsTwentyFiveDoublesInOrderAllZeroAtCreation) {
+    static_assert(std::is_aggregate_v<DesignRecord>);
+    static_assert(sizeof(DesignRecord) == 25 * sizeof(double));
+    // Aggregate initialisation fills the fields in their declared order.
+    const DesignRecord numbered{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    for (std::size_t i = 0; i < RecordFields.size(); ++i) {
+        EXPECT_EQ(numbered.*RecordFields[i].Member, static_cast<double>(i + 1))
+            << RecordFields[i].Name;
+    }
+    ExpectAllZero(DesignRecord{});
+}
+
+TEST(ExampleDesign, WalksThroughAllFiveStages) {
+    DesignRecord r;
+
+    ASSERT_FALSE(ProposeTurnsPerVolt(r, 230, 1, 50).Failed());
+    ExpectFields(r, {{&R::RatedVoltage, 230},
+                     {&R::RatedCurrent, 1},
+                     {&R::RatedFrequency, 50},
+                     {&R::RatedVA, 115},
+                     {&R::TurnsPerVolt, 4}});
+
+    ASSERT_FALSE(SizeCoreAndWinding(r, 4, 1.0, 0.9, 2.3, 2).Failed());
+    ExpectFields(r, {{&R::CoreFlux, 0.00112613, Six},
+                     // Times a flux density of exactly 1 the flux is unchanged.
+                     {&R::NetCoreArea, r.CoreFlux},
+                     {&R::GrossCoreArea, 0.00125125, Six},
+                     {&R::CentralLimbWidth, 0.0353730, Six},
+                     {&R::Turns, 920},
+                     {&R::ConductorArea, 0.434783, Six},
+                     {&R::CalculatedDiameter, 0.744031, Six}});
+
+    EXPECT_TRUE(AcceptNominalDiameter(r, 0.71).Rejected());
+    EXPECT_EQ(r.NominalDiameter, 0.71);
+    EXPECT_TRUE(AcceptNominalDiameter(r, 0.75).Accepted());
+
+    // Above the nominal diameter but below the calculated one.
+    EXPECT_TRUE(AcceptCoatedDiameter(r, 0.74).Rejected());
+    ExpectFields(r, {{&R::CoatedDiameter, 0.74},
+                     {&R::ConductorArea, 0.434783, Six},
+                     {&R::SpaceFactor, 0},
+                     {&R::RequiredWindowArea, 0}});
+    EXPECT_TRUE(AcceptCoatedDiameter(r, 0.808).Accepted());
+    ExpectFields(r, {{&R::ConductorArea, 0.441788, Six},
+                     {&R::SpaceFactor, 0.689271, Six},
+                     {&R::RequiredWindowArea, 707.608, Six}});
+
+    EXPECT_TRUE(AcceptWindowArea(r, 700).Rejected());
+    ExpectFields(r, {{&R::SelectedWindowArea, 700}, {&R::IronMmf, 0}, {&R::Inductance, 0}});
+    EXPECT_TRUE(AcceptWindowArea(r, 725.805).Accepted());
+
+    ExpectEveryField(r, {{&R::RatedVoltage, 230},
+                         {&R::RatedCurrent, 1},
+                         {&R::RatedFrequency, 50},
+                         {&R::RatedVA, 115},
+                         {&R::TurnsPerVolt, 4},
+                         {&R::CoreFlux, 0.00112613, Six},
+                         {&R::StackingFactor, 0.9},
+                         {&R::MaxFluxDensity, 1.0},
+                         {&R::CurrentDensity, 2.3},
+                         {&R::NetCoreArea, 0.00112613, Six},
+                         {&R::GrossCoreArea, 0.00125125, Six},
+                         {&R::CentralLimbWidth, 0.0353730, Six},
+                         {&R::Turns, 920},
+                         {&R::CalculatedDiameter, 0.744031, Six},
+                         {&R::ConductorArea, 0.441788, Six},
+                         {&R::SpaceFactor, 0.689271, Six},
+                         {&R::NominalDiameter, 0.75},
+                         {&R::CoatedDiameter, 0.808},
+                         {&R::RequiredWindowArea, 707.608, Six},
+                         {&R::SelectedWindowArea, 725.805},
+                         {&R::IronMmf, 565685, Six},
+                         {&R::Impedance, 230},
+                         {&R::AirGapLength, 0.000813173, Six},
+                         {&R::AirGapCount, 2},
+                         {&R::Inductance, 0.731818, Six}});
+}
+
+// Six figures cannot tell 1.27324 from 4/pi: that would give 0.744031189369.
+TEST(ExampleDesign, ConductorDiameterUsesTheMethodsConstantNotFourOverPi) {
+    EXPECT_NEAR(ExampleSized().CalculatedDiameter, 0.744031322388817, 1e-14);
+}
+
+TEST(SizeCoreAndWinding, NetCoreAreaIsFluxTimesFluxDensity) {
+    const DesignRecord r = Sized(230, 1, 50, {.MaxFluxDensity = 1.2});
+    EXPECT_TRUE(MatchesSixFigures(r.NetCoreArea, 0.00135135));
+}
+
+TEST(SizeCoreAndWinding, TwelveVoltsOneAmpKeepTheFractionOfTheTurns) {
+    const DesignRecord r = Sized(12, 1, 50);
+    ExpectFields(r, {{&R::RatedVA, 6}, {&R::TurnsPerVolt, 23.3}, {&R::Turns, 279.6}});
+    EXPECT_NE(r.Turns, std::round(r.Turns));
+}
+
+TEST(ProposeTurnsPerVolt, AboveOneThousandVaProposesZeroEvenAfterAnEarlierDesign) {
+    for (const auto& [name, earlier] :
+         {std::pair{"proposal 4", ExampleFinished()},
+          std::pair{"typed 7", Sized(230, 1, 50, {.TurnsPerVolt = 7})}}) {
+        SCOPED_TRACE(name);
+        DesignRecord r = earlier;
+        ASSERT_FALSE(ProposeTurnsPerVolt(r, 230, 10, 50).Failed());
+        ExpectFields(r, {{&R::RatedVA, 1150}, {&R::TurnsPerVolt, 0}});
+    }
+}
+
+// Running a stage again writes what that stage writes and nothing else.
+TEST(ProposeTurnsPerVolt, AgainClearsTheAssumptionsAndKeepsTheRestOfTheDesign) {
+    const DesignRecord before = ExampleFinished();
+    DesignRecord r = before;
+    ASSERT_FALSE(ProposeTurnsPerVolt(r, 12, 1, 60).Failed());
+
+    DesignRecord expected = before;
+    expected.RatedVoltage = 12;
+    expected.RatedCurrent = 1;
+    expected.RatedFrequency = 60;
+    expected.RatedVA = 6;
+    expected.TurnsPerVolt = 23.3;
+    expected.StackingFactor = 0;
+    expected.MaxFluxDensity = 0;
+    expected.CurrentDensity = 0;
+    EXPECT_EQ(r, expected);
+}
+
+TEST(SizeCoreAndWinding, AgainPutsBackTheRequiredConductorAreaAndKeepsLaterResults) {
+    const DesignRecord before = ExampleFinished();
+    DesignRecord r = before;
+    ASSERT_FALSE(SizeCoreAndWinding(r, 4, 1.0, 0.9, 2.3, 2).Failed());
+    EXPECT_TRUE(MatchesSixFigures(r.ConductorArea, 0.434783));
+    DesignRecord expected = before;
+    expected.ConductorArea = r.ConductorArea;
+    EXPECT_EQ(r, expected);
+}
+
+TEST(ClearRating, ZeroesOnlyVoltageCurrentAndFrequency) {
+    const DesignRecord before = ExampleFinished();
+    DesignRecord r = before;
+    ClearRating(r);
+    DesignRecord expected = before;
+    expected.RatedVoltage = 0;
+    expected.RatedCurrent = 0;
+    expected.RatedFrequency = 0;
+    EXPECT_EQ(r, expected);
+}
+
+TEST(ResetDesign, ZeroesEveryField) {
+    DesignRecord r = ExampleFinished();
+    ResetDesign(r);
+    ExpectAllZero(r);
+}
+
+// Each check accepts a value equal to what it compares with, and rejects the
+// next smaller double.
+TEST(Checks, AcceptEqualityAndRejectAnythingSmaller) {
+    const DesignRecord sized = ExampleSized();
+    const double calculated = sized.CalculatedDiameter;
+    const DesignRecord wound = ExampleWound();
+    const double required = wound.RequiredWindowArea;
+    const auto below = [](double x) {
+        return std::nextafter(x, 0.0);
+    };
+
+    struct Case {
+        const char* Name;
+        DesignRecord Start;
+        StageResult (*Stage)(DesignRecord&, double);
+        double Value;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"nominal equal to calculated", sized, AcceptNominalDiameter, calculated, true},
+        {"nominal just below calculated", sized, AcceptNominalDiameter, below(calculated), false},
+        {"coated equal to nominal", Wound(sized, 0.75, 0.808), AcceptCoatedDiameter, 0.75, true},
+        {"coated just below nominal", Wound(sized, 0.75, 0.808), AcceptCoatedDiameter, below(0.75),
+         false},
+        {"coated equal to calculated and nominal", Wound(sized, calculated, 0.808),
+         AcceptCoatedDiameter, calculated, true},
+        {"coated just below calculated", Wound(sized, calculated, 0.808), AcceptCoatedDiameter,
+         below(calculated), false},
+        {"window area equal to required", wound, AcceptWindowArea, required, true},
+        {"window area just below required", wound, AcceptWindowArea, below(required), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DesignRecord r = c.Start;
+        const StageResult result = c.Stage(r, c.Value);
+        EXPECT_EQ(result.Accepted(), c.Accepted);
+        EXPECT_EQ(result.Rejected(), !c.Accepted);
+    }
+}
+
+TEST(AcceptCoatedDiameter, CoatedEqualToNominalGivesSpaceFactorOfExactlyPointEight) {
+    const DesignRecord r = Wound(ExampleSized(), 0.75, 0.75);
+    EXPECT_EQ(r.SpaceFactor, 0.8);
+}
+
+TEST(AcceptCoatedDiameter, WorksWithARejectedNominalDiameter) {
+    DesignRecord r = ExampleSized();
+    EXPECT_TRUE(AcceptNominalDiameter(r, 0.71).Rejected());
+    // Not below the calculated 0.744031 nor below the rejected 0.71.
+    EXPECT_TRUE(AcceptCoatedDiameter(r, 0.745).Accepted());
+    ExpectFields(r, {{&R::NominalDiameter, 0.71},
+                     {&R::ConductorArea, 0.395920, Six},
+                     {&R::SpaceFactor, 0.726598, Six},
+                     {&R::RequiredWindowArea, 601.565, Six}});
+}
+
+// A rejection stores the entered value and leaves everything else as the last
+// accepted run of every stage left it.
+TEST(Checks, RejectionChangesOnlyTheEnteredValue) {
+    struct Case {
+        const char* Name;
+        StageResult (*Stage)(DesignRecord&, double);
+        double Value;
+        double DesignRecord::*Entered;
+    };
+    const Case cases[] = {
+        {"nominal diameter", AcceptNominalDiameter, 0.71, &R::NominalDiameter},
+        {"coated diameter", AcceptCoatedDiameter, 0.74, &R::CoatedDiameter},
+        {"window area", AcceptWindowArea, 700, &R::SelectedWindowArea},
+    };
+    const DesignRecord before = ExampleFinished();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DesignRecord r = before;
+        EXPECT_TRUE(c.Stage(r, c.Value).Rejected());
+        DesignRecord expected = before;
+        expected.*c.Entered = c.Value;
+        EXPECT_EQ(r, expected);
+    }
+}
+
+// A stage whose arithmetic cannot be carried out leaves the record exactly as
+// it was and names the quantity it could not work out.
+struct FailureCase {
+    const char* Name;
+    DesignRecord (*Before)();
+    StageResult (*Stage)(DesignRecord&);
+    Quantity Computed;
+    FailureCause Cause;
+    const char* ReasonMentions;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class StageFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(StageFailureTest, LeavesTheRecordAsItWasAndNamesTheQuantity) {
+    const FailureCase& c = GetParam();
+    const DesignRecord before = c.Before();
+    DesignRecord r = before;
+    const StageResult result = c.Stage(r);
+    ASSERT_TRUE(result.Failed());
+    ASSERT_TRUE(result.Failure.has_value());
+    EXPECT_EQ(result.Failure->Computed, c.Computed);
+    EXPECT_EQ(result.Failure->Cause, c.Cause);
+    EXPECT_NE(std::string(result.Failure->Reason).find(c.ReasonMentions), std::string::npos)
+        << result.Failure->Reason;
+    EXPECT_EQ(r, before);
+}
+
+DesignRecord Fresh() {
+    return {};
+}
+DesignRecord Rated(double voltage, double current, double frequency) {
+    DesignRecord r;
+    EXPECT_FALSE(ProposeTurnsPerVolt(r, voltage, current, frequency).Failed());
+    return r;
+}
+StageResult SizeAsProposed(DesignRecord& r, Assumptions a) {
+    return SizeCoreAndWinding(r, a.TurnsPerVolt.value_or(r.TurnsPerVolt), a.MaxFluxDensity,
+                              a.StackingFactor, a.CurrentDensity, a.AirGapCount);
+}
+// A design without current: its calculated diameter is 0, so diameters of 0 pass.
+DesignRecord SizedWithoutCurrent() {
+    return Sized(230, 0, 50);
+}
+// Stage 5 with a window area larger than any design above needs.
+StageResult FinishWith(DesignRecord& r) {
+    return AcceptWindowArea(r, 1e300);
+}
+
+constexpr double Huge = 1e300;
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, StageFailureTest,
+    ::testing::Values(
+        FailureCase{"RatedVAOverflows", Fresh,
+                    [](R& r) { return ProposeTurnsPerVolt(r, Huge, Huge, 50); }, Quantity::RatedVA,
+                    FailureCause::OutOfRange, "range"},
+        FailureCase{"ZeroFrequency", [] { return Rated(230, 1, 0); },
+                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CoreFlux,
+                    FailureCause::ZeroDivisor, "frequency"},
+        FailureCase{"ZeroTurnsPerVoltAbove1000VA", [] { return Rated(230, 10, 50); },
+                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CoreFlux,
+                    FailureCause::ZeroDivisor, "turns per volt"},
+        FailureCase{"ZeroTurnsPerVoltTyped", [] { return Rated(230, 1, 50); },
+                    [](R& r) { return SizeAsProposed(r, {.TurnsPerVolt = 0}); }, Quantity::CoreFlux,
+                    FailureCause::ZeroDivisor, "turns per volt"},
+        FailureCase{"CoreFluxOverflowsOnATinyFrequency", [] { return Rated(230, 1, 1e-320); },
+                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CoreFlux,
+                    FailureCause::OutOfRange, "range"},
+        FailureCase{"FluxDivisorOverflows", [] { return Rated(230, 1, 1e307); },
+                    [](R& r) { return SizeAsProposed(r, {.TurnsPerVolt = 1e10}); },
+                    Quantity::CoreFlux, FailureCause::OutOfRange, "range"},
+        FailureCase{"ZeroStackingFactor", [] { return Rated(230, 1, 50); },
+                    [](R& r) { return SizeAsProposed(r, {.StackingFactor = 0}); },
+                    Quantity::GrossCoreArea, FailureCause::ZeroDivisor, "stacking factor"},
+        FailureCase{"NegativeGrossCoreArea", [] { return Rated(230, 1, 50); },
+                    [](R& r) { return SizeAsProposed(r, {.StackingFactor = -0.9}); },
+                    Quantity::CentralLimbWidth, FailureCause::NegativeSquareRoot,
+                    "gross core area"},
+        FailureCase{"NegativeFrequencyGivesNegativeCoreArea", [] { return Rated(230, 1, -50); },
+                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CentralLimbWidth,
+                    FailureCause::NegativeSquareRoot, "gross core area"},
+        FailureCase{"TurnsOverflow", [] { return Rated(Huge, 1e-300, 50); },
+                    [](R& r) { return SizeAsProposed(r, {.TurnsPerVolt = 1e10}); }, Quantity::Turns,
+                    FailureCause::OutOfRange, "range"},
+        FailureCase{"ZeroCurrentDensity", [] { return Rated(230, 1, 50); },
+                    [](R& r) { return SizeAsProposed(r, {.CurrentDensity = 0}); },
+                    Quantity::ConductorArea, FailureCause::ZeroDivisor, "current density"},
+        FailureCase{"NegativeConductorArea", [] { return Rated(230, -1, 50); },
+                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CalculatedDiameter,
+                    FailureCause::NegativeSquareRoot, "conductor area"},
+        FailureCase{"ZeroCoatedDiameter",
+                    [] {
+                        R r = SizedWithoutCurrent();
+                        EXPECT_TRUE(AcceptNominalDiameter(r, 0).Accepted());
+                        return r;
+                    },
+                    [](R& r) { return AcceptCoatedDiameter(r, 0); }, Quantity::SpaceFactor,
+                    FailureCause::ZeroDivisor, "coated diameter"},
+        FailureCase{"ZeroNominalDiameter",
+                    [] {
+                        R r = SizedWithoutCurrent();
+                        EXPECT_TRUE(AcceptNominalDiameter(r, 0).Accepted());
+                        return r;
+                    },
+                    [](R& r) { return AcceptCoatedDiameter(r, 0.5); }, Quantity::RequiredWindowArea,
+                    FailureCause::ZeroDivisor, "nominal diameter"},
+        FailureCase{"ConductorAreaOverflows",
+                    [] {
+                        R r = ExampleSized();
+                        EXPECT_TRUE(AcceptNominalDiameter(r, Huge).Accepted());
+                        return r;
+                    },
+                    [](R& r) { return AcceptCoatedDiameter(r, Huge); }, Quantity::ConductorArea,
+                    FailureCause::OutOfRange, "range"},
+        FailureCase{"ZeroCurrent", [] { return Wound(SizedWithoutCurrent(), 0.5, 0.6); },
+                    FinishWith, Quantity::Impedance, FailureCause::ZeroDivisor, "current"},
+        FailureCase{"ZeroAirGaps",
+                    [] { return Wound(Sized(230, 1, 50, {.AirGapCount = 0}), 0.75, 0.808); },
+                    FinishWith, Quantity::AirGapLength, FailureCause::ZeroDivisor, "air gaps"},
+        FailureCase{"ZeroFluxDensityGivesZeroMmf",
+                    [] { return Wound(Sized(230, 1, 50, {.MaxFluxDensity = 0}), 0.75, 0.808); },
+                    FinishWith, Quantity::AirGapLength, FailureCause::ZeroDivisor, "flux density"},
+        FailureCase{"ZeroVoltageGivesZeroImpedance",
+                    [] { return Wound(Sized(0, 1, 50), 0.75, 0.808); }, FinishWith,
+                    Quantity::AirGapLength, FailureCause::ZeroDivisor, "voltage"},
+        FailureCase{"AirGapOverflows",
+                    [] { return Wound(Sized(230, 1, 50, {.TurnsPerVolt = 1e160}), 0.75, 0.808); },
+                    FinishWith, Quantity::AirGapLength, FailureCause::OutOfRange, "range"},
+        // The page flow cannot get here, but the record does not enforce the
+        // order of the stages.
+        FailureCase{"ZeroFrequencyForTheInductance",
+                    [] {
+                        R r = ExampleWound();
+                        r.RatedFrequency = 0;
+                        return r;
+                    },
+                    FinishWith, Quantity::Inductance, FailureCause::ZeroDivisor, "frequency"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+TEST(DescribeFailure, IsOneSentenceNamingQuantityAndReason) {
+    DesignRecord r = Rated(230, 1, 0);
+    const StageResult result = SizeAsProposed(r, {});
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(DescribeFailure(*result.Failure),
+              "Core flux cannot be worked out: the frequency is zero.");
+}
+
+} // namespace
+} // namespace halvory::test
