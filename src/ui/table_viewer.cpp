@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace halvory {
 namespace {
@@ -43,32 +42,25 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// One column heading of a heading string: its text and the alignment of its
-// column, marked by a leading '<' (left), '^' (centre) or '>' (right).
-struct Heading {
-    QString text;
-    Qt::Alignment alignment;
-};
-
-std::vector<Heading> ParseHeadingString(std::string_view headings) {
-    std::vector<Heading> result;
+// The headings of a heading string, which '|' separates. A leading '<' marks
+// a left-aligned column and is not shown; both tables align every column so.
+QStringList ParseHeadingString(std::string_view headings) {
+    QStringList result;
     while (true) {
         const std::size_t bar = headings.find('|');
         std::string_view one = headings.substr(0, bar);
-        Qt::Alignment alignment = Qt::AlignLeft;
-        if (!one.empty() && (one.front() == '<' || one.front() == '^' || one.front() == '>')) {
-            alignment = one.front() == '<'   ? Qt::AlignLeft
-                        : one.front() == '^' ? Qt::AlignHCenter
-                                             : Qt::AlignRight;
+        if (one.starts_with('<')) {
             one.remove_prefix(1);
         }
-        result.push_back({Text(one), alignment | Qt::AlignVCenter});
+        result << Text(one);
         if (bar == std::string_view::npos) {
             return result;
         }
         headings.remove_prefix(bar + 1);
     }
 }
+
+constexpr Qt::Alignment ColumnAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Column widths of the stamping table, in twips, from "No" to "Remark".
 constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
@@ -128,7 +120,7 @@ TableViewer::TableViewer(QWidget* surface)
     EI->verticalHeader()->hide();
     EI->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     EI->verticalHeader()->setDefaultSectionSize(QFontMetrics(EI->font()).height() + 4);
-    EI->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    EI->horizontalHeader()->setDefaultAlignment(ColumnAlignment);
     EI->horizontalHeader()->setSectionsClickable(false);
 
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -200,18 +192,17 @@ void TableViewer::ShowTitle(const ReferenceTable& table, int leftTwips) {
 // Replaces everything the grid holds: its extent, every heading and every
 // cell, so nothing of the table shown before can remain.
 void TableViewer::Load(const ReferenceTable& table) {
-    const std::vector<Heading> headings = ParseHeadingString(table.HeadingString());
+    const QStringList headings = ParseHeadingString(table.HeadingString());
     EI->setRowCount(table.RowCount());
     EI->setColumnCount(table.ColumnCount());
     for (int c = 0; c < table.ColumnCount(); ++c) {
-        const Heading& heading = headings.at(static_cast<std::size_t>(c));
-        auto* headingItem = new QTableWidgetItem(heading.text);
-        headingItem->setTextAlignment(heading.alignment);
+        auto* headingItem = new QTableWidgetItem(headings.value(c));
+        headingItem->setTextAlignment(ColumnAlignment);
         EI->setHorizontalHeaderItem(c, headingItem);
         for (int row = 1; row <= table.RowCount(); ++row) {
             auto* cell = new QTableWidgetItem(Text(table.Cell(row, c)));
             cell->setFlags(Qt::ItemIsEnabled);
-            cell->setTextAlignment(heading.alignment);
+            cell->setTextAlignment(ColumnAlignment);
             EI->setItem(row - 1, c, cell);
         }
     }
