@@ -18,6 +18,10 @@ QLocale NumberLocale() {
 } // namespace
 
 QString NumberToText(double value) {
+    // A zero is written as zero, without the sign that -0 would carry.
+    if (value == 0) {
+        value = 0;
+    }
     return NumberLocale().toString(value, 'g', SignificantDigits);
 }
 

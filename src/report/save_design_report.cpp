@@ -2,17 +2,21 @@
 
 #include "report/design_report.h"
 
-#include <QSaveFile>
-
 namespace halvory {
 
 ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& path,
                                   ReportOpener& opener) {
-    QSaveFile file(path);
+    SavedReportFile file;
+    return SaveDesignReport(record, path, opener, file);
+}
+
+ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& path,
+                                  ReportOpener& opener, ReportFile& file) {
     const QByteArray text = DesignReportText(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        return {false, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
+        return {false, QStringLiteral("%1: %2").arg(path, file.ErrorString())};
     }
+    // Only a complete file, already in place, is shown.
     opener.Open(path);
     return {true, {}};
 }

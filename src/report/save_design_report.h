@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/design_record.h"
+#include "report/report_file.h"
 #include "report/report_opener.h"
 
 #include <QString>
@@ -15,8 +16,13 @@ struct ReportSaveResult {
 // Writes the report of the record to the path, replacing the whole file, and
 // then asks the opener to show it. The file is replaced atomically: a write
 // that fails or is interrupted leaves the earlier report whole. When the file
-// cannot be written nothing is opened and the result says why.
+// cannot be written nothing is opened and the result says why. The record is
+// only read.
 ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& path,
                                   ReportOpener& opener);
+
+// The same through a given file, which must not have been opened yet.
+ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& path,
+                                  ReportOpener& opener, ReportFile& file);
 
 } // namespace halvory

@@ -1,0 +1,98 @@
+#include "engine/design_record.h"
+#include "engine/example_design.h"
+#include "report/design_report.h"
+#include "report/locale_scope.h"
+#include "report/report_fixture.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+namespace halvory::test {
+namespace {
+
+TEST(DesignReportText, OfTheExampleDesignIsTheFixtureByteForByte) {
+    const LocaleScope locale(CLocale());
+    EXPECT_EQ(DesignReportText(ExampleFinished()).toStdString(),
+              ExampleReportFixture().toStdString());
+}
+
+TEST(DesignReportText, IsThirtyOneAsciiLinesEachEndingInCrLf) {
+    const LocaleScope locale(CLocale());
+    for (const DesignRecord& record : {DesignRecord{}, ExampleFinished()}) {
+        const QByteArray report = DesignReportText(record);
+        EXPECT_EQ(report.count("\r\n"), 31);
+        EXPECT_EQ(report.count('\n'), 31);
+        EXPECT_EQ(report.count('\r'), 31);
+        EXPECT_TRUE(report.endsWith("\r\n"));
+        for (char c : report) {
+            EXPECT_TRUE(c == '\r' || c == '\n' || (c >= ' ' && c <= '~')) << int(c);
+        }
+        const QList<QByteArray> lines = ReportLines(report);
+        ASSERT_EQ(lines.size(), 31);
+        // The empty lines hold no spaces.
+        EXPECT_EQ(lines[11], "");
+        EXPECT_EQ(lines[29], "");
+    }
+}
+
+struct LineCase {
+    const char* Name;
+    double DesignRecord::*Field;
+    double Value;
+    int Line; // counted from 1
+    const char* Text;
+};
+
+// Values take the shape the number conversion gives them: zero as "0", a
+// minus sign straight after the text before it, nothing padded or rounded.
+TEST(DesignReportText, WritesEachValueBetweenItsFixedTexts) {
+    const LocaleScope locale(CLocale());
+    const LineCase cases[] = {
+        {"zero voltage", &DesignRecord::RatedVoltage, 0, 2, "Rated Voltage = 0 Volts."},
+        {"negative voltage", &DesignRecord::RatedVoltage, -230, 2, "Rated Voltage = -230 Volts."},
+        {"frequency second", &DesignRecord::RatedFrequency, 60, 3, "Rated Frequancy = 60 Hz."},
+        {"current third", &DesignRecord::RatedCurrent, 1.5, 4, "Rated Current = 1.5 Amp."},
+        {"stacking factor, no unit", &DesignRecord::StackingFactor, 0.9, 8,
+         "Stacking Factor = 0.9"},
+        {"air gaps straight after =", &DesignRecord::AirGapCount, 2, 11,
+         "Number of air gap in series with the flux path =2"},
+        {"turns with their fraction", &DesignRecord::Turns, 279.6, 18,
+         "Number of Turns = 279.6 Turns."},
+        {"space factor, no unit", &DesignRecord::SpaceFactor, 0.8, 23, "Space Factor = 0.8"},
+        {"air gap without =", &DesignRecord::AirGapLength, 0.000813173, 28,
+         "Length of air gap 0.000813173 mm."},
+        {"tiny value", &DesignRecord::AirGapLength, 1e-7, 28, "Length of air gap 1e-07 mm."},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DesignRecord record = ExampleFinished();
+        record.*c.Field = c.Value;
+        const QList<QByteArray> lines = ReportLines(DesignReportText(record));
+        ASSERT_EQ(lines.size(), 31);
+        EXPECT_EQ(lines[c.Line - 1].toStdString(), c.Text);
+    }
+}
+
+TEST(DesignReportText, UnderGermanTheValuesCarryTheDecimalCommaAndNoGrouping) {
+    const LocaleScope locale(German());
+    DesignRecord record = ExampleFinished();
+    record.RatedVA = 1150;
+    const QList<QByteArray> lines = ReportLines(DesignReportText(record));
+    ASSERT_EQ(lines.size(), 31);
+    EXPECT_EQ(lines[1], "Rated Voltage = 230 Volts.");
+    EXPECT_EQ(lines[5], "Rated VA = 1150 VA.");
+    EXPECT_EQ(lines[7], "Stacking Factor = 0,9");
+    EXPECT_EQ(lines[9], "Current Density = 2,3 A/Sq.mm");
+    EXPECT_EQ(lines[13], "Flux in Core = 0,00112612612612613 Web.");
+    EXPECT_EQ(lines[23], "Required Window Area = 707,607952128 Sq.mm.");
+    EXPECT_EQ(lines[27], "Length of air gap 0,00081317279836453 mm.");
+    // The fixed texts are the same in every locale.
+    const QList<QByteArray> fixture = ReportLines(ExampleReportFixture());
+    for (int i : {0, 4, 11, 12, 29, 30}) {
+        EXPECT_EQ(lines[i], fixture[i]) << i + 1;
+    }
+}
+
+} // namespace
+} // namespace halvory::test

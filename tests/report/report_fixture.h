@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// The hand-written report of the example design, as its exact bytes, and a
+// report cut into its lines.
+
+namespace halvory::test {
+
+inline QByteArray ExampleReportFixture() {
+    QFile file(QStringLiteral(HALVORY_REPORT_FIXTURES "/example_design_report.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return file.readAll();
+}
+
+// The lines of a report without their CR LF; nothing follows the last one.
+inline QList<QByteArray> ReportLines(const QByteArray& report) {
+    QList<QByteArray> lines = report.split('\n');
+    EXPECT_TRUE(lines.back().isEmpty()) << "text after the last line end";
+    lines.removeLast();
+    for (QByteArray& line : lines) {
+        EXPECT_TRUE(line.endsWith('\r')) << line.toStdString();
+        line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace halvory::test
