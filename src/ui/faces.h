@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace halvory {
+
+// The faces the small windows were drawn with are Windows faces that Debian
+// does not ship; each list asks for that face first and then for close ones
+// from fonts-liberation2 and fonts-urw-base35.
+
+// "MS Sans Serif", the plain face of labels and text boxes.
+const QStringList& PlainFaces();
+
+// "Lithograph", the engraved capitals of the disclaimer's title.
+const QStringList& TitleCapitalFaces();
+
+// A font of the first of the families that is installed, at the size asked
+// for; where none is, the face the style hint leads to.
+QFont InstalledFace(const QStringList& families, QFont::StyleHint hint, double points,
+                    bool bold = false);
+
+} // namespace halvory

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+namespace halvory {
+
+// The program's own icon, a choke on an E-I core (icons/halvory.svg), worn by
+// the main window and the disclaimer.
+QIcon ProgramIcon();
+
+// Its variant for the help window, the same choke with a question mark
+// (icons/halvory-help.svg), so the two windows can be told apart.
+QIcon HelpIcon();
+
+} // namespace halvory
