@@ -9,6 +9,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvory"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    // Closing the main window shows the disclaimer; the program ends when the
+    // disclaimer is clicked, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     halvory::DesktopReportOpener opener;
     halvory::MainWindow window(opener);

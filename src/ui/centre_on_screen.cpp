@@ -16,4 +16,10 @@ void CentreOnScreen(QWidget& window) {
                 area.top() + (area.height() - outer.height()) / 2);
 }
 
+void SetOuterSize(QWidget& window, const QSize& outer) {
+    // Before the window is first shown the frame is not known and counts as none.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.setFixedSize(outer - frame);
+}
+
 } // namespace halvory

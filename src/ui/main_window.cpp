@@ -1,11 +1,111 @@
 #include "ui/main_window.h"
 
+#include "ui/centre_on_screen.h"
+#include "ui/control_table.h"
+#include "ui/default_button.h"
+#include "ui/disclaimer_window.h"
+#include "ui/help_triggers.h"
+#include "ui/help_window.h"
+#include "ui/page_flow.h"
+#include "ui/pages.h"
+#include "ui/program_icon.h"
+#include "ui/status_bar.h"
+#include "ui/system_colours.h"
+#include "ui/table_viewer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
 namespace halvory {
+namespace {
+
+// A fixed single border: a caption bar with minimise and close, no maximise.
+constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                             Qt::WindowMinimizeButtonHint;
+
+} // namespace
 
 MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
-    : QMainWindow(parent), opener_(opener) {
+    : QMainWindow(parent, FixedWindowFlags), opener_(opener), help_(std::make_unique<HelpWindow>()),
+      disclaimer_(std::make_unique<DisclaimerWindow>()), surface_(new QWidget(this)),
+      status_(new StatusBar(this)) {
+    // The help window exists, hidden, from the start.
+    help_->hide();
+    BuildWindow();
+    ConnectEnterKey();
+    ConnectHelpAndEnd();
+    flow_ = new PageFlow({*this, controls_, *viewer_, *status_}, record_, opener_, this);
+
+    setFixedSize(StartClientSize);
+    CentreOnScreen(*this);
+    ShowStartPage({*this, controls_, *viewer_, *status_});
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::StatusText() const {
+    return status_->StatusText();
+}
+
+void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("ch1"));
     setWindowTitle(QStringLiteral("Halvory v1.2"));
+    // The installed theme icon when there is one, else the drawn one.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("halvory"), ProgramIcon()));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ScrollBarColour());
+    setPalette(background);
+
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
+    setStatusBar(status_);
+    controls_ = BuildControls(surface_);
+    viewer_ = new TableViewer(surface_);
+    ArrangeStackingAndTabOrder(controls_, *viewer_);
+}
+
+void MainWindow::ConnectEnterKey() {
+    const MainControls& c = controls_;
+    enter_ = new DefaultButton(this);
+    enter_->Bind(c.Text1, c.Command6);
+    enter_->Bind(c.Text2, c.Command7);
+    enter_->Bind(c.Text3, c.Command8);
+    enter_->Bind(c.Text9, c.Command3);
+    enter_->Bind(c.Text10, c.Command4);
+    enter_->Bind(c.Text7, c.Command12);
+    for (QLineEdit* box : {c.Text4, c.Text5, c.Text6, c.Text8, c.Text11}) {
+        enter_->WatchBox(box);
+    }
+    for (QPushButton* button : {c.Command5, c.Command9, c.Command10, c.Command11, c.Command13,
+                                c.Command14, viewer_->Command1, viewer_->Command2}) {
+        enter_->WatchButton(button);
+    }
+}
+
+void MainWindow::ConnectHelpAndEnd() {
+    new HelpTriggers(this, surface_, controls_.Label3, [this] { help_->ShowHelp(); });
+    connect(disclaimer_.get(), &DisclaimerWindow::EndRequested, this,
+            [] { QCoreApplication::quit(); });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Centred once more when first shown, now that the frame is known.
+    if (!shownBefore_ && !event->spontaneous()) {
+        shownBefore_ = true;
+        CentreOnScreen(*this);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Nothing cancels the closing; the design in progress is lost.
+    disclaimer_->ShowCentred();
+    event->accept();
 }
 
 } // namespace halvory

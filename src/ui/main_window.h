@@ -2,20 +2,65 @@
 
 #include "engine/design_record.h"
 #include "report/report_opener.h"
+#include "ui/main_controls.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace halvory {
 
+class DefaultButton;
+class DisclaimerWindow;
+class HelpWindow;
+class PageFlow;
+class StatusBar;
+class TableViewer;
+
 // ch1, the program's working window, in which a whole design is done.
+//
+// It is a wizard of five pages (rating, assumptions, conductor, window and
+// result) that are not widgets of their own: one fixed set of controls, placed
+// in twips as control_table.cpp lists them, is shown, hidden, re-captioned and
+// moved by the steps of pages.cpp. The window never computes: each "next" step
+// of page_flow.cpp reads the page's boxes, runs one stage of the design on the
+// window's one DesignRecord, and shows the outcome. Every prompt and message
+// goes to the "info" panel of the status bar; there are no message boxes.
+// Enter is carried by the window's own default button (default_button.h); F1,
+// a double-click on the bare surface and the help area open the help window,
+// and closing the window shows the disclaimer, whose click ends the program.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(ReportOpener& opener, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const DesignRecord& Record() const { return record_; }
+    QString StatusText() const;
+    HelpWindow& Help() const { return *help_; }
+    DisclaimerWindow& Disclaimer() const { return *disclaimer_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildWindow();
+    void ConnectEnterKey();
+    void ConnectHelpAndEnd();
+
     ReportOpener& opener_;
     DesignRecord record_;
+    // Top-level windows of their own: they outlive the closing of this one.
+    const std::unique_ptr<HelpWindow> help_;
+    const std::unique_ptr<DisclaimerWindow> disclaimer_;
+    QWidget* const surface_;
+    StatusBar* const status_;
+    MainControls controls_;
+    TableViewer* viewer_ = nullptr;
+    DefaultButton* enter_ = nullptr;
+    PageFlow* flow_ = nullptr;
+    bool shownBefore_ = false;
 };
 
 } // namespace halvory

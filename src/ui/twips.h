@@ -6,14 +6,16 @@
 
 // The window's places and sizes are given in twips: 1440 to the inch, 15 to a
 // pixel at 96 dots per inch. These turn them into Qt's logical pixels, so that
-// Qt's own high-DPI scaling applies on top.
+// Qt's own high-DPI scaling applies on top. A twip count that is not a whole
+// number of pixels goes to the nearest pixel (15 is odd, so there is no tie).
 
 namespace halvory {
 
 inline constexpr int TwipsPerPixel = 15;
 
 constexpr int Px(int twips) {
-    return twips / TwipsPerPixel;
+    const int half = TwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / TwipsPerPixel : -((-twips + half) / TwipsPerPixel);
 }
 constexpr int Twips(int pixels) {
     return pixels * TwipsPerPixel;

@@ -1,0 +1,248 @@
+#include "ui/control_table.h"
+
+#include "ui/stamping_sketch.h"
+#include "ui/system_colours.h"
+#include "ui/table_viewer.h"
+#include "ui/twips.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <array>
+#include <variant>
+
+namespace halvory {
+namespace {
+
+// How a control looks: its font, colours, alignment and whether Tab stops on it.
+enum class Look {
+    HelpArea,    // opaque label in the window's own colour, no caption
+    Frame,       // outline only, two pixels wide
+    Caption,     // bold 9.75 pt label
+    Heading,     // the same, underlined
+    Unit,        // bold 8.25 pt label
+    RatingBox,   // bold 12 pt red text, centred
+    DiameterBox, // bold 9.75 pt red text, left-aligned
+    ResultBox,   // bold 9.75 pt text in the menu colour, centred
+    Button,      // an ordinary push button
+    EnterButton, // pressed by Enter only: Tab never stops on it
+};
+
+using Slot = std::variant<QLabel * MainControls::*, QFrame * MainControls::*,
+                          QLineEdit * MainControls::*, QPushButton * MainControls::*>;
+
+struct Place {
+    int Left, Top, Width, Height; // twips
+};
+
+struct ControlSpec {
+    Slot Member;
+    const char* Name;
+    Place At;
+    const char* Caption;
+    Look Style;
+};
+
+// The window's controls, from back to front: where two shown controls share a
+// place, the later one in this table is the one seen. The table viewer's
+// controls are created after these and so lie in front of them.
+const ControlSpec Controls[]{
+    {&MainControls::Label3, "Label3", {0, -960, 4575, 6735}, "", Look::HelpArea},
+    {&MainControls::Shape1, "Shape1", {120, 840, 5295, 3645}, "", Look::Frame},
+    {&MainControls::Label7,
+     "Label7",
+     {720, 360, 5535, 255},
+     "Enter The Following Parameters:",
+     Look::Heading},
+    {&MainControls::Label4, "Label4", {240, 1095, 960, 495}, "Voltage : ", Look::Caption},
+    {&MainControls::Label5, "Label5", {240, 1800, 975, 495}, "Current :", Look::Caption},
+    {&MainControls::Label6, "Label6", {240, 2520, 2535, 615}, "Frequancy :", Look::Caption},
+    {&MainControls::Label8, "Label8", {4140, 1095, 615, 375}, "Volts.", Look::Unit},
+    {&MainControls::Label9, "Label9", {4140, 1800, 615, 375}, "Amps.", Look::Unit},
+    {&MainControls::Label10, "Label10", {4140, 2520, 1215, 495}, "Hz.", Look::Unit},
+    {&MainControls::Label12, "Label12", {240, 3225, 2175, 255}, "Stacking Factor :", Look::Caption},
+    {&MainControls::Label19, "Label19", {240, 3960, 1935, 375}, "No. of air gap :", Look::Caption},
+    {&MainControls::Label14,
+     "Label14",
+     {2280, 5040, 3495, 495},
+     "The Required Diameter is :",
+     Look::Heading},
+    {&MainControls::Label15, "Label15", {5400, 5040, 2175, 375}, "", Look::Caption},
+    {&MainControls::Label18, "Label18", {8040, 5040, 1215, 375}, "mm", Look::Caption},
+    {&MainControls::Label16,
+     "Label16",
+     {2280, 5640, 3135, 495},
+     "Enter Nominal Diameter :",
+     Look::Caption},
+    {&MainControls::Label20, "Label20", {8040, 5640, 1335, 255}, "mm", Look::Caption},
+    {&MainControls::Label17,
+     "Label17",
+     {2280, 6360, 2535, 495},
+     "Enter Coated Diameter :",
+     Look::Caption},
+    {&MainControls::Label21, "Label21", {8040, 6360, 735, 255}, "mm", Look::Caption},
+    {&MainControls::Text1, "Text1", {2400, 960, 1355, 495}, "", Look::RatingBox},
+    {&MainControls::Text2, "Text2", {2400, 1680, 1355, 495}, "", Look::RatingBox},
+    {&MainControls::Text3, "Text3", {2400, 2400, 1355, 495}, "", Look::RatingBox},
+    {&MainControls::Text9, "Text9", {5400, 5520, 2535, 495}, "", Look::DiameterBox},
+    {&MainControls::Text10, "Text10", {5400, 6240, 2535, 495}, "", Look::DiameterBox},
+    {&MainControls::Command9, "Command9", {2040, 4920, 1815, 495}, "&Clear", Look::Button},
+    {&MainControls::Command5, "Command5", {2040, 5760, 1815, 495}, ">>>", Look::Button},
+    {&MainControls::Command6, "Command6", {9960, 960, 255, 495}, "Command6", Look::EnterButton},
+    {&MainControls::Command7, "Command7", {10200, 1080, 135, 495}, "Command7", Look::EnterButton},
+    {&MainControls::Command8, "Command8", {10320, 960, 135, 495}, "Command8", Look::EnterButton},
+    {&MainControls::Command3, "Command3", {9480, 1200, 255, 375}, "Command3", Look::EnterButton},
+    {&MainControls::Command4, "Command4", {8400, 840, 495, 375}, "Command4", Look::EnterButton},
+    {&MainControls::Command12, "Command12", {8760, 1200, 495, 375}, "Command12", Look::EnterButton},
+    {&MainControls::Command14, "Command14", {8640, 2280, 2055, 495}, "&save", Look::Button},
+    {&MainControls::Text4, "Text4", {2400, 960, 1335, 495}, "", Look::RatingBox},
+    {&MainControls::Text5, "Text5", {2400, 1680, 1335, 495}, "", Look::RatingBox},
+    {&MainControls::Text6, "Text6", {2400, 2400, 1335, 495}, "", Look::RatingBox},
+    {&MainControls::Text8, "Text8", {2400, 3120, 1335, 495}, "", Look::RatingBox},
+    {&MainControls::Text11, "Text11", {2400, 3840, 1335, 495}, "", Look::RatingBox},
+    {&MainControls::Command10, "Command10", {2040, 4920, 1815, 495}, "<<<", Look::Button},
+    {&MainControls::Command11, "Command11", {2040, 5760, 1815, 495}, ">>>", Look::Button},
+    {&MainControls::Text7, "Text7", {5400, 5520, 2535, 495}, "", Look::ResultBox},
+    {&MainControls::Command13, "Command13", {5600, 6240, 2175, 495}, "&New", Look::Button},
+};
+
+// The size a label was given in the table, kept for SetCaption.
+constexpr char PlaceSizeProperty[] = "halvoryPlaceSize";
+
+QFont ControlFont(double points, bool bold = true, bool underline = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour); // in every colour group: enabled, disabled, inactive
+    widget->setPalette(palette);
+}
+
+void Create(QLabel*& slot, QWidget* surface, const ControlSpec& spec) {
+    slot = new QLabel(surface);
+    slot->setTextFormat(Qt::PlainText);
+    slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    slot->setWordWrap(false);
+    switch (spec.Style) {
+    case Look::HelpArea:
+        slot->setAutoFillBackground(true); // in the window's own colour, from its palette
+        break;
+    case Look::Unit:
+        slot->setFont(ControlFont(8.25));
+        break;
+    case Look::Heading:
+        slot->setFont(ControlFont(9.75, true, true));
+        break;
+    default:
+        slot->setFont(ControlFont(9.75));
+        break;
+    }
+}
+
+void Create(QFrame*& slot, QWidget* surface, const ControlSpec&) {
+    slot = new QFrame(surface);
+    slot->setFrameStyle(QFrame::Box | QFrame::Plain);
+    slot->setLineWidth(2);
+    SetColour(slot, QPalette::WindowText, WindowTextColour());
+    // A drawn outline, not a control: clicks go through it to the window.
+    slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Create(QLineEdit*& slot, QWidget* surface, const ControlSpec& spec) {
+    slot = new QLineEdit(surface);
+    SetColour(slot, QPalette::Base, WindowFrameColour());
+    switch (spec.Style) {
+    case Look::DiameterBox:
+        slot->setFont(ControlFont(9.75));
+        slot->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetColour(slot, QPalette::Text, Qt::red);
+        break;
+    case Look::ResultBox:
+        slot->setFont(ControlFont(9.75));
+        slot->setAlignment(Qt::AlignCenter);
+        SetColour(slot, QPalette::Text, MenuColour());
+        break;
+    default:
+        slot->setFont(ControlFont(12));
+        slot->setAlignment(Qt::AlignCenter);
+        SetColour(slot, QPalette::Text, Qt::red);
+        break;
+    }
+}
+
+void Create(QPushButton*& slot, QWidget* surface, const ControlSpec& spec) {
+    slot = new QPushButton(QString::fromLatin1(spec.Caption), surface);
+    slot->setFont(ControlFont(8.25, false));
+    slot->setAutoDefault(false);
+    if (spec.Style == Look::EnterButton) {
+        slot->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+} // namespace
+
+MainControls BuildControls(QWidget* surface) {
+    MainControls c;
+    for (const ControlSpec& spec : Controls) {
+        QWidget* control = nullptr;
+        std::visit(
+            [&](auto member) {
+                Create(c.*member, surface, spec);
+                control = c.*member;
+            },
+            spec.Member);
+        control->setObjectName(QString::fromLatin1(spec.Name));
+        control->setGeometry(TwipsRect(spec.At.Left, spec.At.Top, spec.At.Width, spec.At.Height));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setProperty(PlaceSizeProperty, label->size());
+            SetCaption(label, QString::fromLatin1(spec.Caption));
+        }
+    }
+    return c;
+}
+
+void ArrangeStackingAndTabOrder(const MainControls& c, const TableViewer& viewer) {
+    // The grid covers the switch buttons, "&save" and the Enter buttons that
+    // lie inside its rectangle; the sketch's letters are drawn over it.
+    viewer.EI->raise();
+    viewer.Image1->raise();
+    for (QLabel* letter : viewer.Label2) {
+        letter->raise();
+    }
+
+    const std::array<QWidget*, 26> order{
+        viewer.EI,   viewer.Command1, viewer.Command2, c.Text1,     c.Text2,    c.Text3,
+        c.Command5,  c.Command6,      c.Command7,      c.Command8,  c.Command9, c.Text4,
+        c.Text5,     c.Text6,         c.Command10,     c.Command11, c.Text7,    c.Text8,
+        c.Text9,     c.Text10,        c.Command3,      c.Command4,  c.Text11,   c.Command12,
+        c.Command13, c.Command14};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void SetCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    const QFontMetrics metrics(label->font());
+    const QSize needed(metrics.horizontalAdvance(caption) + 1, metrics.height());
+    label->resize(label->property(PlaceSizeProperty).toSize().expandedTo(needed));
+}
+
+void MoveLeft(QWidget* control, int leftTwips) {
+    control->move(Px(leftTwips), control->y());
+}
+
+void SetHeight(QWidget* control, int heightTwips) {
+    control->resize(control->width(), Px(heightTwips));
+}
+
+} // namespace halvory

@@ -1,0 +1,54 @@
+#include "ui/default_button.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace halvory {
+namespace {
+
+bool IsEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+DefaultButton::DefaultButton(QObject* parent) : QObject(parent) {}
+
+void DefaultButton::WatchBox(QLineEdit* box) {
+    box->installEventFilter(this);
+}
+
+void DefaultButton::Bind(QLineEdit* box, QPushButton* button) {
+    WatchBox(box);
+    connect(box, &QLineEdit::textChanged, this, [this, button] { current_ = button; });
+}
+
+void DefaultButton::WatchButton(QPushButton* button) {
+    button->installEventFilter(this);
+}
+
+bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
+    if (!IsEnter(event)) {
+        return false;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        button->click();
+    } else {
+        PressCurrent();
+    }
+    return true;
+}
+
+void DefaultButton::PressCurrent() {
+    // The Enter buttons lie out of sight but count as shown until hidden.
+    if (current_ != nullptr && current_->isVisibleTo(current_->window()) && current_->isEnabled()) {
+        current_->click();
+    }
+}
+
+} // namespace halvory

@@ -1,0 +1,266 @@
+#include "ui/page_flow.h"
+
+#include "engine/design_stages.h"
+#include "report/design_report.h"
+#include "report/number_text.h"
+#include "report/save_design_report.h"
+#include "ui/status_bar.h"
+#include "ui/status_texts.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace halvory {
+
+PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener,
+                   QObject* parent)
+    : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener) {
+    ConnectButtons();
+    for (QWidget* watched : {static_cast<QWidget*>(c_.Command5), static_cast<QWidget*>(c_.Text1),
+                             static_cast<QWidget*>(c_.Text2), static_cast<QWidget*>(c_.Text3)}) {
+        watched->installEventFilter(this);
+    }
+    // A refused ">>>" may be left disabled; filling a box makes it usable again
+    // (its guard still refuses while any box is empty).
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (AnyRatingBoxFilled()) {
+                c_.Command5->setEnabled(true);
+            }
+        });
+    }
+}
+
+void PageFlow::ConnectButtons() {
+    connect(c_.Command5, &QPushButton::clicked, this, &PageFlow::NextFromRating);
+    // The Enter chain of the rating boxes, ending on "&Clear", not on ">>>".
+    connect(c_.Command6, &QPushButton::clicked, this, [this] { FocusOn(c_.Text2); });
+    connect(c_.Command7, &QPushButton::clicked, this, [this] { FocusOn(c_.Text3); });
+    connect(c_.Command8, &QPushButton::clicked, this, [this] { FocusOn(c_.Command9); });
+    connect(c_.Command9, &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
+    connect(c_.Command10, &QPushButton::clicked, this, &PageFlow::BackToRating);
+    connect(c_.Command11, &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
+    connect(c_.Command3, &QPushButton::clicked, this, &PageFlow::NominalDiameterStep);
+    connect(c_.Command4, &QPushButton::clicked, this, &PageFlow::CoatedDiameterStep);
+    connect(c_.Command12, &QPushButton::clicked, this, &PageFlow::WindowAreaStep);
+    connect(c_.Command13, &QPushButton::clicked, this, &PageFlow::NewDesign);
+    connect(c_.Command14, &QPushButton::clicked, this, &PageFlow::SaveReport);
+}
+
+bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
+        return false;
+    }
+    // A menu opening or the window losing the user says nothing about the page.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason) {
+        return false;
+    }
+    if (watched == c_.Command5) {
+        if (event->type() == QEvent::FocusIn) {
+            GuardGotFocus();
+        } else if (reason != Qt::ActiveWindowFocusReason) {
+            GuardLostFocus();
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        ShowPrompt(watched);
+    }
+    return false;
+}
+
+// ">>>" takes the focus only to give it away to the last empty rating box, so
+// its Click never runs while a box is empty. A box holding only a space counts
+// as filled: its text is not a number, which the next step tells.
+void PageFlow::GuardGotFocus() {
+    c_.Command5->setEnabled(AllRatingBoxesFilled());
+    FocusEmptyRatingBoxes();
+}
+
+void PageFlow::GuardLostFocus() {
+    c_.Command5->setEnabled(AnyRatingBoxFilled());
+    // When the focus leaves for a rating box it is where the user must type
+    // already; sending it on would undo the move of "&Clear".
+    if (!IsRatingBox(QApplication::focusWidget())) {
+        FocusEmptyRatingBoxes();
+    }
+    c_.Command5->setEnabled(AnyRatingBoxFilled());
+}
+
+void PageFlow::FocusEmptyRatingBoxes() {
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+        if (box->text().isEmpty()) {
+            FocusOn(box);
+        }
+    }
+}
+
+bool PageFlow::AnyRatingBoxFilled() const {
+    return !c_.Text1->text().isEmpty() || !c_.Text2->text().isEmpty() ||
+           !c_.Text3->text().isEmpty();
+}
+
+bool PageFlow::AllRatingBoxesFilled() const {
+    return !c_.Text1->text().isEmpty() && !c_.Text2->text().isEmpty() &&
+           !c_.Text3->text().isEmpty();
+}
+
+bool PageFlow::IsRatingBox(const QWidget* widget) const {
+    return widget != nullptr && (widget == c_.Text1 || widget == c_.Text2 || widget == c_.Text3);
+}
+
+void PageFlow::ShowPrompt(const QObject* box) {
+    if (box == c_.Text1) {
+        parts_.Status.SetStatusText(status::VoltagePrompt());
+    } else if (box == c_.Text2) {
+        parts_.Status.SetStatusText(status::CurrentPrompt());
+    } else if (box == c_.Text3) {
+        parts_.Status.SetStatusText(status::FrequencyPrompt());
+    }
+}
+
+std::optional<double> PageFlow::Read(const QLineEdit* box, const QString& field) {
+    std::optional<double> value = TextToNumber(box->text());
+    if (!value) {
+        parts_.Status.SetStatusText(status::NotANumber(field));
+    }
+    return value;
+}
+
+bool PageFlow::Carried(const StageResult& result) {
+    if (result.Failed()) {
+        parts_.Status.SetStatusText(
+            status::StageFailed(QString::fromStdString(DescribeFailure(*result.Failure))));
+        return false;
+    }
+    return true;
+}
+
+void PageFlow::NextFromRating() {
+    // The focus guard may leave ">>>" enabled with a box still empty, and a
+    // click then lands on it; it is refused here the same way.
+    if (!AllRatingBoxesFilled()) {
+        FocusEmptyRatingBoxes();
+        return;
+    }
+    const auto voltage = Read(c_.Text1, QStringLiteral("Voltage"));
+    if (!voltage) {
+        return;
+    }
+    const auto current = Read(c_.Text2, QStringLiteral("Current"));
+    if (!current) {
+        return;
+    }
+    const auto frequency = Read(c_.Text3, QStringLiteral("Frequency"));
+    if (!frequency || !Carried(ProposeTurnsPerVolt(record_, *voltage, *current, *frequency))) {
+        return;
+    }
+    ShowAssumptionsPage(parts_, record_.TurnsPerVolt);
+}
+
+void PageFlow::ClearRatingBoxes() {
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+        box->clear();
+    }
+    ClearRating(record_);
+    FocusOn(c_.Text1);
+    c_.Command5->setEnabled(true);
+    c_.Command5->update();
+    parts_.Status.SetStatusText(status::DataInEmptyFields());
+}
+
+void PageFlow::BackToRating() {
+    ShowRatingPageAgain(parts_);
+}
+
+void PageFlow::NextFromAssumptions() {
+    // Read in the order the stage takes them.
+    struct Field {
+        const QLineEdit* Box;
+        QString Name;
+    };
+    const std::array<Field, 5> fields{{{c_.Text4, QStringLiteral("Turns per volt")},
+                                       {c_.Text5, QStringLiteral("Bmax")},
+                                       {c_.Text8, QStringLiteral("Stacking factor")},
+                                       {c_.Text6, QStringLiteral("Current density")},
+                                       {c_.Text11, QStringLiteral("Number of air gaps")}}};
+    std::array<double, 5> values{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto value = Read(fields[i].Box, fields[i].Name);
+        if (!value) {
+            return;
+        }
+        values[i] = *value;
+    }
+    const auto [turnsPerVolt, maxFluxDensity, stackingFactor, currentDensity, airGaps] = values;
+    if (Carried(SizeCoreAndWinding(record_, turnsPerVolt, maxFluxDensity, stackingFactor,
+                                   currentDensity, airGaps))) {
+        ShowConductorPage(parts_, record_.CalculatedDiameter);
+    }
+}
+
+void PageFlow::NominalDiameterStep() {
+    const auto diameter = Read(c_.Text9, QStringLiteral("Nominal diameter"));
+    if (!diameter) {
+        return;
+    }
+    const StageResult result = AcceptNominalDiameter(record_, *diameter);
+    if (!Carried(result)) {
+        return;
+    }
+    if (result.Accepted()) {
+        FocusOn(c_.Text10);
+        parts_.Status.SetStatusText(status::SelectCoatedDiameter());
+    } else {
+        parts_.Status.SetStatusText(status::NominalDiameterRejected());
+    }
+}
+
+void PageFlow::CoatedDiameterStep() {
+    const auto diameter = Read(c_.Text10, QStringLiteral("Coated diameter"));
+    if (!diameter) {
+        return;
+    }
+    const StageResult result = AcceptCoatedDiameter(record_, *diameter);
+    if (!Carried(result)) {
+        return;
+    }
+    if (result.Accepted()) {
+        ShowWindowPage(parts_, record_.RequiredWindowArea);
+    } else {
+        parts_.Status.SetStatusText(status::CoatedDiameterRejected());
+    }
+}
+
+void PageFlow::WindowAreaStep() {
+    const auto area = Read(c_.Text7, QStringLiteral("Selected window area"));
+    if (!area) {
+        return;
+    }
+    const StageResult result = AcceptWindowArea(record_, *area);
+    if (!Carried(result)) {
+        return;
+    }
+    if (result.Accepted()) {
+        ShowResultPage(parts_, record_.Inductance);
+    } else {
+        parts_.Status.SetStatusText(status::WindowAreaRejected());
+    }
+}
+
+void PageFlow::SaveReport() {
+    const QString path = ReportPath();
+    const ReportSaveResult saved = SaveDesignReport(record_, path, opener_);
+    parts_.Status.SetStatusText(saved.Written ? status::DesignComplete(path)
+                                              : status::ReportNotWritten(saved.Error));
+}
+
+void PageFlow::NewDesign() {
+    ResetDesign(record_);
+    ShowNewDesign(parts_);
+}
+
+} // namespace halvory

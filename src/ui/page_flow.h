@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/design_record.h"
+#include "engine/stage_result.h"
+#include "ui/pages.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace halvory {
+
+class ReportOpener;
+
+// The page flow of the main window: what each button does. A "next" step reads
+// its page's boxes, runs one design stage on the record and, when the stage
+// accepts, rearranges the window for the next page (pages.h). Whatever goes
+// wrong is told in the status bar and leaves the page, the focus and the
+// record as they were:
+//  - a box that holds no number: the stage does not run;
+//  - a rejected choice: the stage keeps the value, the page stays;
+//  - a stage that cannot work its result out: nothing is shown or written.
+class PageFlow final : public QObject {
+    Q_OBJECT
+public:
+    PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener, QObject* parent);
+
+protected:
+    // The guard of ">>>" on the rating page and the prompts of the rating
+    // boxes, both run as the focus moves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectButtons();
+
+    void NextFromRating();
+    void GuardGotFocus();
+    void GuardLostFocus();
+    void FocusEmptyRatingBoxes();
+    bool AnyRatingBoxFilled() const;
+    bool AllRatingBoxesFilled() const;
+    bool IsRatingBox(const QWidget* widget) const;
+    void ShowPrompt(const QObject* box);
+
+    void ClearRatingBoxes();
+    void BackToRating();
+    void NextFromAssumptions();
+    void NominalDiameterStep();
+    void CoatedDiameterStep();
+    void WindowAreaStep();
+    void SaveReport();
+    void NewDesign();
+
+    // The number in a box, or nothing after telling the user which box holds none.
+    std::optional<double> Read(const QLineEdit* box, const QString& field);
+    // True when the stage did not fail; a failure is told in the status bar.
+    bool Carried(const StageResult& result);
+
+    const WindowParts parts_;
+    const MainControls& c_;
+    DesignRecord& record_;
+    ReportOpener& opener_;
+};
+
+} // namespace halvory

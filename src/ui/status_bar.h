@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+class QTimer;
+
+namespace halvory {
+
+// StatusBar1: three panels along the bottom of the main window, in this order:
+// the time and the date, in the locale's short formats and kept current by the
+// bar itself, and the "info" panel, which carries every prompt and message of
+// the program. A status text stays until the next one replaces it. The bar
+// never uses QStatusBar's own message, which would hide the panels.
+class StatusBar final : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    QLabel* const Time;
+    QLabel* const Date;
+    QLabel* const Info;
+
+private:
+    void ShowClock();
+
+    QTimer* const clock_;
+};
+
+} // namespace halvory

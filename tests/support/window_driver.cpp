@@ -1,0 +1,184 @@
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace halvory::testing {
+
+TemporaryHome::TemporaryHome()
+    : oldHome_(qgetenv("HOME")), hadHome_(qEnvironmentVariableIsSet("HOME")) {
+    qputenv("HOME", dir_.path().toLocal8Bit());
+}
+
+TemporaryHome::~TemporaryHome() {
+    if (hadHome_) {
+        qputenv("HOME", oldHome_);
+    } else {
+        qunsetenv("HOME");
+    }
+}
+
+QWidget* WindowDriver::Control(const QString& name) const {
+    auto* control = window_.findChild<QWidget*>(name);
+    if (control == nullptr) {
+        ADD_FAILURE() << "the main window has no control " << name.toStdString();
+    }
+    return control;
+}
+
+QLineEdit* WindowDriver::Box(const QString& name) const {
+    return qobject_cast<QLineEdit*>(Control(name));
+}
+
+QPushButton* WindowDriver::Button(const QString& name) const {
+    return qobject_cast<QPushButton*>(Control(name));
+}
+
+QLabel* WindowDriver::Label(const QString& name) const {
+    return qobject_cast<QLabel*>(Control(name));
+}
+
+bool WindowDriver::Shown(const QString& name) const {
+    QWidget* control = Control(name);
+    return control != nullptr && control->isVisible();
+}
+
+void WindowDriver::ClickInto(const QString& name) {
+    QLineEdit* box = Box(name);
+    if (box == nullptr) {
+        return;
+    }
+    if (!UserCanClick(box)) {
+        ADD_FAILURE() << name.toStdString() << " is hidden or covered: no user can click into it";
+        return;
+    }
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    if (QApplication::focusWidget() != box) {
+        ADD_FAILURE() << "a click did not put the focus in " << name.toStdString();
+    }
+}
+
+void WindowDriver::TypeInto(const QString& name, const QString& text) {
+    ClickInto(name);
+    if (QApplication::focusWidget() != Box(name)) {
+        return;
+    }
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Backspace);
+    Type(text);
+}
+
+void WindowDriver::Type(const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void WindowDriver::PressEnter() {
+    PressKey(Qt::Key_Return);
+}
+
+void WindowDriver::PressKeypadEnter() {
+    PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+}
+
+void WindowDriver::PressTab() {
+    PressKey(Qt::Key_Tab);
+}
+
+void WindowDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : &window_, key, modifiers);
+}
+
+bool WindowDriver::UserCanClick(const QWidget* control) const {
+    if (!control->isVisible()) {
+        return false;
+    }
+    // Qt Test delivers a click to the widget it is given; a user's lands on
+    // whatever lies in front at that place.
+    const QWidget* surface = window_.centralWidget();
+    const QPoint centre = control->mapTo(surface, control->rect().center());
+    return surface->childAt(centre) == control;
+}
+
+void WindowDriver::Click(const QString& name) {
+    QPushButton* button = Button(name);
+    if (button == nullptr) {
+        return;
+    }
+    if (!UserCanClick(button)) {
+        ADD_FAILURE() << name.toStdString() << " is hidden or covered: no user can click it";
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void WindowDriver::DoubleClickAt(const QPoint& surfacePosition) {
+    QWidget* surface = window_.centralWidget();
+    QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, surfacePosition);
+}
+
+void WindowDriver::PressAlt(Qt::Key letter) {
+    PressKey(letter, Qt::AltModifier);
+    const auto buttons = window_.findChildren<QPushButton*>();
+    const bool released = QTest::qWaitFor(
+        [&] {
+            return std::none_of(buttons.begin(), buttons.end(),
+                                [](const QPushButton* b) { return b->isDown(); });
+        },
+        2000);
+    if (!released) {
+        ADD_FAILURE() << "an access key left its button pressed";
+    }
+}
+
+QString WindowDriver::FocusName() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+void WindowDriver::WalkTo(Page page) {
+    if (page == Page::Rating) {
+        return;
+    }
+    TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
+    PressEnter();
+    Type(ExampleDesign::Current);
+    PressEnter();
+    Type(ExampleDesign::Frequency);
+    PressEnter();
+    Click(QStringLiteral("Command5"));
+    if (page == Page::Assumptions) {
+        return;
+    }
+    Click(QStringLiteral("Command11"));
+    if (page == Page::Conductor) {
+        return;
+    }
+    TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
+    PressEnter();
+    Type(ExampleDesign::CoatedDiameter);
+    PressEnter();
+    if (page == Page::Window) {
+        return;
+    }
+    Type(ExampleDesign::WindowArea);
+    PressEnter();
+}
+
+ShownWindow::ShownWindow(ReportOpener& opener) : Window(opener) {
+    Window.show();
+    Active = QTest::qWaitForWindowActive(&Window);
+}
+
+void WindowTest::SetUp() {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+}
+
+} // namespace halvory::testing

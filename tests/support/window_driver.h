@@ -1,0 +1,143 @@
+#pragma once
+
+#include "report/report_opener.h"
+#include "ui/main_window.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// GoogleTest prints a QString in its failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Drives the real main window the way a designer does, with Qt Test's key and
+// mouse events on the offscreen platform: typing into a box, Enter, clicks,
+// access keys, and the whole example design up to a given page.
+
+namespace halvory::testing {
+
+// A report opener that only records what it was asked to open.
+class RecordingOpener final : public ReportOpener {
+public:
+    void Open(const QString& path) override { Opened.push_back(path); }
+    QStringList Opened;
+};
+
+// HOME points at a fresh, empty folder while this object lives, so the report
+// is written there.
+class TemporaryHome {
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+    QString Path() const { return dir_.path(); }
+    QString ReportFile() const { return dir_.filePath(QStringLiteral("Halvory.txt")); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+    bool hadHome_;
+};
+
+// The default locale, which every number in the window follows, set while this
+// object lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(old_); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale old_;
+};
+
+enum class Page { Rating, Assumptions, Conductor, Window, Result };
+
+// The design of 230 V, 1 A and 50 Hz with the proposed assumptions, a conductor
+// of 0.75 mm (0.808 mm coated) and a lamination of 725.805 mm^2.
+struct ExampleDesign {
+    static inline const QString Voltage = QStringLiteral("230");
+    static inline const QString Current = QStringLiteral("1");
+    static inline const QString Frequency = QStringLiteral("50");
+    static inline const QString NominalDiameter = QStringLiteral("0.75");
+    static inline const QString CoatedDiameter = QStringLiteral("0.808");
+    static inline const QString WindowArea = QStringLiteral("725.805");
+};
+
+class WindowDriver {
+public:
+    explicit WindowDriver(MainWindow& window) : window_(window) {}
+
+    // A control of the window by its name; a test fails when there is none.
+    QWidget* Control(const QString& name) const;
+    QLineEdit* Box(const QString& name) const;
+    QPushButton* Button(const QString& name) const;
+    QLabel* Label(const QString& name) const;
+    bool Shown(const QString& name) const;
+
+    // Clicks into the box, leaving its text as it is.
+    void ClickInto(const QString& box);
+    // Clicks into the box and replaces its text by typing, as a user does.
+    void TypeInto(const QString& box, const QString& text);
+    // Types into whatever has the focus.
+    void Type(const QString& text);
+    void PressEnter();
+    void PressKeypadEnter();
+    void PressTab();
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Click(const QString& button);
+    void DoubleClickAt(const QPoint& surfacePosition);
+    // An access key (Alt+letter); returns once the animated press has clicked.
+    void PressAlt(Qt::Key letter);
+
+    QString FocusName() const;
+    QString Status() const { return window_.StatusText(); }
+
+    // Walks the example design from the rating page at start to the page
+    // asked for, by keys and clicks.
+    void WalkTo(Page page);
+
+    // Shown and in front at its centre, where a user's click would land.
+    bool UserCanClick(const QWidget* control) const;
+
+private:
+    MainWindow& window_;
+};
+
+// A main window of its own, shown and active, for a table of cases that each
+// need a fresh start.
+struct ShownWindow {
+    explicit ShownWindow(ReportOpener& opener);
+    MainWindow Window;
+    WindowDriver Drive{Window};
+    bool Active = false; // a test asserts it before driving the window
+};
+
+// A fresh main window for each test, shown and active, with a recording
+// opener, a temporary home folder and the en_US locale.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    ScopedLocale locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
+    TemporaryHome home_;
+    RecordingOpener opener_;
+    MainWindow window_{opener_};
+    WindowDriver drive_{window_};
+};
+
+} // namespace halvory::testing

@@ -1,0 +1,328 @@
+#include "support/window_driver.h"
+#include "ui/disclaimer_window.h"
+#include "ui/help_window.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace halvory::testing {
+namespace {
+
+using MainWindowTest = WindowTest;
+
+// The controls a designer sees besides the status bar; an Enter button lies
+// out of sight beyond the right edge but counts as shown.
+QStringList ShownControls(const MainWindow& window) {
+    QStringList names;
+    for (const QWidget* child :
+         window.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->objectName().isEmpty()) {
+            names.push_back(child->objectName());
+        }
+    }
+    names.sort();
+    return names;
+}
+
+QStringList Sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
+TEST_F(MainWindowTest, OpensCentredAtItsFixedStartSizeOnTheRatingPage) {
+    EXPECT_EQ(window_.objectName(), "ch1");
+    EXPECT_EQ(window_.windowTitle(), "Halvory v1.2");
+    EXPECT_FALSE(window_.windowIcon().isNull());
+
+    const Qt::WindowFlags flags = window_.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    // 5505 x 6630 twips, fixed: the user cannot resize it.
+    EXPECT_EQ(window_.size(), QSize(367, 442));
+    EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
+
+    const QRect screen = window_.screen()->geometry();
+    const QRect outer = window_.frameGeometry();
+    EXPECT_EQ(outer.left(), (screen.width() - outer.width()) / 2);
+    EXPECT_EQ(outer.top(), (screen.height() - outer.height()) / 2);
+
+    EXPECT_EQ(ShownControls(window_),
+              Sorted({"Label3", "Shape1", "Label7", "Label4", "Label5", "Label6", "Label8",
+                      "Label9", "Label10", "Text1", "Text2", "Text3", "Command9", "Command5",
+                      "Command6", "Command7", "Command8"}));
+    EXPECT_EQ(drive_.Label("Label7")->text(), "Enter The Following Parameters:");
+    EXPECT_EQ(drive_.Label("Label4")->text(), "Voltage : ");
+    EXPECT_EQ(drive_.Label("Label6")->text(), "Frequancy :");
+    EXPECT_EQ(drive_.Button("Command9")->text(), "&Clear");
+    EXPECT_EQ(drive_.Control("Shape1")->height(), Px(2200));
+
+    EXPECT_EQ(drive_.FocusName(), "Text1");
+    EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
+    EXPECT_TRUE(drive_.Button("Command5")->isEnabled());
+    EXPECT_EQ(opener_.Opened, QStringList());
+}
+
+TEST_F(MainWindowTest, EnterButtonsLieOutOfSightAndTabNeverStopsOnThem) {
+    for (const char* name :
+         {"Command6", "Command7", "Command8", "Command3", "Command4", "Command12"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(drive_.Button(name)->focusPolicy(), Qt::NoFocus);
+    }
+    // Beyond the right edge while the window has its start size.
+    for (const char* name : {"Command6", "Command7", "Command8"}) {
+        EXPECT_GE(drive_.Control(name)->x(), window_.width()) << name;
+    }
+}
+
+struct FontCase {
+    const char* Control;
+    double Points;
+    bool Underlined;
+};
+
+TEST_F(MainWindowTest, CaptionsAndBoxesAreInBoldLiberationSansAtTheirSizes) {
+    const FontCase cases[] = {
+        {"Label7", 9.75, true},   {"Label4", 9.75, false},  {"Label8", 8.25, false},
+        {"Label9", 8.25, false},  {"Label10", 8.25, false}, {"Label14", 9.75, true},
+        {"Label18", 9.75, false}, {"Text1", 12, false},     {"Text4", 12, false},
+        {"Text11", 12, false},    {"Text7", 9.75, false},   {"Text9", 9.75, false},
+        {"Text10", 9.75, false},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.Control);
+        const QFont font = drive_.Control(c.Control)->font();
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+        EXPECT_TRUE(font.bold());
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.Points);
+        EXPECT_EQ(font.underline(), c.Underlined);
+    }
+}
+
+TEST_F(MainWindowTest, EntryBoxesAreSingleLineWithRedTextExceptTheResultBox) {
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9",
+                             "Text10", "Text11"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(drive_.Box(name)->palette().color(QPalette::Text), QColor(Qt::red));
+    }
+    EXPECT_NE(drive_.Box("Text7")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(drive_.Box("Text1")->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(drive_.Box("Text9")->alignment().testFlag(Qt::AlignLeft));
+}
+
+TEST_F(MainWindowTest, StatusBarHasTimeDateAndInfoPanelsInThatOrder) {
+    QStatusBar* bar = window_.statusBar();
+    EXPECT_EQ(bar->objectName(), "StatusBar1");
+    const auto panels = bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 3);
+    std::vector<QLabel*> byPlace(panels.begin(), panels.end());
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    EXPECT_EQ(byPlace[2]->objectName(), "info");
+    EXPECT_EQ(byPlace[2]->text(), drive_.Status());
+
+    // The clock may have turned over between the two readings.
+    const QLocale locale;
+    const QString before = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    QTest::qWait(1100); // the bar refreshes its clock itself
+    const QString after = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    EXPECT_TRUE(byPlace[0]->text() == before || byPlace[0]->text() == after)
+        << byPlace[0]->text().toStdString();
+    EXPECT_EQ(byPlace[1]->text(), locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
+}
+
+// Where two shown controls share a place only the front one is seen, and takes
+// the click.
+TEST_F(MainWindowTest, FrontControlsCoverTheOnesBehindThemOnTheAssumptionsPage) {
+    drive_.WalkTo(Page::Assumptions);
+    QWidget* surface = window_.centralWidget();
+    for (const auto& [front, behind] : {std::pair{"Text4", "Text1"},
+                                        {"Text5", "Text2"},
+                                        {"Text6", "Text3"},
+                                        {"Command10", "Command9"},
+                                        {"Command11", "Command5"}}) {
+        SCOPED_TRACE(front);
+        const QWidget* seen = drive_.Control(behind);
+        const QPoint centre = seen->geometry().center();
+        EXPECT_EQ(surface->childAt(centre), drive_.Control(front));
+    }
+}
+
+TEST_F(MainWindowTest, NoCaptionIsCutOffOnAnyPage) {
+    const auto expectWhole = [&](const char* page) {
+        for (const QLabel* label : window_.centralWidget()->findChildren<QLabel*>()) {
+            // The table viewer's title and letters are its own, tested with it.
+            if (!label->isVisible() || label->text().isEmpty() || label->objectName() == "Label1" ||
+                label->objectName().startsWith("Label2_")) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(page) + " " + label->objectName().toStdString());
+            const QFontMetrics metrics(label->font());
+            const int textWidth = metrics.horizontalAdvance(label->text());
+            EXPECT_GE(label->width(), textWidth);
+            EXPECT_GE(label->height(), metrics.height());
+            EXPECT_LE(label->x() + textWidth, window_.centralWidget()->width());
+        }
+    };
+    expectWhole("rating");
+    drive_.WalkTo(Page::Assumptions);
+    expectWhole("assumptions");
+    drive_.Click("Command11");
+    expectWhole("conductor");
+    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
+    drive_.PressEnter();
+    drive_.Type(ExampleDesign::CoatedDiameter);
+    drive_.PressEnter();
+    expectWhole("window");
+    drive_.Type(ExampleDesign::WindowArea);
+    drive_.PressEnter();
+    expectWhole("result");
+}
+
+TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
+    drive_.TypeInto("Text1", "230");
+    drive_.PressEnter();
+    drive_.Type("1");
+    drive_.PressEnter();
+    drive_.Type("50");
+    drive_.PressTab();
+    ASSERT_EQ(drive_.FocusName(), "Command5");
+    drive_.PressKeypadEnter();
+    EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
+    EXPECT_TRUE(drive_.Shown("Text4"));
+}
+
+TEST_F(MainWindowTest, KeypadEnterCarriesTheEnterChainAsReturnDoes) {
+    drive_.TypeInto("Text1", "230");
+    drive_.PressKeypadEnter();
+    EXPECT_EQ(drive_.FocusName(), "Text2");
+    drive_.Type("1");
+    drive_.PressKeypadEnter();
+    EXPECT_EQ(drive_.FocusName(), "Text3");
+}
+
+TEST_F(MainWindowTest, EnterBeforeAnyBoxChangedDoesNothing) {
+    drive_.PressEnter();
+    EXPECT_EQ(drive_.FocusName(), "Text1");
+    EXPECT_EQ(drive_.Box("Text1")->text(), "");
+    EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
+}
+
+// Enter acts for the box typed in last, wherever the focus is among the boxes.
+TEST_F(MainWindowTest, EnterPressesTheButtonOfTheBoxThatChangedLast) {
+    drive_.TypeInto("Text3", "50");
+    drive_.TypeInto("Text1", "230");
+    drive_.TypeInto("Text3", "60"); // Text3 changed last
+    drive_.TypeInto("Text2", "");   // already empty: no change
+    drive_.PressEnter();
+    EXPECT_EQ(drive_.FocusName(), "Command9");
+}
+
+TEST_F(MainWindowTest, TabFollowsTheWindowsOrderOverShownControls) {
+    const auto tabRound = [&](int presses) {
+        QStringList visited;
+        for (int i = 0; i < presses; ++i) {
+            drive_.PressTab();
+            visited.push_back(drive_.FocusName());
+        }
+        return visited;
+    };
+    drive_.TypeInto("Text1", "230");
+    drive_.TypeInto("Text2", "1");
+    drive_.TypeInto("Text3", "50");
+    drive_.TypeInto("Text1", "230");
+    EXPECT_EQ(tabRound(5), QStringList({"Text2", "Text3", "Command5", "Command9", "Text1"}));
+
+    drive_.Click("Command5");
+    drive_.TypeInto("Text4", "4");
+    EXPECT_EQ(tabRound(6),
+              QStringList({"Text5", "Text6", "Command10", "Command11", "Text8", "Text11"}));
+
+    drive_.Click("Command11");
+    ASSERT_EQ(drive_.FocusName(), "Text9");
+    // The wire table is loaded, so ">>" is disabled and Tab passes it by.
+    EXPECT_EQ(tabRound(4), QStringList({"Text10", "EI", "Command2", "Text9"}));
+}
+
+TEST_F(MainWindowTest, ReleasingF1AnywhereInTheWindowShowsTheHelp) {
+    QWidget& help = window_.Help();
+    EXPECT_FALSE(help.isVisible());
+    QTest::keyPress(drive_.Box("Text1"), Qt::Key_F1);
+    EXPECT_FALSE(help.isVisible()) << "only the release counts";
+    QTest::keyRelease(drive_.Box("Text1"), Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.objectName(), "Form2");
+
+    help.close();
+    drive_.WalkTo(Page::Conductor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    drive_.PressKey(Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(MainWindowTest, DoubleClickOnTheBareSurfaceShowsTheHelpButNotOnAControl) {
+    QWidget& help = window_.Help();
+    drive_.DoubleClickAt(drive_.Control("Label8")->geometry().center());
+    EXPECT_FALSE(help.isVisible());
+    drive_.DoubleClickAt(drive_.Button("Command9")->geometry().center());
+    EXPECT_FALSE(help.isVisible());
+
+    // Right of the help area, below the frame, between the buttons' rows.
+    const QPoint bare(340, 300);
+    ASSERT_EQ(window_.centralWidget()->childAt(bare), nullptr);
+    drive_.DoubleClickAt(bare);
+    EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(MainWindowTest, AClickOnTheHelpAreaShowsTheHelpInTheFirstDesignOnly) {
+    QWidget& help = window_.Help();
+    QWidget* surface = window_.centralWidget();
+    QWidget* label3 = drive_.Control("Label3");
+    const QPoint helpArea(40, 300); // left of the buttons, below the frame
+    ASSERT_EQ(surface->childAt(helpArea), label3);
+    QTest::mouseClick(label3, Qt::LeftButton, Qt::NoModifier, label3->mapFrom(surface, helpArea));
+    EXPECT_TRUE(help.isVisible());
+    help.close();
+
+    drive_.WalkTo(Page::Result);
+    drive_.Click("Command13");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    // The help area is gone: a click there lands on the bare surface.
+    ASSERT_EQ(surface->childAt(helpArea), nullptr);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, helpArea);
+    EXPECT_FALSE(help.isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowShowsTheDisclaimerWhoseEndQuitsTheProgram) {
+    QWidget& disclaimer = window_.Disclaimer();
+    EXPECT_FALSE(disclaimer.isVisible());
+    window_.close();
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_TRUE(disclaimer.isVisible());
+    EXPECT_EQ(disclaimer.objectName(), "Form1");
+
+    // The end of the program is the end of the application's event loop.
+    QTimer::singleShot(0, &disclaimer, [&] { Q_EMIT window_.Disclaimer().EndRequested(); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    failsafe.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+} // namespace
+} // namespace halvory::testing
