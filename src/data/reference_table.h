@@ -13,8 +13,7 @@ class ReferenceTable {
 public:
     constexpr ReferenceTable(std::string_view title, std::string_view headingString,
                              int columnCount, std::span<const std::string_view> cells)
-        : title_(title), headingString_(headingString), columnCount_(columnCount),
-          cells_(cells) {}
+        : title_(title), headingString_(headingString), columnCount_(columnCount), cells_(cells) {}
 
     std::string_view Title() const { return title_; }
     // Column headings separated by '|'; a leading '<' marks a left-aligned column.

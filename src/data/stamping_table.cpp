@@ -43,13 +43,13 @@ constexpr std::array<std::string_view, 224> Cells{
     // clang-format on
 };
 
-constexpr ReferenceTable Table{
-    "Tabel 2 E-I Stampings",
-    "<No|<A|<B|<C|<D|<E|<Window Area|<Remark",
-    8, Cells};
+constexpr ReferenceTable Table{"Tabel 2 E-I Stampings", "<No|<A|<B|<C|<D|<E|<Window Area|<Remark",
+                               8, Cells};
 
 } // namespace
 
-const ReferenceTable& StampingTable() { return Table; }
+const ReferenceTable& StampingTable() {
+    return Table;
+}
 
 } // namespace halvory

@@ -90,13 +90,15 @@ constexpr std::array<std::string_view, 375> Cells{
     // clang-format on
 };
 
-constexpr ReferenceTable Table{
-    "Tabel 1 Wound Copper Wire(Synthetic Enamel)",
-    "<Nominal conductor Diameter in mm|<Fine Covering in mm|<Medium Covering in mm|<Thick Covering in mm|<Extra Thick Covering in mm",
-    5, Cells};
+constexpr ReferenceTable Table{"Tabel 1 Wound Copper Wire(Synthetic Enamel)",
+                               "<Nominal conductor Diameter in mm|<Fine Covering in mm|<Medium "
+                               "Covering in mm|<Thick Covering in mm|<Extra Thick Covering in mm",
+                               5, Cells};
 
 } // namespace
 
-const ReferenceTable& WireTable() { return Table; }
+const ReferenceTable& WireTable() {
+    return Table;
+}
 
 } // namespace halvory

@@ -287,13 +287,14 @@ DesignRecord Rated(double voltage, double current, double frequency) {
     EXPECT_FALSE(ProposeTurnsPerVolt(r, voltage, current, frequency).Failed());
     return r;
 }
-StageResult SizeAsProposed(DesignRecord& r, Assumptions a) {
-    return SizeCoreAndWinding(r, a.TurnsPerVolt.value_or(r.TurnsPerVolt), a.MaxFluxDensity,
-                              a.StackingFactor, a.CurrentDensity, a.AirGapCount);
-}
 // A design without current: its calculated diameter is 0, so diameters of 0 pass.
 DesignRecord SizedWithoutCurrent() {
     return Sized(230, 0, 50);
+}
+DesignRecord WithoutCurrentNominalZero() {
+    DesignRecord r = SizedWithoutCurrent();
+    EXPECT_TRUE(AcceptNominalDiameter(r, 0).Accepted());
+    return r;
 }
 // Stage 5 with a window area larger than any design above needs.
 StageResult FinishWith(DesignRecord& r) {
@@ -309,53 +310,43 @@ INSTANTIATE_TEST_SUITE_P(
                     [](R& r) { return ProposeTurnsPerVolt(r, Huge, Huge, 50); }, Quantity::RatedVA,
                     FailureCause::OutOfRange, "range"},
         FailureCase{"ZeroFrequency", [] { return Rated(230, 1, 0); },
-                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CoreFlux,
+                    [](R& r) { return SizeWith(r, {}); }, Quantity::CoreFlux,
                     FailureCause::ZeroDivisor, "frequency"},
         FailureCase{"ZeroTurnsPerVoltAbove1000VA", [] { return Rated(230, 10, 50); },
-                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CoreFlux,
+                    [](R& r) { return SizeWith(r, {}); }, Quantity::CoreFlux,
                     FailureCause::ZeroDivisor, "turns per volt"},
         FailureCase{"ZeroTurnsPerVoltTyped", [] { return Rated(230, 1, 50); },
-                    [](R& r) { return SizeAsProposed(r, {.TurnsPerVolt = 0}); }, Quantity::CoreFlux,
+                    [](R& r) { return SizeWith(r, {.TurnsPerVolt = 0}); }, Quantity::CoreFlux,
                     FailureCause::ZeroDivisor, "turns per volt"},
         FailureCase{"CoreFluxOverflowsOnATinyFrequency", [] { return Rated(230, 1, 1e-320); },
-                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CoreFlux,
+                    [](R& r) { return SizeWith(r, {}); }, Quantity::CoreFlux,
                     FailureCause::OutOfRange, "range"},
         FailureCase{"FluxDivisorOverflows", [] { return Rated(230, 1, 1e307); },
-                    [](R& r) { return SizeAsProposed(r, {.TurnsPerVolt = 1e10}); },
-                    Quantity::CoreFlux, FailureCause::OutOfRange, "range"},
+                    [](R& r) { return SizeWith(r, {.TurnsPerVolt = 1e10}); }, Quantity::CoreFlux,
+                    FailureCause::OutOfRange, "range"},
         FailureCase{"ZeroStackingFactor", [] { return Rated(230, 1, 50); },
-                    [](R& r) { return SizeAsProposed(r, {.StackingFactor = 0}); },
+                    [](R& r) { return SizeWith(r, {.StackingFactor = 0}); },
                     Quantity::GrossCoreArea, FailureCause::ZeroDivisor, "stacking factor"},
         FailureCase{"NegativeGrossCoreArea", [] { return Rated(230, 1, 50); },
-                    [](R& r) { return SizeAsProposed(r, {.StackingFactor = -0.9}); },
+                    [](R& r) { return SizeWith(r, {.StackingFactor = -0.9}); },
                     Quantity::CentralLimbWidth, FailureCause::NegativeSquareRoot,
                     "gross core area"},
         FailureCase{"NegativeFrequencyGivesNegativeCoreArea", [] { return Rated(230, 1, -50); },
-                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CentralLimbWidth,
+                    [](R& r) { return SizeWith(r, {}); }, Quantity::CentralLimbWidth,
                     FailureCause::NegativeSquareRoot, "gross core area"},
         FailureCase{"TurnsOverflow", [] { return Rated(Huge, 1e-300, 50); },
-                    [](R& r) { return SizeAsProposed(r, {.TurnsPerVolt = 1e10}); }, Quantity::Turns,
+                    [](R& r) { return SizeWith(r, {.TurnsPerVolt = 1e10}); }, Quantity::Turns,
                     FailureCause::OutOfRange, "range"},
         FailureCase{"ZeroCurrentDensity", [] { return Rated(230, 1, 50); },
-                    [](R& r) { return SizeAsProposed(r, {.CurrentDensity = 0}); },
+                    [](R& r) { return SizeWith(r, {.CurrentDensity = 0}); },
                     Quantity::ConductorArea, FailureCause::ZeroDivisor, "current density"},
         FailureCase{"NegativeConductorArea", [] { return Rated(230, -1, 50); },
-                    [](R& r) { return SizeAsProposed(r, {}); }, Quantity::CalculatedDiameter,
+                    [](R& r) { return SizeWith(r, {}); }, Quantity::CalculatedDiameter,
                     FailureCause::NegativeSquareRoot, "conductor area"},
-        FailureCase{"ZeroCoatedDiameter",
-                    [] {
-                        R r = SizedWithoutCurrent();
-                        EXPECT_TRUE(AcceptNominalDiameter(r, 0).Accepted());
-                        return r;
-                    },
+        FailureCase{"ZeroCoatedDiameter", WithoutCurrentNominalZero,
                     [](R& r) { return AcceptCoatedDiameter(r, 0); }, Quantity::SpaceFactor,
                     FailureCause::ZeroDivisor, "coated diameter"},
-        FailureCase{"ZeroNominalDiameter",
-                    [] {
-                        R r = SizedWithoutCurrent();
-                        EXPECT_TRUE(AcceptNominalDiameter(r, 0).Accepted());
-                        return r;
-                    },
+        FailureCase{"ZeroNominalDiameter", WithoutCurrentNominalZero,
                     [](R& r) { return AcceptCoatedDiameter(r, 0.5); }, Quantity::RequiredWindowArea,
                     FailureCause::ZeroDivisor, "nominal diameter"},
         FailureCase{"ConductorAreaOverflows",
@@ -393,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DescribeFailure, IsOneSentenceNamingQuantityAndReason) {
     DesignRecord r = Rated(230, 1, 0);
-    const StageResult result = SizeAsProposed(r, {});
+    const StageResult result = SizeWith(r, {});
     ASSERT_TRUE(result.Failed());
     EXPECT_EQ(DescribeFailure(*result.Failure),
               "Core flux cannot be worked out: the frequency is zero.");

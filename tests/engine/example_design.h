@@ -24,14 +24,18 @@ struct Assumptions {
     double AirGapCount = 2;
 };
 
-// Stages 1 and 2; each must succeed.
+// Stage 2 with what the assumptions page holds.
+inline StageResult SizeWith(DesignRecord& r, const Assumptions& a) {
+    return SizeCoreAndWinding(r, a.TurnsPerVolt.value_or(r.TurnsPerVolt), a.MaxFluxDensity,
+                              a.StackingFactor, a.CurrentDensity, a.AirGapCount);
+}
+
+// Stages 1 and 2; neither may fail.
 inline DesignRecord Sized(double voltage, double current, double frequency,
                           const Assumptions& a = {}) {
     DesignRecord r;
     EXPECT_FALSE(ProposeTurnsPerVolt(r, voltage, current, frequency).Failed());
-    EXPECT_FALSE(SizeCoreAndWinding(r, a.TurnsPerVolt.value_or(r.TurnsPerVolt), a.MaxFluxDensity,
-                                    a.StackingFactor, a.CurrentDensity, a.AirGapCount)
-                     .Failed());
+    EXPECT_FALSE(SizeWith(r, a).Failed());
     return r;
 }
 
