@@ -27,6 +27,14 @@ const QStringList& PlainFaces() {
     return faces;
 }
 
+const QStringList& NarrowFaces() {
+    static const QStringList faces{
+        QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+        QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+        QStringLiteral("Liberation Sans")};
+    return faces;
+}
+
 const QStringList& TitleCapitalFaces() {
     // Palatino's capitals (P052) come nearest to inscriptional ones.
     static const QStringList faces{
@@ -49,6 +57,10 @@ QFont InstalledFace(const QStringList& families, QFont::StyleHint hint, double p
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QFont TextBoxFace() {
+    return InstalledFace(NarrowFaces(), QFont::SansSerif, 9);
 }
 
 } // namespace halvory

@@ -12,6 +12,10 @@ namespace halvory {
 // "MS Sans Serif", the plain face of labels and text boxes.
 const QStringList& PlainFaces();
 
+// A narrow sans serif for the text boxes of the help and the disclaimer, so
+// that each of their lines fits the box's width as one line.
+const QStringList& NarrowFaces();
+
 // "Lithograph", the engraved capitals of the disclaimer's title.
 const QStringList& TitleCapitalFaces();
 
@@ -19,5 +23,9 @@ const QStringList& TitleCapitalFaces();
 // for; where none is, the face the style hint leads to.
 QFont InstalledFace(const QStringList& families, QFont::StyleHint hint, double points,
                     bool bold = false);
+
+// The face of the help's and the disclaimer's text boxes: 9 points of the
+// first installed narrow face.
+QFont TextBoxFace();
 
 } // namespace halvory

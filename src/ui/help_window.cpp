@@ -1,19 +1,97 @@
 #include "ui/help_window.h"
 
+#include "ui/faces.h"
+#include "ui/program_icon.h"
+#include "ui/twips.h"
+
 #include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextCursor>
 
 namespace halvory {
+namespace {
+
+// A fixed single border: a caption bar with a close box, no maximise.
+constexpr Qt::WindowFlags HelpWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint;
+
+constexpr QSize ClientSize = TwipsSize(5550, 3870);
+constexpr QRect Text1Place = TwipsRect(0, 0, 5535, 3855);
+
+// The lines of the help text, exactly as written: leading and trailing spaces
+// and typing slips are part of it.
+const char* const HelpLines[] = {
+    "   ",
+    "                                                  Halvory",
+    "",
+    "Choke is normally used in many electrical appliances. Design of chock is ",
+    "similar to that of design of a single phase transformer. The above software ",
+    "makes it further simpler.",
+    "",
+    "Design Data:",
+    "It is expected that user should enter the Voltage, current and operating ",
+    "frequency of chock as a primary data.",
+    "The next step will assumptions, user can change them as per his/her ",
+    "requirements. But the assumptions shown are based on some ground, choke ",
+    "can be considered as a transformer with 1: 1 ratio and output Q/2.  Winding ",
+    "design as well as selection of E-I laminations are depends on designer. Rest ",
+    "of the part is easy to workout. Although it is possible to make the software ",
+    "complete stand alone, but it is designing hence to maintain that sprit I ",
+    "believed the designer involvement is important. The software is practical one, ",
+    "the results of designing may or may not be up to industrial standards.",
+    "",
+};
+
+QString JoinWithCrLf() {
+    QString text;
+    for (const char* line : HelpLines) {
+        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), Text1(new QPlainTextEdit(this)) {
+    : QWidget(parent, HelpWindowFlags), Text1(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("How To Use"));
+    setWindowIcon(HelpIcon());
+    setFixedSize(ClientSize);
+
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Text1Place);
+    Text1->setFont(TextBoxFace());
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Locked: the text can be read, selected and scrolled, with the mouse or
+    // the keyboard, but not changed.
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1->setUndoRedoEnabled(false);
+    LoadText();
+}
+
+const QString& HelpWindow::HelpText() {
+    static const QString text = JoinWithCrLf();
+    return text;
 }
 
 void HelpWindow::ShowHelp() {
+    if (!isVisible()) {
+        LoadText();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::LoadText() {
+    // Each CR LF ends one line (one block) of the text box.
+    Text1->setPlainText(HelpText());
+    Text1->moveCursor(QTextCursor::Start);
 }
 
 } // namespace halvory

@@ -1,0 +1,122 @@
+#include "ui/faces.h"
+#include "ui/program_icon.h"
+#include "windows/printers.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace halvory {
+namespace {
+
+constexpr int RenderedSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QColor At256(const QIcon& icon, int x, int y) {
+    return icon.pixmap(QSize(256, 256)).toImage().pixelColor(x, y);
+}
+
+// The family a font is drawn in, without the foundry that QFontInfo adds
+// where two foundries ship it ("P052 [urw]").
+QString Family(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    return family.left(family.indexOf(QStringLiteral(" ["))).toLower();
+}
+
+TEST(ProgramIcon, BothIconsComeAtEveryRenderedSize) {
+    for (const QIcon& icon : {ProgramIcon(), HelpIcon()}) {
+        ASSERT_FALSE(icon.isNull());
+        for (const int size : RenderedSizes) {
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+            EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+        }
+    }
+}
+
+TEST(ProgramIcon, ShowsAChokeAndItsHelpVariantAQuestionBadge) {
+    struct Spot {
+        const char* what;
+        QPoint at;
+        QColor colour;
+    };
+    const QColor core(0x6e, 0x82, 0x94);
+    const QColor copper(0xe0, 0x8a, 0x2e);
+    const QColor badge(0x1f, 0x5f, 0xbf);
+    const Spot choke[] = {
+        {"the E's back", {128, 48}, core},
+        {"the centre limb", {128, 120}, core},
+        {"the I", {60, 210}, core},
+        {"the winding left of the centre limb", {84, 90}, copper},
+        {"the winding right of it", {172, 90}, copper},
+    };
+    for (const Spot& spot : choke) {
+        EXPECT_EQ(At256(ProgramIcon(), spot.at.x(), spot.at.y()), spot.colour) << spot.what;
+        if (spot.at.x() < 120) {
+            EXPECT_EQ(At256(HelpIcon(), spot.at.x(), spot.at.y()), spot.colour) << spot.what;
+        }
+    }
+    EXPECT_EQ(At256(ProgramIcon(), 128, 177).alpha(), 0) << "the air gap lets the ground through";
+    EXPECT_EQ(At256(HelpIcon(), 150, 200), badge);
+    EXPECT_EQ(At256(ProgramIcon(), 150, 200), core);
+}
+
+// Where Qt has no SVG plugin, the SVGs still have to be sound: they are the
+// masters the PNGs are rendered from and what the desktop's icon theme gets.
+TEST(ProgramIcon, SvgMastersAreBuiltInAndWellFormed) {
+    for (const char* name : {":/icons/halvory.svg", ":/icons/halvory-help.svg"}) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QXmlStreamReader xml(&file);
+        ASSERT_TRUE(xml.readNextStartElement()) << name;
+        EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+        EXPECT_EQ(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+        EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 256 256"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+        }
+        EXPECT_FALSE(xml.hasError()) << name << ": " << xml.errorString().toStdString();
+        if (QImageReader::supportedImageFormats().contains("svg")) {
+            EXPECT_FALSE(QIcon(QString::fromLatin1(name)).pixmap(QSize(48, 48)).isNull());
+        }
+    }
+}
+
+TEST(Faces, TheFirstInstalledFamilyIsTaken) {
+    struct Case {
+        QStringList families;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {{"Liberation Sans"}, "Liberation Sans"},
+        {{"No Such Face Anywhere", "Liberation Serif", "Liberation Sans"}, "Liberation Serif"},
+        // Shipped by two foundries, it is listed as "P052 [urw]" and "P052 [UKWN]".
+        {{"No Such Face Anywhere", "P052"}, "P052"},
+        {{"no such face anywhere", "liberation sans"}, "liberation sans"},
+    };
+    for (const Case& one : cases) {
+        const QFont font = InstalledFace(one.families, QFont::SansSerif, 9.75, true);
+        EXPECT_EQ(font.family(), one.chosen) << one.families.join(u',').toStdString();
+        EXPECT_EQ(Family(font), one.chosen.toLower());
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
+        EXPECT_TRUE(font.bold());
+    }
+}
+
+TEST(Faces, NoInstalledFamilyFallsBackOnTheStyleHint) {
+    const QFont font = InstalledFace({QStringLiteral("No Such Face"), QStringLiteral("Nor This")},
+                                     QFont::Serif, 12);
+    EXPECT_EQ(font.styleHint(), QFont::Serif);
+    EXPECT_FALSE(QFontInfo(font).family().isEmpty());
+    EXPECT_FALSE(font.bold());
+}
+
+TEST(Faces, DebianHasACloseFaceForEachWindowsFace) {
+    EXPECT_EQ(Family(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25)), "liberation sans");
+    EXPECT_EQ(Family(InstalledFace(TitleCapitalFaces(), QFont::Serif, 12)), "p052");
+}
+
+} // namespace
+} // namespace halvory
