@@ -1,5 +1,6 @@
 #include "ui/control_table.h"
 
+#include "ui/faces.h"
 #include "ui/stamping_sketch.h"
 #include "ui/system_colours.h"
 #include "ui/table_viewer.h"
@@ -113,8 +114,11 @@ const ControlSpec Controls[]{
 // The size a label was given in the table, kept for SetCaption.
 constexpr char PlaceSizeProperty[] = "halvoryPlaceSize";
 
+// The window's face, bold Liberation Sans where the designer's own face is not
+// installed; looked up once, as every control shares it.
 QFont ControlFont(double points, bool bold = true, bool underline = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    static const QFont face = InstalledFace(PlainFaces(), QFont::SansSerif, 9.75);
+    QFont font = face;
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -15,6 +15,16 @@ bool IsEnter(const QEvent* event) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// An access key whose button is hidden reaches the box as a plain letter;
+// no number is typed with Alt, so such a key is dropped, not typed.
+bool IsUnmatchedAccessKey(const QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::KeyPress || qobject_cast<const QLineEdit*>(watched) == nullptr) {
+        return false;
+    }
+    const Qt::KeyboardModifiers modifiers = static_cast<const QKeyEvent*>(event)->modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
+}
+
 } // namespace
 
 DefaultButton::DefaultButton(QObject* parent) : QObject(parent) {}
@@ -33,6 +43,9 @@ void DefaultButton::WatchButton(QPushButton* button) {
 }
 
 bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
+    if (IsUnmatchedAccessKey(watched, event)) {
+        return true;
+    }
     if (!IsEnter(event)) {
         return false;
     }

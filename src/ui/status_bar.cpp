@@ -1,5 +1,6 @@
 #include "ui/status_bar.h"
 
+#include "ui/faces.h"
 #include "ui/twips.h"
 
 #include <QDateTime>
@@ -30,9 +31,7 @@ StatusBar::StatusBar(QWidget* parent)
       clock_(new QTimer(this)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false); // the window has a fixed size
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25));
     setFixedHeight(Px(HeightTwips));
     addWidget(Time);
     addWidget(Date);

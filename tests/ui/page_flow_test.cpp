@@ -185,6 +185,9 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     EXPECT_EQ(window_.Record(), DesignRecord{});
     EXPECT_EQ(drive_.FocusName(), "Text1");
     EXPECT_FALSE(drive_.Shown("Command14")) << "no \"&save\" without a result";
+    drive_.PressKey(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(opener_.Opened.size(), 2);
+    EXPECT_EQ(drive_.Box("Text1")->text(), "") << "nor is the letter typed";
     // Enter does nothing until a rating box is typed in.
     drive_.PressEnter();
     EXPECT_EQ(drive_.FocusName(), "Text1");

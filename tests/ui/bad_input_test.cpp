@@ -1,0 +1,304 @@
+#include "support/window_driver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+// What the window does where the designer's input or the design itself goes
+// wrong: the status bar says what and why, and nothing else changes.
+
+namespace halvory::testing {
+namespace {
+
+using BadInputTest = WindowTest;
+
+struct Snapshot {
+    DesignRecord Record;
+    QStringList Shown;
+    QString Focus;
+    QSize Size;
+
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const MainWindow& window, const WindowDriver& drive) {
+    Snapshot s{window.Record(), {}, drive.FocusName(), window.size()};
+    for (const QWidget* child : window.centralWidget()->findChildren<QWidget*>()) {
+        if (child->isVisible()) {
+            s.Shown.push_back(child->objectName());
+        }
+    }
+    return s;
+}
+
+// How a page's step is set off: ">>>" for the first two pages, Enter after.
+void RunStep(Page page, WindowDriver& drive) {
+    if (page == Page::Rating) {
+        drive.Click("Command5");
+    } else if (page == Page::Assumptions) {
+        drive.Click("Command11");
+    } else {
+        drive.PressEnter();
+    }
+}
+
+struct NotANumberCase {
+    const char* Name;
+    Page At;
+    const char* Box;
+    const char* Text;
+    const char* Status;
+};
+
+TEST_F(BadInputTest, ABoxWithoutANumberIsNamedAndTheStepDoesNotRun) {
+    const NotANumberCase cases[] = {
+        {"letters for the voltage", Page::Rating, "Text1", "abc",
+         "Error: Voltage must be a number."},
+        {"a current beyond a double", Page::Rating, "Text2", "1e400",
+         "Error: Current must be a number."},
+        {"a digit group in the frequency", Page::Rating, "Text3", "5,0",
+         "Error: Frequency must be a number."},
+        {"no turns per volt", Page::Assumptions, "Text4", "",
+         "Error: Turns per volt must be a number."},
+        {"a word for Bmax", Page::Assumptions, "Text5", "one", "Error: Bmax must be a number."},
+        {"two points in the stacking factor", Page::Assumptions, "Text8", "0.9.1",
+         "Error: Stacking factor must be a number."},
+        {"no current density", Page::Assumptions, "Text6", "",
+         "Error: Current density must be a number."},
+        {"air gaps with a word", Page::Assumptions, "Text11", "2 gaps",
+         "Error: Number of air gaps must be a number."},
+        {"an emptied nominal diameter", Page::Conductor, "Text9", "",
+         "Error: Nominal diameter must be a number."},
+        {"a unit after the nominal diameter", Page::Conductor, "Text9", "0.75mm",
+         "Error: Nominal diameter must be a number."},
+        {"not a number for the coated diameter", Page::Conductor, "Text10", "nan",
+         "Error: Coated diameter must be a number."},
+        {"an infinite window area", Page::Window, "Text7", "inf",
+         "Error: Selected window area must be a number."},
+    };
+    for (const NotANumberCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        if (c.At == Page::Rating) {
+            drive.TypeInto("Text1", ExampleDesign::Voltage);
+            drive.TypeInto("Text2", ExampleDesign::Current);
+            drive.TypeInto("Text3", ExampleDesign::Frequency);
+        } else {
+            drive.WalkTo(c.At);
+        }
+        if (QString(c.Box) == "Text10") {
+            drive.TypeInto("Text9", ExampleDesign::NominalDiameter);
+            drive.PressEnter();
+        }
+        drive.TypeInto(c.Box, "9"); // a change, so that Enter is the box's own
+        drive.TypeInto(c.Box, c.Text);
+        const Snapshot before = Take(shown.Window, drive);
+        RunStep(c.At, drive);
+        EXPECT_EQ(drive.Status(), c.Status);
+        // A click on ">>>" gives it the focus, as any click on a button does.
+        Snapshot after = Take(shown.Window, drive);
+        if (c.At == Page::Rating || c.At == Page::Assumptions) {
+            after.Focus = before.Focus;
+        }
+        EXPECT_TRUE(after == before);
+        EXPECT_EQ(drive.Box(c.Box)->text(), c.Text);
+    }
+    EXPECT_TRUE(opener_.Opened.isEmpty());
+}
+
+// A design to walk as far as it goes: rating, changed assumptions, diameters
+// and window area; an empty text leaves that step out.
+struct Design {
+    QString Voltage, Current, Frequency;
+    std::vector<std::pair<const char*, QString>> Assumptions;
+    QString Nominal, Coated, Area;
+};
+
+struct FailureCase {
+    const char* Name;
+    Design Walk;
+    Page FailsOn;
+    const char* Status;
+};
+
+// Walks the design to the step that is to fail, short of running it.
+void WalkUpTo(WindowDriver& drive, const Design& d, Page failsOn) {
+    drive.TypeInto("Text1", d.Voltage);
+    drive.TypeInto("Text2", d.Current);
+    drive.TypeInto("Text3", d.Frequency);
+    if (failsOn == Page::Rating) {
+        return;
+    }
+    drive.Click("Command5");
+    for (const auto& [box, text] : d.Assumptions) {
+        drive.TypeInto(box, text);
+    }
+    if (failsOn == Page::Assumptions) {
+        return;
+    }
+    drive.Click("Command11");
+    drive.TypeInto("Text9", d.Nominal);
+    drive.PressEnter();
+    drive.TypeInto("Text10", d.Coated);
+    if (failsOn == Page::Conductor) {
+        return;
+    }
+    drive.PressEnter();
+    drive.TypeInto("Text7", d.Area);
+}
+
+TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays) {
+    const FailureCase cases[] = {
+        {"a rating beyond the range of numbers",
+         {"1e200", "1e200", "50", {}, "", "", ""},
+         Page::Rating,
+         "Error: Rated VA cannot be worked out: the result is beyond the range of numbers."},
+        {"zero frequency",
+         {"230", "1", "0", {}, "", "", ""},
+         Page::Assumptions,
+         "Error: Core flux cannot be worked out: the frequency is zero."},
+        {"above 1000 VA with the proposal of 0 kept",
+         {"230", "10", "50", {}, "", "", ""},
+         Page::Assumptions,
+         "Error: Core flux cannot be worked out: turns per volt is zero (ratings above 1000 VA "
+         "get no proposal, so enter turns per volt yourself)."},
+        {"zero stacking factor",
+         {"230", "1", "50", {{"Text8", "0"}}, "", "", ""},
+         Page::Assumptions,
+         "Error: Gross core area cannot be worked out: the stacking factor is zero."},
+        {"zero current density",
+         {"230", "1", "50", {{"Text6", "0"}}, "", "", ""},
+         Page::Assumptions,
+         "Error: Conductor area cannot be worked out: the current density is zero."},
+        {"zero coated diameter",
+         {"230", "0", "50", {}, "0", "0", ""},
+         Page::Conductor,
+         "Error: Space factor cannot be worked out: the coated diameter is zero."},
+        {"zero current",
+         {"230", "0", "50", {}, "0.5", "0.6", "1e6"},
+         Page::Window,
+         "Error: Impedance cannot be worked out: the current is zero."},
+        {"zero air gaps",
+         {"230", "1", "50", {{"Text11", "0"}}, "0.75", "0.808", "725.805"},
+         Page::Window,
+         "Error: Air-gap length cannot be worked out: the number of air gaps is zero."},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        WalkUpTo(shown.Drive, c.Walk, c.FailsOn);
+        const Snapshot before = Take(shown.Window, shown.Drive);
+        RunStep(c.FailsOn, shown.Drive);
+        EXPECT_EQ(shown.Drive.Status(), c.Status);
+        Snapshot after = Take(shown.Window, shown.Drive);
+        if (c.FailsOn == Page::Rating || c.FailsOn == Page::Assumptions) {
+            after.Focus = before.Focus; // the click gave ">>>" the focus
+        }
+        EXPECT_TRUE(after == before);
+    }
+    EXPECT_TRUE(opener_.Opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(home_.ReportFile()));
+}
+
+TEST_F(BadInputTest, AReportThatCannotBeWrittenIsToldAndSaveTriesAgain) {
+    // A folder where the report should go: the write fails as it would on a
+    // folder without write permission.
+    ASSERT_TRUE(QDir(home_.Path()).mkdir("Halvory.txt"));
+    drive_.WalkTo(Page::Result);
+    const QString path = QDir::toNativeSeparators(home_.ReportFile());
+    EXPECT_TRUE(drive_.Status().startsWith("Error: the design report could not be written to " +
+                                           path + ": "))
+        << drive_.Status().toStdString();
+    EXPECT_GT(drive_.Status().size(),
+              QString("Error: the design report could not be written to " + path + ": ").size())
+        << "the reason is given";
+    EXPECT_TRUE(opener_.Opened.isEmpty());
+    EXPECT_TRUE(drive_.Shown("Command13"));
+    EXPECT_EQ(drive_.Box("Text7")->text(), "0.731818181818182");
+
+    ASSERT_TRUE(QDir(home_.Path()).rmdir("Halvory.txt"));
+    drive_.PressAlt(Qt::Key_S);
+    EXPECT_EQ(drive_.Status(), "Completer Design is avilabel in " + path + " file");
+    EXPECT_EQ(opener_.Opened, QStringList{path});
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(BadInputTest, TheCoveredRatingControlsCannotBeReachedFromTheAssumptionsPage) {
+    drive_.WalkTo(Page::Assumptions);
+    for (const char* covered : {"Text1", "Text2", "Text3", "Command9", "Command5"}) {
+        EXPECT_FALSE(drive_.Shown(covered)) << covered;
+    }
+    const DesignRecord before = window_.Record();
+    drive_.PressAlt(Qt::Key_C);
+    EXPECT_EQ(window_.Record(), before);
+    EXPECT_EQ(drive_.Box("Text1")->text(), "230");
+    EXPECT_EQ(drive_.Box("Text4")->text(), "4") << "nor is the letter typed";
+    EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
+
+    for (int i = 0; i < 12; ++i) {
+        drive_.PressTab();
+        EXPECT_FALSE(drive_.FocusName().contains(QRegularExpression("^(Text[123]|Command[59])$")))
+            << drive_.FocusName().toStdString();
+    }
+    // And the design goes on with the rating as it was typed.
+    drive_.Click("Command11");
+    EXPECT_EQ(window_.Record().RatedFrequency, 50);
+    EXPECT_TRUE(drive_.Shown("Text9"));
+}
+
+TEST_F(BadInputTest, TheInductanceOnTheResultPageIsNeverTakenForAWindowArea) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_EQ(drive_.FocusName(), "Text7");
+    const DesignRecord before = window_.Record();
+    const QString status = drive_.Status();
+    EXPECT_TRUE(drive_.Box("Text7")->isReadOnly());
+    drive_.Type("700");
+    EXPECT_EQ(drive_.Box("Text7")->text(), "0.731818181818182");
+    drive_.PressEnter();
+    drive_.PressKeypadEnter();
+    EXPECT_EQ(window_.Record(), before);
+    EXPECT_EQ(drive_.Status(), status);
+    EXPECT_EQ(opener_.Opened.size(), 1);
+}
+
+TEST_F(BadInputTest, TabNeverLandsOnTheEnterButtonsOnAnyPage) {
+    const QStringList enterButtons{"Command3", "Command4", "Command6",
+                                   "Command7", "Command8", "Command12"};
+    const auto tabAround = [&](const char* page) {
+        for (int i = 0; i < 16; ++i) {
+            drive_.PressTab();
+            EXPECT_FALSE(enterButtons.contains(drive_.FocusName()))
+                << page << ": " << drive_.FocusName().toStdString();
+        }
+    };
+    drive_.TypeInto("Text1", "230");
+    drive_.TypeInto("Text2", "1");
+    drive_.TypeInto("Text3", "50");
+    tabAround("rating");
+    drive_.Click("Command5");
+    tabAround("assumptions");
+    drive_.Click("Command11");
+    tabAround("conductor");
+    drive_.TypeInto("Text9", "0.75");
+    drive_.PressEnter();
+    drive_.TypeInto("Text10", "0.808");
+    drive_.PressEnter();
+    tabAround("window");
+    drive_.TypeInto("Text7", "725.805");
+    drive_.PressEnter();
+    tabAround("result");
+}
+
+} // namespace
+} // namespace halvory::testing
