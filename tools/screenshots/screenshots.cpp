@@ -1,0 +1,101 @@
+#include "support/window_driver.h"
+#include "ui/disclaimer_window.h"
+#include "ui/help_window.h"
+#include "ui/status_texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The pictures of docs/screenshots: each of the five pages of the example
+// design and the two small windows, grabbed from the real widgets on the
+// offscreen platform. tools/screenshots/take runs this program once at 96 dpi
+// and once at QT_SCALE_FACTOR=2 with the folder to write into as its argument.
+// Run without one, as ctest does, it takes every picture, checks it and keeps
+// none, so a change of the window that breaks the walk is seen at once.
+
+namespace halvory::testing {
+namespace {
+
+QString OutputFolder() {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        return arguments.at(1);
+    }
+    static const QTemporaryDir scratch;
+    return scratch.path();
+}
+
+class Screenshot : public WindowTest {
+protected:
+    // Saves what the widget paints as NAME.png, or NAME@2x.png when each
+    // logical pixel is two pixels of the picture.
+    static void Save(QWidget& widget, const QString& name) {
+        EXPECT_EQ(widget.logicalDpiX(), 96) << "the pictures are meant for 96 dpi";
+        const QPixmap picture = widget.grab();
+        const qreal ratio = picture.devicePixelRatio();
+        // The whole widget, not a clipped part of it.
+        EXPECT_EQ(picture.size(), widget.size() * ratio) << name.toStdString();
+        const QString suffix =
+            ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(QString::number(ratio));
+        const QString file = QDir(OutputFolder()).filePath(name + suffix + QStringLiteral(".png"));
+        EXPECT_TRUE(picture.toImage().save(file)) << file.toStdString();
+    }
+};
+
+TEST_F(Screenshot, RatingPage) {
+    drive_.TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
+    drive_.TypeInto(QStringLiteral("Text2"), ExampleDesign::Current);
+    drive_.TypeInto(QStringLiteral("Text3"), ExampleDesign::Frequency);
+    ASSERT_EQ(drive_.Status(), status::FrequencyPrompt());
+    Save(window_, QStringLiteral("rating-page"));
+}
+
+TEST_F(Screenshot, AssumptionsPage) {
+    drive_.WalkTo(Page::Assumptions);
+    ASSERT_EQ(drive_.Status(), status::ChangeAssumptions());
+    Save(window_, QStringLiteral("assumptions-page"));
+}
+
+TEST_F(Screenshot, ConductorPage) {
+    drive_.WalkTo(Page::Conductor);
+    drive_.TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
+    drive_.PressEnter();
+    drive_.Type(ExampleDesign::CoatedDiameter);
+    ASSERT_EQ(drive_.Status(), status::SelectCoatedDiameter());
+    Save(window_, QStringLiteral("conductor-page"));
+}
+
+TEST_F(Screenshot, WindowPage) {
+    drive_.WalkTo(Page::Window);
+    drive_.Type(ExampleDesign::WindowArea);
+    ASSERT_EQ(drive_.Status(), status::SelectLamination());
+    Save(window_, QStringLiteral("window-page"));
+}
+
+TEST_F(Screenshot, ResultPage) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_EQ(drive_.Status(), status::DesignComplete(home_.ReportFile()));
+    Save(window_, QStringLiteral("result-page"));
+}
+
+TEST_F(Screenshot, HelpWindow) {
+    drive_.PressKey(Qt::Key_F1);
+    ASSERT_TRUE(window_.Help().isVisible());
+    Save(window_.Help(), QStringLiteral("help-window"));
+    window_.Help().close();
+}
+
+TEST_F(Screenshot, DisclaimerWindow) {
+    window_.close();
+    ASSERT_TRUE(window_.Disclaimer().isVisible());
+    Save(window_.Disclaimer(), QStringLiteral("disclaimer-window"));
+}
+
+} // namespace
+} // namespace halvory::testing
