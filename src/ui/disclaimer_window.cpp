@@ -2,6 +2,7 @@
 
 #include "ui/centre_on_screen.h"
 #include "ui/faces.h"
+#include "ui/locked_text.h"
 #include "ui/program_icon.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
@@ -58,14 +59,6 @@ const char Credits[] = "Halvory v1.2 by the Halvory developers\n"
                        "All comments welcome.";
 const char DownloadNote[] = "       Free Download For Electrical Engineers at  Halvory";
 
-QString JoinWithCrLf() {
-    QString text;
-    for (const char* line : DisclaimerLines) {
-        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
-    }
-    return text;
-}
-
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -119,21 +112,14 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     SetUpLabel(Label2, "Label2", Label2Place, plain, HighlightedTextColour());
     Label2->setText(QString::fromLatin1(DownloadNote));
 
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(Text1Place);
-    Text1->setFont(TextBoxFace());
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setUndoRedoEnabled(false);
+    SetUpLockedText(*Text1, Text1Place);
     SetColour(Text1, QPalette::Base, LightYellow);
     SetColour(Text1, QPalette::Text, Qt::black);
     Text1->setPlainText(DisclaimerText());
 }
 
 const QString& DisclaimerWindow::DisclaimerText() {
-    static const QString text = JoinWithCrLf();
+    static const QString text = WithCrLf(DisclaimerLines);
     return text;
 }
 

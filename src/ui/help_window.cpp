@@ -1,11 +1,10 @@
 #include "ui/help_window.h"
 
-#include "ui/faces.h"
+#include "ui/locked_text.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
 
 #include <QPlainTextEdit>
-#include <QStringList>
 #include <QTextCursor>
 
 namespace halvory {
@@ -43,14 +42,6 @@ const char* const HelpLines[] = {
     "",
 };
 
-QString JoinWithCrLf() {
-    QString text;
-    for (const char* line : HelpLines) {
-        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
-    }
-    return text;
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -60,21 +51,12 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowIcon(HelpIcon());
     setFixedSize(ClientSize);
 
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(Text1Place);
-    Text1->setFont(TextBoxFace());
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Locked: the text can be read, selected and scrolled, with the mouse or
-    // the keyboard, but not changed.
-    Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setUndoRedoEnabled(false);
+    SetUpLockedText(*Text1, Text1Place);
     LoadText();
 }
 
 const QString& HelpWindow::HelpText() {
-    static const QString text = JoinWithCrLf();
+    static const QString text = WithCrLf(HelpLines);
     return text;
 }
 

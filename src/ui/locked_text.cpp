@@ -1,0 +1,28 @@
+#include "ui/locked_text.h"
+
+#include "ui/faces.h"
+
+#include <QPlainTextEdit>
+
+namespace halvory {
+
+void SetUpLockedText(QPlainTextEdit& box, const QRect& place) {
+    box.setObjectName(QStringLiteral("Text1"));
+    box.setGeometry(place);
+    box.setFont(TextBoxFace());
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setReadOnly(true);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setUndoRedoEnabled(false);
+}
+
+QString WithCrLf(std::span<const char* const> lines) {
+    QString text;
+    for (const char* line : lines) {
+        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace halvory

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+class QPlainTextEdit;
+class QRect;
+
+namespace halvory {
+
+// The text boxes of the help and the disclaimer: several lines with a
+// vertical scroll bar, named Text1, in the narrow face of faces.h; locked, so
+// that the text can be read, selected and scrolled, with the mouse or the
+// keyboard, but not changed.
+void SetUpLockedText(QPlainTextEdit& box, const QRect& place);
+
+// The lines as one text, each of them ending in CR LF, as those boxes keep it.
+QString WithCrLf(std::span<const char* const> lines);
+
+} // namespace halvory
