@@ -1,6 +1,7 @@
 #include "ui/table_viewer.h"
 
 #include "data/reference_table.h"
+#include "ui/faces.h"
 #include "ui/stamping_sketch.h"
 #include "ui/twips.h"
 
@@ -21,22 +22,10 @@
 namespace halvory {
 namespace {
 
-// The faces asked for first are those the program was designed with; the
-// rest are close ones that Debian installs, so the look degrades gently.
+// "PosterBodoni BT", the display face of the title, and close ones Debian has.
 const QStringList TitleFaces{QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
                              QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
                              QStringLiteral("Liberation Serif")};
-const QStringList PlainFaces{QStringLiteral("MS Sans Serif"),
-                             QStringLiteral("Microsoft Sans Serif"),
-                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-
-QFont Face(const QStringList& families, QFont::StyleHint hint, double points) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    return font;
-}
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -106,13 +95,13 @@ TableViewer::TableViewer(QWidget* surface)
       Label2(MakeLetters(surface, std::make_index_sequence<Letters.size()>{})) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TitlePlace);
-    QFont title = Face(TitleFaces, QFont::Serif, 14.25);
+    QFont title = InstalledFace(TitleFaces, QFont::Serif, 14.25);
     title.setUnderline(true);
     Label1->setFont(title);
 
     EI->setObjectName(QStringLiteral("EI"));
     EI->setGeometry(GridPlace);
-    EI->setFont(Face(PlainFaces, QFont::SansSerif, 8.25));
+    EI->setFont(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25));
     EI->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EI->setSelectionMode(QAbstractItemView::NoSelection);
     // Tab leaves the grid for the switch buttons instead of walking its cells.
@@ -134,8 +123,7 @@ TableViewer::TableViewer(QWidget* surface)
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(SketchPlace);
-    QFont letterFont = Face(PlainFaces, QFont::SansSerif, 12);
-    letterFont.setBold(true);
+    const QFont letterFont = InstalledFace(PlainFaces(), QFont::SansSerif, 12, true);
     for (std::size_t i = 0; i < Label2.size(); ++i) {
         QLabel* letter = Label2[i];
         letter->setObjectName(QStringLiteral("Label2_%1").arg(i));
