@@ -29,30 +29,20 @@ protected:
         image = pixmap.toImage();
     }
 
-    // Whether the logical pixel (x, y) shows the colour in any of its device pixels.
-    bool Shows(int x, int y, const QColor& colour) const {
+    // How many of the device pixels of the logical pixel (x, y) have the colour.
+    int DevicePixels(int x, int y, const QColor& colour) const {
         const int scale = qRound(dpr);
+        int count = 0;
         for (int dy = 0; dy < scale; ++dy) {
             for (int dx = 0; dx < scale; ++dx) {
-                if (QColor(image.pixel(x * scale + dx, y * scale + dy)) == colour) {
-                    return true;
-                }
+                count += QColor(image.pixel(x * scale + dx, y * scale + dy)) == colour ? 1 : 0;
             }
         }
-        return false;
+        return count;
     }
-
-    // Whether every device pixel of the logical pixel (x, y) has the colour.
+    bool Shows(int x, int y, const QColor& colour) const { return DevicePixels(x, y, colour) > 0; }
     bool IsAll(int x, int y, const QColor& colour) const {
-        const int scale = qRound(dpr);
-        for (int dy = 0; dy < scale; ++dy) {
-            for (int dx = 0; dx < scale; ++dx) {
-                if (QColor(image.pixel(x * scale + dx, y * scale + dy)) != colour) {
-                    return false;
-                }
-            }
-        }
-        return true;
+        return DevicePixels(x, y, colour) == qRound(dpr) * qRound(dpr);
     }
 
     StampingSketch sketch;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 // The viewer inside the real main window, walked through the page flow with
 // keys and clicks: what is shown at each moment, which table the grid holds,
 // and switching from the keyboard on the last three pages.
@@ -84,37 +87,44 @@ TEST_F(ViewerInWindow, RejectedCoatedDiameterChangesNothingInTheViewer) {
     ExpectWireTable(Viewer());
 }
 
-TEST_F(ViewerInWindow, WindowPageShowsTheStampingTableAndTheSketch) {
-    drive_.WalkTo(Page::Window);
+// The window page and the result page show the stamping table with the
+// sketch; either key switches from the keyboard, and the sketch and the
+// status text stay as they are.
+struct LastPages {
+    const char* name;
+    Page page;
+    Qt::Key toWire;
+    Qt::Key toStamping;
+};
+
+void PrintTo(const LastPages& pages, std::ostream* os) {
+    *os << pages.name;
+}
+
+class SwitchingInWindow : public ViewerInWindow, public ::testing::WithParamInterface<LastPages> {};
+
+TEST_P(SwitchingInWindow, ShowsEitherTableAndKeepsTheSketch) {
+    drive_.WalkTo(GetParam().page);
+    const QString status = drive_.Status();
     ExpectShown(TableControls, true);
     ExpectShown(SketchControls, true);
     ExpectStampingTable(Viewer());
 
-    // ">>" from the keyboard shows the wire table; the sketch stays.
-    SwitchFromKeyboard("Command1", Qt::Key_Space);
+    SwitchFromKeyboard("Command1", GetParam().toWire);
     ExpectWireTable(Viewer());
     ExpectShown(SketchControls, true);
 
-    SwitchFromKeyboard("Command2", Qt::Key_Return);
+    SwitchFromKeyboard("Command2", GetParam().toStamping);
     ExpectStampingTable(Viewer());
     ExpectShown(SketchControls, true);
+    EXPECT_EQ(drive_.Status(), status);
 }
 
-TEST_F(ViewerInWindow, ResultPageKeepsTheViewerAndSwitchingStillWorks) {
-    drive_.WalkTo(Page::Result);
-    const QString completed = drive_.Status();
-    ExpectShown(TableControls, true);
-    ExpectShown(SketchControls, true);
-    ExpectStampingTable(Viewer());
-
-    SwitchFromKeyboard("Command1", Qt::Key_Return);
-    ExpectWireTable(Viewer());
-    ExpectShown(SketchControls, true);
-
-    SwitchFromKeyboard("Command2", Qt::Key_Space);
-    ExpectStampingTable(Viewer());
-    EXPECT_EQ(drive_.Status(), completed);
-}
+INSTANTIATE_TEST_SUITE_P(
+    LastPages, SwitchingInWindow,
+    ::testing::Values(LastPages{"WindowPage", Page::Window, Qt::Key_Space, Qt::Key_Return},
+                      LastPages{"ResultPage", Page::Result, Qt::Key_Return, Qt::Key_Space}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // "&New" hides the viewer and the grid keeps its table; the next conductor
 // page shows exactly the wire table, whether or not the grid held it already.
