@@ -202,53 +202,45 @@ void PageFlow::NextFromAssumptions() {
     }
 }
 
-void PageFlow::NominalDiameterStep() {
-    const auto diameter = Read(c_.Text9, QStringLiteral("Nominal diameter"));
-    if (!diameter) {
+void PageFlow::Check(const QLineEdit* box, const QString& field,
+                     StageResult (*stage)(DesignRecord&, double),
+                     const std::function<void()>& accepted, const QString& rejected) {
+    const auto value = Read(box, field);
+    if (!value) {
         return;
     }
-    const StageResult result = AcceptNominalDiameter(record_, *diameter);
+    const StageResult result = stage(record_, *value);
     if (!Carried(result)) {
         return;
     }
     if (result.Accepted()) {
-        FocusOn(c_.Text10);
-        parts_.Status.SetStatusText(status::SelectCoatedDiameter());
+        accepted();
     } else {
-        parts_.Status.SetStatusText(status::NominalDiameterRejected());
+        parts_.Status.SetStatusText(rejected);
     }
+}
+
+void PageFlow::NominalDiameterStep() {
+    Check(
+        c_.Text9, QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
+        [this] {
+            FocusOn(c_.Text10);
+            parts_.Status.SetStatusText(status::SelectCoatedDiameter());
+        },
+        status::NominalDiameterRejected());
 }
 
 void PageFlow::CoatedDiameterStep() {
-    const auto diameter = Read(c_.Text10, QStringLiteral("Coated diameter"));
-    if (!diameter) {
-        return;
-    }
-    const StageResult result = AcceptCoatedDiameter(record_, *diameter);
-    if (!Carried(result)) {
-        return;
-    }
-    if (result.Accepted()) {
-        ShowWindowPage(parts_, record_.RequiredWindowArea);
-    } else {
-        parts_.Status.SetStatusText(status::CoatedDiameterRejected());
-    }
+    Check(
+        c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
+        [this] { ShowWindowPage(parts_, record_.RequiredWindowArea); },
+        status::CoatedDiameterRejected());
 }
 
 void PageFlow::WindowAreaStep() {
-    const auto area = Read(c_.Text7, QStringLiteral("Selected window area"));
-    if (!area) {
-        return;
-    }
-    const StageResult result = AcceptWindowArea(record_, *area);
-    if (!Carried(result)) {
-        return;
-    }
-    if (result.Accepted()) {
-        ShowResultPage(parts_, record_.Inductance);
-    } else {
-        parts_.Status.SetStatusText(status::WindowAreaRejected());
-    }
+    Check(
+        c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
+        [this] { ShowResultPage(parts_, record_.Inductance); }, status::WindowAreaRejected());
 }
 
 void PageFlow::SaveReport() {

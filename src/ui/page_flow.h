@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -57,6 +58,11 @@ private:
     std::optional<double> Read(const QLineEdit* box, const QString& field);
     // True when the stage did not fail; a failure is told in the status bar.
     bool Carried(const StageResult& result);
+    // A checking step: the box's number through the stage, then the next
+    // look of the window when the choice is accepted, or the rejection's text.
+    void Check(const QLineEdit* box, const QString& field,
+               StageResult (*stage)(DesignRecord&, double), const std::function<void()>& accepted,
+               const QString& rejected);
 
     const WindowParts parts_;
     const MainControls& c_;

@@ -4,6 +4,7 @@
 #include "ui/twips.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
@@ -19,7 +20,7 @@ QLabel* Panel(const QString& name, QWidget* parent) {
     panel->setObjectName(name);
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setContentsMargins(3, 0, 3, 0);
+    panel->setContentsMargins(2, 0, 2, 0);
     return panel;
 }
 
@@ -36,6 +37,9 @@ StatusBar::StatusBar(QWidget* parent)
     addWidget(Time);
     addWidget(Date);
     addWidget(Info, 1);
+    // Elided to its own width, the text never asks the bar to be wider.
+    Info->setMinimumWidth(1);
+    Info->installEventFilter(this);
 
     connect(clock_, &QTimer::timeout, this, &StatusBar::ShowClock);
     clock_->start(ClockIntervalMs);
@@ -43,11 +47,26 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 void StatusBar::SetStatusText(const QString& text) {
-    Info->setText(text);
+    text_ = text;
+    FitStatusText();
 }
 
 QString StatusBar::StatusText() const {
-    return Info->text();
+    return text_;
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Info && event->type() == QEvent::Resize) {
+        FitStatusText();
+    }
+    return QStatusBar::eventFilter(watched, event);
+}
+
+void StatusBar::FitStatusText() {
+    const QString shown =
+        Info->fontMetrics().elidedText(text_, Qt::ElideRight, Info->contentsRect().width());
+    Info->setText(shown);
+    Info->setToolTip(shown == text_ ? QString() : text_);
 }
 
 void StatusBar::ShowClock() {

@@ -11,7 +11,9 @@ namespace halvory {
 // the time and the date, in the locale's short formats and kept current by the
 // bar itself, and the "info" panel, which carries every prompt and message of
 // the program. A status text stays until the next one replaces it. The bar
-// never uses QStatusBar's own message, which would hide the panels.
+// never uses QStatusBar's own message, which would hide the panels. A text
+// wider than the panel, as the longer messages are on the narrow first pages,
+// ends in "…" and is shown whole as the panel's tool tip.
 class StatusBar final : public QStatusBar {
     Q_OBJECT
 public:
@@ -24,9 +26,14 @@ public:
     QLabel* const Date;
     QLabel* const Info;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowClock();
+    void FitStatusText();
 
+    QString text_;
     QTimer* const clock_;
 };
 

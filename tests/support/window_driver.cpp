@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -140,6 +141,29 @@ void WindowDriver::PressAlt(Qt::Key letter) {
 QString WindowDriver::FocusName() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
+}
+
+QStringList WindowDriver::ShownControls() const {
+    QStringList names;
+    for (const QWidget* child :
+         window_.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->objectName().isEmpty()) {
+            names.push_back(child->objectName());
+        }
+    }
+    return Sorted(names);
+}
+
+bool WindowDriver::Centred() const {
+    const QRect screen = window_.screen()->geometry();
+    const QRect outer = window_.frameGeometry();
+    return outer.left() == screen.left() + (screen.width() - outer.width()) / 2 &&
+           outer.top() == screen.top() + (screen.height() - outer.height()) / 2;
+}
+
+QStringList Sorted(QStringList names) {
+    names.sort();
+    return names;
 }
 
 void WindowDriver::WalkTo(Page page) {

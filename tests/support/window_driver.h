@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/locale_scope.h"
 #include "report/report_opener.h"
 #include "ui/main_window.h"
 
@@ -52,18 +53,7 @@ private:
     bool hadHome_;
 };
 
-// The default locale, which every number in the window follows, set while this
-// object lives.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedLocale() { QLocale::setDefault(old_); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-
-private:
-    QLocale old_;
-};
+QStringList Sorted(QStringList names);
 
 enum class Page { Rating, Assumptions, Conductor, Window, Result };
 
@@ -105,6 +95,11 @@ public:
     void PressAlt(Qt::Key letter);
 
     QString FocusName() const;
+    // The names of the controls shown on the window's surface, sorted; an
+    // Enter button out of sight counts as shown.
+    QStringList ShownControls() const;
+    // Whether the window's outer frame stands at the centre of its screen.
+    bool Centred() const;
     QString Status() const { return window_.StatusText(); }
 
     // Walks the example design from the rating page at start to the page
@@ -133,7 +128,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    ScopedLocale locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
+    test::LocaleScope locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
     TemporaryHome home_;
     RecordingOpener opener_;
     MainWindow window_{opener_};

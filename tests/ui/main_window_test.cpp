@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTime>
@@ -23,25 +22,6 @@ namespace {
 
 using MainWindowTest = WindowTest;
 
-// The controls a designer sees besides the status bar; an Enter button lies
-// out of sight beyond the right edge but counts as shown.
-QStringList ShownControls(const MainWindow& window) {
-    QStringList names;
-    for (const QWidget* child :
-         window.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && !child->objectName().isEmpty()) {
-            names.push_back(child->objectName());
-        }
-    }
-    names.sort();
-    return names;
-}
-
-QStringList Sorted(QStringList names) {
-    names.sort();
-    return names;
-}
-
 TEST_F(MainWindowTest, OpensCentredAtItsFixedStartSizeOnTheRatingPage) {
     EXPECT_EQ(window_.objectName(), "ch1");
     EXPECT_EQ(window_.windowTitle(), "Halvory v1.2");
@@ -55,12 +35,10 @@ TEST_F(MainWindowTest, OpensCentredAtItsFixedStartSizeOnTheRatingPage) {
     EXPECT_EQ(window_.size(), QSize(367, 442));
     EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
 
-    const QRect screen = window_.screen()->geometry();
-    const QRect outer = window_.frameGeometry();
-    EXPECT_EQ(outer.left(), (screen.width() - outer.width()) / 2);
-    EXPECT_EQ(outer.top(), (screen.height() - outer.height()) / 2);
+    EXPECT_TRUE(drive_.Centred());
 
-    EXPECT_EQ(ShownControls(window_),
+    // An Enter button out of sight beyond the right edge counts as shown.
+    EXPECT_EQ(drive_.ShownControls(),
               Sorted({"Label3", "Shape1", "Label7", "Label4", "Label5", "Label6", "Label8",
                       "Label9", "Label10", "Text1", "Text2", "Text3", "Command9", "Command5",
                       "Command6", "Command7", "Command8"}));

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -18,33 +17,8 @@ namespace {
 
 using PageFlowTest = WindowTest;
 
-// The shown controls of the window's surface, by name, sorted.
-QStringList ShownControls(const MainWindow& window) {
-    QStringList names;
-    for (const QWidget* child :
-         window.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && !child->objectName().isEmpty()) {
-            names.push_back(child->objectName());
-        }
-    }
-    names.sort();
-    return names;
-}
-
-QStringList Sorted(QStringList names) {
-    names.sort();
-    return names;
-}
-
 const QStringList Letters{"Label2_0", "Label2_1", "Label2_2", "Label2_3",
                           "Label2_4", "Label2_5", "Label2_6"};
-
-void ExpectCentred(const QWidget& window) {
-    const QRect screen = window.screen()->geometry();
-    const QRect outer = window.frameGeometry();
-    EXPECT_EQ(outer.left(), (screen.width() - outer.width()) / 2);
-    EXPECT_EQ(outer.top(), (screen.height() - outer.height()) / 2);
-}
 
 // The example design by keys and clicks, each page as the designer sees it,
 // then the report saved again, a new design and a second design.
@@ -69,7 +43,7 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
 
     // Assumptions page.
     EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
-    EXPECT_EQ(ShownControls(window_),
+    EXPECT_EQ(drive_.ShownControls(),
               Sorted({"Label3",   "Shape1",   "Label7",  "Label4",  "Label5",    "Label6",
                       "Label8",   "Label9",   "Label10", "Label12", "Label19",   "Text4",
                       "Text5",    "Text6",    "Text8",   "Text11",  "Command10", "Command11",
@@ -96,9 +70,9 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
 
     // Conductor page: the window grows to 11500 x 8000 twips, centred.
     EXPECT_EQ(window_.frameGeometry().size(), TwipsSize(11500, 8000));
-    ExpectCentred(window_);
+    EXPECT_TRUE(drive_.Centred());
     EXPECT_EQ(drive_.Status(), "Select the conductor and enter both nominal and coated diameter.");
-    EXPECT_EQ(ShownControls(window_),
+    EXPECT_EQ(drive_.ShownControls(),
               Sorted({"Label1", "EI", "Command1", "Command2", "Command3", "Command4", "Label14",
                       "Label15", "Label16", "Label17", "Label18", "Label20", "Label21", "Text9",
                       "Text10"}));
@@ -122,7 +96,7 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
                            "Command4", "Command12", "Image1",   "Label14",  "Label15",
                            "Label16",  "Label18",   "Label20",  "Text7"};
     windowPage += Letters;
-    EXPECT_EQ(ShownControls(window_), Sorted(windowPage));
+    EXPECT_EQ(drive_.ShownControls(), Sorted(windowPage));
     EXPECT_EQ(drive_.Label("Label14")->text(), "Required window area :");
     EXPECT_EQ(drive_.Label("Label15")->text(), "707.607952128");
     EXPECT_EQ(drive_.Label("Label16")->text(), "Enter selected window area :");
@@ -167,9 +141,9 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     // "&New": the start size, centred, empty boxes, the rating page again.
     drive_.Click("Command13");
     EXPECT_EQ(window_.frameGeometry().size(), startOuter);
-    ExpectCentred(window_);
+    EXPECT_TRUE(drive_.Centred());
     EXPECT_EQ(drive_.Status(), "Enter Parameters in Field");
-    EXPECT_EQ(ShownControls(window_),
+    EXPECT_EQ(drive_.ShownControls(),
               Sorted({"Shape1", "Label7", "Label4", "Label5", "Label6", "Label8", "Label9",
                       "Label10", "Text1", "Text2", "Text3", "Command9", "Command5", "Command6",
                       "Command7", "Command8"}));
@@ -405,13 +379,13 @@ TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
             drive.TypeInto("Text9", "0.75");
             drive.PressEnter();
         }
-        const QStringList shownBefore = ShownControls(window);
+        const QStringList shownBefore = drive.ShownControls();
         drive.TypeInto(c.Box, c.Text);
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), c.Status);
         EXPECT_EQ(drive.FocusName(), c.Box);
         EXPECT_EQ(drive.Box(c.Box)->text(), c.Text);
-        EXPECT_EQ(ShownControls(window), shownBefore);
+        EXPECT_EQ(drive.ShownControls(), shownBefore);
         EXPECT_TRUE(drive.Shown(c.StillShown));
         EXPECT_TRUE(opener_.Opened.isEmpty());
         // Rejected again, as often as wanted.
@@ -473,7 +447,7 @@ TEST_F(PageFlowTest, EnterInTheWindowAreaBoxBeforeTypingThereRebuildsTheWindowPa
 
 // Numbers follow the user's locale, in the boxes and in the captions alike.
 TEST(PageFlowLocale, ADesignerWithADecimalCommaTypesAndReadsCommas) {
-    ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    test::LocaleScope german(test::German());
     TemporaryHome home;
     RecordingOpener opener;
     MainWindow window(opener);
