@@ -123,6 +123,23 @@ TEST_F(MainWindowTest, StatusBarHasTimeDateAndInfoPanelsInThatOrder) {
     EXPECT_TRUE(bar->currentMessage().isEmpty());
 }
 
+// The narrow first pages cannot hold the longer texts in the info panel.
+TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeInItsTip) {
+    drive_.WalkTo(Page::Assumptions);
+    const QString whole = "To change parameter enter the value , else click Next";
+    ASSERT_EQ(drive_.Status(), whole);
+    const auto* info = window_.statusBar()->findChild<QLabel*>("info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->text().endsWith(QChar(0x2026))) << info->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(info->text().chopped(1)));
+    EXPECT_LE(info->fontMetrics().horizontalAdvance(info->text()), info->contentsRect().width());
+    EXPECT_EQ(info->toolTip(), whole);
+
+    drive_.Click("Command11"); // the wide window holds it whole
+    EXPECT_EQ(info->text(), "Select the conductor and enter both nominal and coated diameter.");
+    EXPECT_TRUE(info->toolTip().isEmpty());
+}
+
 // Where two shown controls share a place only the front one is seen, and takes
 // the click.
 TEST_F(MainWindowTest, FrontControlsCoverTheOnesBehindThemOnTheAssumptionsPage) {
