@@ -1,0 +1,353 @@
+#include "engine/design_stages.h"
+#include "engine/record_fields.h"
+#include "engine/turns_per_volt.h"
+#include "report/design_report.h"
+
+#include <QByteArrayList>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+
+// Drives the design stages with any sequence of calls and any numbers, as no
+// window ever would: NaNs, infinities, signed zeros, denormals, huge and tiny
+// values, stages out of order and repeated. After every call it checks what
+// the stages promise whatever they are given:
+//  - a failed stage leaves the record bit for bit as it was, and says why;
+//  - a stage writes only the fields it owns; a rejected check stores the
+//    entered value and nothing else;
+//  - an accepted check really holds its inequality, a rejected one does not;
+//  - every result a stage accepts is a finite number;
+//  - the report of whatever the record holds is 31 lines, each ending in CR LF.
+//
+// Input: one byte for the locale of the report's numbers and the first record
+// (all zero as in a new window, or any 25 numbers), then calls: one byte for
+// the operation, then its numbers. A number is one byte: below 0x80 it picks
+// one of the notable values below, otherwise the next 8 bytes are its bits.
+
+namespace {
+
+using namespace halvory;
+using halvory::test::RecordFields;
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Max = std::numeric_limits<double>::max();
+constexpr double Min = std::numeric_limits<double>::min();
+constexpr double Denormal = std::numeric_limits<double>::denorm_min();
+
+// The example design's numbers and the edges of the number line.
+constexpr std::array<double, 40> Notable{
+    0,   -0.0,    1,   -1,   NaN,    -NaN,  Inf,    -Inf,  Denormal, -Denormal,
+    Min, -Min,    Max, -Max, 1e-300, 1e300, 1e-160, 1e160, 230,      50,
+    4,   2,       0.9, 2.3,  1.0,    1.2,   0.71,   0.75,  0.74,     0.808,
+    700, 725.805, 12,  1000, 2000,   10,    0.5,    -230,  1e-9,     3.4e38,
+};
+
+// The locales the tests and designers use: no separators, a decimal point, a
+// decimal comma and dot groups, and a space group separator.
+const std::array<QLocale, 4>& Locales() {
+    static const std::array<QLocale, 4> locales{
+        QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)};
+    return locales;
+}
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    bool Empty() const { return at_ >= size_; }
+
+    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+    double Number() {
+        const std::uint8_t selector = Byte();
+        if (selector < 0x80) {
+            return Notable[selector % Notable.size()];
+        }
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) {
+            bits = (bits << 8) | Byte();
+        }
+        return std::bit_cast<double>(bits);
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+[[noreturn]] void Broken(const char* what) {
+    std::fprintf(stderr, "design stages broke a promise: %s\n", what);
+    std::abort();
+}
+
+void Check(bool holds, const char* what) {
+    if (!holds) {
+        Broken(what);
+    }
+}
+
+bool Same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameRecord(const DesignRecord& a, const DesignRecord& b) {
+    return std::all_of(RecordFields.begin(), RecordFields.end(),
+                       [&](const auto& f) { return Same(a.*f.Member, b.*f.Member); });
+}
+
+using Fields = std::initializer_list<double DesignRecord::*>;
+
+bool Owns(Fields fields, double DesignRecord::*member) {
+    return std::find(fields.begin(), fields.end(), member) != fields.end();
+}
+
+// Nothing outside the stage's own fields changed.
+void CheckOnlyWrote(const DesignRecord& before, const DesignRecord& after, Fields owned,
+                    const char* what) {
+    for (const auto& field : RecordFields) {
+        if (!Owns(owned, field.Member)) {
+            Check(Same(before.*field.Member, after.*field.Member), what);
+        }
+    }
+}
+
+void CheckFinite(const DesignRecord& after, Fields results, const char* what) {
+    for (double DesignRecord::*member : results) {
+        Check(std::isfinite(after.*member), what);
+    }
+}
+
+void CheckResultShape(const StageResult& result) {
+    Check(result.Failed() == result.Failure.has_value(), "a failure comes with its reason");
+    if (result.Failure) {
+        Check(!result.Failure->Reason.empty(), "a failure names its cause");
+        Check(!DescribeFailure(*result.Failure).empty(), "a failure can be told");
+    }
+}
+
+// What the stage did when it did not fail; a failure must have changed nothing.
+bool Carried(const StageResult& result, const DesignRecord& before, const DesignRecord& after) {
+    CheckResultShape(result);
+    if (result.Failed()) {
+        Check(SameRecord(before, after), "a failed stage left the record as it was");
+        return false;
+    }
+    return true;
+}
+
+void ProposeStep(Input& in, DesignRecord& record) {
+    const double voltage = in.Number(), current = in.Number(), frequency = in.Number();
+    const DesignRecord before = record;
+    const StageResult result = ProposeTurnsPerVolt(record, voltage, current, frequency);
+    if (!Carried(result, before, record)) {
+        return;
+    }
+    Check(result.Accepted(), "the rating has no check to reject");
+    CheckOnlyWrote(before, record,
+                   {&DesignRecord::RatedVoltage, &DesignRecord::RatedCurrent,
+                    &DesignRecord::RatedFrequency, &DesignRecord::StackingFactor,
+                    &DesignRecord::MaxFluxDensity, &DesignRecord::RatedVA,
+                    &DesignRecord::TurnsPerVolt, &DesignRecord::CurrentDensity},
+                   "the rating wrote only its own fields");
+    Check(Same(record.RatedVoltage, voltage) && Same(record.RatedCurrent, current) &&
+              Same(record.RatedFrequency, frequency),
+          "the rating is stored as given");
+    CheckFinite(record, {&DesignRecord::RatedVA, &DesignRecord::TurnsPerVolt},
+                "the rating's results are numbers");
+    Check(Same(record.StackingFactor, 0) && Same(record.MaxFluxDensity, 0) &&
+              Same(record.CurrentDensity, 0),
+          "a new rating clears the assumptions");
+    const bool proposed = std::any_of(
+        TurnsPerVoltTable.begin(), TurnsPerVoltTable.end(),
+        [&](const TurnsPerVoltBand& band) { return band.TurnsPerVolt == record.TurnsPerVolt; });
+    Check(proposed || Same(record.TurnsPerVolt, 0),
+          "turns per volt is a proposal of the table or none");
+}
+
+void SizeStep(Input& in, DesignRecord& record) {
+    const double turnsPerVolt = in.Number(), maxFluxDensity = in.Number(),
+                 stackingFactor = in.Number(), currentDensity = in.Number(), airGaps = in.Number();
+    const DesignRecord before = record;
+    const StageResult result = SizeCoreAndWinding(record, turnsPerVolt, maxFluxDensity,
+                                                  stackingFactor, currentDensity, airGaps);
+    if (!Carried(result, before, record)) {
+        return;
+    }
+    Check(result.Accepted(), "the sizing has no check to reject");
+    CheckOnlyWrote(
+        before, record,
+        {&DesignRecord::TurnsPerVolt, &DesignRecord::MaxFluxDensity, &DesignRecord::StackingFactor,
+         &DesignRecord::CurrentDensity, &DesignRecord::AirGapCount, &DesignRecord::CoreFlux,
+         &DesignRecord::NetCoreArea, &DesignRecord::GrossCoreArea, &DesignRecord::CentralLimbWidth,
+         &DesignRecord::Turns, &DesignRecord::ConductorArea, &DesignRecord::CalculatedDiameter},
+        "the sizing wrote only its own fields");
+    Check(Same(record.TurnsPerVolt, turnsPerVolt) && Same(record.MaxFluxDensity, maxFluxDensity) &&
+              Same(record.StackingFactor, stackingFactor) &&
+              Same(record.CurrentDensity, currentDensity) && Same(record.AirGapCount, airGaps),
+          "the assumptions are stored as given");
+    CheckFinite(record,
+                {&DesignRecord::CoreFlux, &DesignRecord::NetCoreArea, &DesignRecord::GrossCoreArea,
+                 &DesignRecord::CentralLimbWidth, &DesignRecord::Turns,
+                 &DesignRecord::ConductorArea, &DesignRecord::CalculatedDiameter},
+                "the sizing's results are numbers");
+    Check(record.CentralLimbWidth >= 0 && record.CalculatedDiameter >= 0,
+          "a square root is never negative");
+}
+
+void NominalStep(Input& in, DesignRecord& record) {
+    const double nominal = in.Number();
+    const DesignRecord before = record;
+    const StageResult result = AcceptNominalDiameter(record, nominal);
+    if (!Carried(result, before, record)) {
+        return;
+    }
+    CheckOnlyWrote(before, record, {&DesignRecord::NominalDiameter},
+                   "the nominal diameter step wrote only the diameter");
+    Check(Same(record.NominalDiameter, nominal), "the nominal diameter is stored as entered");
+    Check(result.Accepted() == (nominal >= before.CalculatedDiameter),
+          "the nominal diameter is accepted exactly when it is at least the required one");
+}
+
+void CoatedStep(Input& in, DesignRecord& record) {
+    const double coated = in.Number();
+    const DesignRecord before = record;
+    const StageResult result = AcceptCoatedDiameter(record, coated);
+    if (!Carried(result, before, record)) {
+        return;
+    }
+    Check(Same(record.CoatedDiameter, coated), "the coated diameter is stored as entered");
+    const bool large = coated >= before.CalculatedDiameter && coated >= before.NominalDiameter;
+    Check(result.Accepted() == large,
+          "the coated diameter is accepted exactly when it covers both other diameters");
+    if (result.Rejected()) {
+        CheckOnlyWrote(before, record, {&DesignRecord::CoatedDiameter},
+                       "a rejected coated diameter changed nothing else");
+        return;
+    }
+    CheckOnlyWrote(before, record,
+                   {&DesignRecord::CoatedDiameter, &DesignRecord::ConductorArea,
+                    &DesignRecord::SpaceFactor, &DesignRecord::RequiredWindowArea},
+                   "the coated diameter step wrote only its own fields");
+    CheckFinite(record,
+                {&DesignRecord::ConductorArea, &DesignRecord::SpaceFactor,
+                 &DesignRecord::RequiredWindowArea},
+                "the winding's results are numbers");
+}
+
+void WindowAreaStep(Input& in, DesignRecord& record) {
+    const double area = in.Number();
+    const DesignRecord before = record;
+    const StageResult result = AcceptWindowArea(record, area);
+    if (!Carried(result, before, record)) {
+        return;
+    }
+    Check(Same(record.SelectedWindowArea, area), "the window area is stored as entered");
+    Check(result.Accepted() == (area >= before.RequiredWindowArea),
+          "the window area is accepted exactly when it is at least the required one");
+    if (result.Rejected()) {
+        CheckOnlyWrote(before, record, {&DesignRecord::SelectedWindowArea},
+                       "a rejected window area changed nothing else");
+        return;
+    }
+    CheckOnlyWrote(before, record,
+                   {&DesignRecord::SelectedWindowArea, &DesignRecord::IronMmf,
+                    &DesignRecord::Impedance, &DesignRecord::AirGapLength,
+                    &DesignRecord::Inductance},
+                   "the window area step wrote only its own fields");
+    CheckFinite(record,
+                {&DesignRecord::IronMmf, &DesignRecord::Impedance, &DesignRecord::AirGapLength,
+                 &DesignRecord::Inductance},
+                "the choke's results are numbers");
+}
+
+void ResetStep(DesignRecord& record) {
+    ResetDesign(record);
+    Check(SameRecord(record, DesignRecord{}), "a new design starts from zeros");
+}
+
+void ClearStep(DesignRecord& record) {
+    const DesignRecord before = record;
+    ClearRating(record);
+    CheckOnlyWrote(
+        before, record,
+        {&DesignRecord::RatedVoltage, &DesignRecord::RatedCurrent, &DesignRecord::RatedFrequency},
+        "clearing the rating kept the rest of the design");
+    Check(Same(record.RatedVoltage, 0) && Same(record.RatedCurrent, 0) &&
+              Same(record.RatedFrequency, 0),
+          "clearing the rating zeroes it");
+}
+
+// 31 lines, each ending in CR LF, with no other line break inside; the
+// headings and the footer stand as they always do.
+void CheckReport(const DesignRecord& record) {
+    const QByteArray text = DesignReportText(record);
+    QByteArrayList lines = text.split('\n');
+    Check(lines.size() == 32 && lines.last().isEmpty(),
+          "the report has 31 lines and ends with one");
+    lines.removeLast();
+    for (const QByteArray& line : lines) {
+        Check(line.endsWith('\r') && line.count('\r') == 1, "every line ends in CR LF");
+    }
+    Check(lines[0].trimmed() == "***   Basic Data Provided BY Designer   ***" &&
+              lines[4].trimmed() == "***   Assumptions Made   ***" && lines[11] == "\r" &&
+              lines[12].trimmed() == "***   Design Mode Data   ***" && lines[29] == "\r" &&
+              lines[30].trimmed() == "Halvory v1.2",
+          "the headings and the footer are fixed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    const std::uint8_t setup = in.Byte();
+    QLocale::setDefault(Locales()[setup % Locales().size()]);
+    DesignRecord record;
+    if (setup & 0x80) {
+        for (const auto& field : RecordFields) {
+            record.*field.Member = in.Number();
+        }
+    }
+    // The report of the first and of the last record: every record on the way
+    // is the last one of a shorter input, which the fuzzer tries as well, and
+    // writing 25 numbers after every call would slow it down sixteenfold.
+    CheckReport(record);
+    while (!in.Empty()) {
+        switch (in.Byte() % 7) {
+        case 0:
+            ProposeStep(in, record);
+            break;
+        case 1:
+            SizeStep(in, record);
+            break;
+        case 2:
+            NominalStep(in, record);
+            break;
+        case 3:
+            CoatedStep(in, record);
+            break;
+        case 4:
+            WindowAreaStep(in, record);
+            break;
+        case 5:
+            ResetStep(record);
+            break;
+        case 6:
+            ClearStep(record);
+            break;
+        }
+    }
+    CheckReport(record);
+    return 0;
+}
