@@ -46,6 +46,16 @@ bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
     if (IsUnmatchedAccessKey(watched, event)) {
         return true;
     }
+    // An access key presses its button at once, as Enter does. Qt's own press
+    // is animated and clicks a tenth of a second later, when a quick hand may
+    // have changed the page: "&save" would then write the report of a design
+    // just cleared by "&New", and "&Clear" empty a rating already taken.
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            button->click();
+            return true;
+        }
+    }
     if (!IsEnter(event)) {
         return false;
     }

@@ -13,8 +13,8 @@ namespace halvory {
 // it is shown and enabled; otherwise Enter does nothing. A change of a bound
 // box's text, typed or set by the program, makes the box's button the default
 // until another bound box changes. Enter on a watched button that has the
-// focus presses that button. An Alt+letter that presses no button is not
-// typed into a box.
+// focus presses that button, and so does its access key, at once. An
+// Alt+letter that presses no button is not typed into a box.
 class DefaultButton final : public QObject {
     Q_OBJECT
 public:

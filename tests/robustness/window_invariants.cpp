@@ -1,0 +1,277 @@
+#include "robustness/window_invariants.h"
+
+#include "engine/design_stages.h"
+#include "engine/record_fields.h"
+#include "engine/stage_result.h"
+#include "report/design_report.h"
+#include "report/number_text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+#include <cstring>
+
+namespace halvory::robustness {
+namespace {
+
+QStringList Names(const QString& prefix, int from, int to) {
+    QStringList names;
+    for (int i = from; i <= to; ++i) {
+        names << prefix + QString::number(i);
+    }
+    return names;
+}
+
+// Every named control of the window: its own and the table viewer's.
+const QStringList& AllControls() {
+    static const QStringList all = [] {
+        QStringList names = Names(QStringLiteral("Label"), 1, 21);
+        names.removeAll(QStringLiteral("Label2"));  // an array, below
+        names.removeAll(QStringLiteral("Label11")); // never part of the window
+        names.removeAll(QStringLiteral("Label13"));
+        names << Names(QStringLiteral("Label2_"), 0, 6) << Names(QStringLiteral("Text"), 1, 11)
+              << Names(QStringLiteral("Command"), 1, 14)
+              << QStringList{QStringLiteral("Shape1"), QStringLiteral("Image1"),
+                             QStringLiteral("EI")};
+        return names;
+    }();
+    return all;
+}
+
+// A page as the window's handlers leave it: the controls that must be shown,
+// and those whose showing the page flow leaves open; all others are hidden.
+struct PageLook {
+    Page Which;
+    QStringList Shown;
+    QStringList Either;
+};
+
+QStringList Split(const char* names) {
+    return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Worked out from the steps of the window's start, ">>>", "<<<", the checking
+// steps and "&New": what each shows and hides, applied in turn.
+const std::array<PageLook, 5>& Pages() {
+    // Shown on the last three pages alike: the title, the grid, its switches,
+    // the computed quantity's row and the Enter buttons of the two diameters.
+    const QStringList tables =
+        Split("Label1 EI Command1 Command2 Command3 Command4 Label14 Label15 Label18 Label16 "
+              "Label20");
+    // The sketch and its letters, and the box of the window area, then of the
+    // inductance.
+    const QStringList sketch = Split("Image1 Text7") + Names(QStringLiteral("Label2_"), 0, 6);
+    static const std::array<PageLook, 5> pages{{
+        // The help area lies behind the first two pages of the first design.
+        {Page::Rating,
+         Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Text1 Text2 Text3 "
+               "Command5 Command6 Command7 Command8 Command9"),
+         Split("Label3")},
+        // The rating boxes and "&Clear" lie covered here: whether they stay
+        // shown is left to the window.
+        {Page::Assumptions,
+         Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label12 Label19 Text4 "
+               "Text5 Text6 Text8 Text11 Command6 Command7 Command8 Command10 Command11"),
+         Split("Label3 Text1 Text2 Text3 Command9")},
+        {Page::Conductor, tables + Split("Label17 Label21 Text9 Text10"), {}},
+        {Page::Window, tables + sketch + Split("Command12"), {}},
+        // Whether Enter still has a button on the result page is left to the
+        // window; the inductance must never be taken for a window area.
+        {Page::Result, tables + sketch + Split("Command13 Command14"), Split("Command12")},
+    }};
+    return pages;
+}
+
+bool Matches(const PageLook& page, const QStringList& shown, QString& why) {
+    for (const QString& name : page.Shown) {
+        if (!shown.contains(name)) {
+            why = name + QStringLiteral(" is hidden");
+            return false;
+        }
+    }
+    for (const QString& name : shown) {
+        if (!page.Shown.contains(name) && !page.Either.contains(name)) {
+            why = name + QStringLiteral(" is shown");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The page flow's texts, word for word as designers know them.
+const QStringList& FixedTexts() {
+    static const QStringList texts{
+        QStringLiteral("Enter Parameters in Field"),
+        QStringLiteral("Enter Chock Operating voltage"),
+        QStringLiteral("Enter Chock Operating Current"),
+        QStringLiteral("Enter Chock Operating Frequancy"),
+        QStringLiteral("Enter Data in Empty Fileds"),
+        QStringLiteral("To change parameter enter the value , else click Next"),
+        QStringLiteral("Select the conductor and enter both nominal and coated diameter."),
+        QStringLiteral("Select Coated diameter of conductor from Tabel.1"),
+        QStringLiteral("Error: Nominal diammeter of selected conductor is not valid."),
+        QStringLiteral("Error: Coated diammeter of selected conductor is not valid"),
+        QStringLiteral("Select proper lamination from Tabel.2, as per Req. Window Area."),
+        QStringLiteral("Error : Selected window area is invalid."),
+    };
+    return texts;
+}
+
+const QRegularExpression& ErrorForms() {
+    static const QRegularExpression forms = [] {
+        QStringList quantities;
+        for (int q = 0; q <= static_cast<int>(Quantity::Inductance); ++q) {
+            QString name = QString::fromUtf8(QuantityName(static_cast<Quantity>(q)).data());
+            name[0] = name[0].toUpper();
+            quantities << QRegularExpression::escape(name);
+        }
+        const QString path = QRegularExpression::escape(ReportPath());
+        return QRegularExpression(
+            QStringLiteral("^Error: (?:[A-Z][a-z]*(?: [a-z]+)* must be a number\\.|"
+                           "(?:%1) cannot be worked out: [^\\r\\n]+\\.|"
+                           "the design report could not be written to %2: [^\\r\\n]+)$")
+                .arg(quantities.join(QLatin1Char('|')), path));
+    }();
+    return forms;
+}
+
+QString Describe(const DesignRecord& record) {
+    QStringList fields;
+    for (const auto& field : test::RecordFields) {
+        fields << QStringLiteral("%1 %2")
+                      .arg(QLatin1String(field.Name.data(), field.Name.size()))
+                      .arg(record.*field.Member);
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+const char* PageName(Page page) {
+    switch (page) {
+    case Page::Rating:
+        return "rating page";
+    case Page::Assumptions:
+        return "assumptions page";
+    case Page::Conductor:
+        return "conductor page";
+    case Page::Window:
+        return "window page";
+    case Page::Result:
+        return "result page";
+    }
+    return "no page";
+}
+
+std::optional<Page> RecognisePage(const MainWindow& window, bool helpAreaGone, QString& why) {
+    QStringList shown;
+    for (const QString& name : AllControls()) {
+        const auto* control = window.findChild<const QWidget*>(name);
+        if (control == nullptr) {
+            why = QStringLiteral("the window has no ") + name;
+            return std::nullopt;
+        }
+        if (control->isVisible()) {
+            shown << name;
+        }
+    }
+    if (helpAreaGone && shown.contains(QStringLiteral("Label3"))) {
+        why = QStringLiteral("the help area came back after the first conductor page");
+        return std::nullopt;
+    }
+    std::optional<Page> found;
+    QStringList reasons;
+    for (const PageLook& page : Pages()) {
+        QString mismatch;
+        if (Matches(page, shown, mismatch)) {
+            if (found) {
+                why = QStringLiteral("the shown controls make up two pages");
+                return std::nullopt;
+            }
+            found = page.Which;
+        } else {
+            reasons << QStringLiteral("%1: %2").arg(QLatin1String(PageName(page.Which)), mismatch);
+        }
+    }
+    if (!found) {
+        why = QStringLiteral("shown: ") + shown.join(QLatin1Char(' ')) + QStringLiteral("; ") +
+              reasons.join(QStringLiteral(", "));
+    }
+    return found;
+}
+
+bool IsProgramStatusText(const QString& text) {
+    return FixedTexts().contains(text) ||
+           text == QStringLiteral("Completer Design is avilabel in ") + ReportPath() +
+                       QStringLiteral(" file") ||
+           ErrorForms().match(text).hasMatch();
+}
+
+bool IsFinishedDesign(const DesignRecord& record, QString& why) {
+    const DesignRecord& r = record;
+    DesignRecord again;
+    const auto fail = [&](const char* step) {
+        why = QStringLiteral("%1 does not accept it (%2)").arg(QLatin1String(step), Describe(r));
+        return false;
+    };
+    if (!ProposeTurnsPerVolt(again, r.RatedVoltage, r.RatedCurrent, r.RatedFrequency).Accepted()) {
+        return fail("the rating");
+    }
+    if (!SizeCoreAndWinding(again, r.TurnsPerVolt, r.MaxFluxDensity, r.StackingFactor,
+                            r.CurrentDensity, r.AirGapCount)
+             .Accepted()) {
+        return fail("the sizing");
+    }
+    // The nominal diameter counts as stored, also one that was rejected.
+    if (AcceptNominalDiameter(again, r.NominalDiameter).Failed() ||
+        !AcceptCoatedDiameter(again, r.CoatedDiameter).Accepted()) {
+        return fail("the conductor step");
+    }
+    if (!AcceptWindowArea(again, r.SelectedWindowArea).Accepted()) {
+        return fail("the window area step");
+    }
+    for (const auto& field : test::RecordFields) {
+        if (std::memcmp(&(again.*field.Member), &(r.*field.Member), sizeof(double)) != 0) {
+            why = QStringLiteral("the stages give %1 = %2 from its inputs, it holds %3")
+                      .arg(QLatin1String(field.Name.data(), field.Name.size()))
+                      .arg(again.*field.Member)
+                      .arg(r.*field.Member);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ShowsItsRecord(const MainWindow& window, Page page, QString& why) {
+    const DesignRecord& r = window.Record();
+    const auto* label15 = window.findChild<const QLabel*>(QStringLiteral("Label15"));
+    const auto* text7 = window.findChild<const QLineEdit*>(QStringLiteral("Text7"));
+    QString shown, expected;
+    switch (page) {
+    case Page::Conductor:
+        shown = label15->text();
+        expected = NumberToText(r.CalculatedDiameter);
+        break;
+    case Page::Window:
+        shown = label15->text();
+        expected = NumberToText(r.RequiredWindowArea);
+        break;
+    case Page::Result:
+        shown = text7->text();
+        expected = NumberToText(r.Inductance);
+        break;
+    default:
+        return true;
+    }
+    if (shown != expected) {
+        why = QStringLiteral("the %1 shows %2 where its record holds %3")
+                  .arg(QLatin1String(PageName(page)), shown, expected);
+        return false;
+    }
+    return true;
+}
+
+} // namespace halvory::robustness

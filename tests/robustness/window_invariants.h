@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/design_record.h"
+#include "support/window_driver.h"
+
+#include <QString>
+
+#include <optional>
+
+// What must hold of the main window after any event whatever, as the random
+// and the long-use tests check it: it shows exactly one of its five pages, its
+// status text is one the program can show, and a saved report is the correct
+// report of a finished design.
+
+namespace halvory::robustness {
+
+using halvory::testing::Page;
+
+// The page whose controls the window shows, or nothing, with the reason in
+// `why`, when the shown controls make up no page. `helpAreaGone` says that a
+// conductor page has been shown, after which the help area never comes back.
+std::optional<Page> RecognisePage(const MainWindow& window, bool helpAreaGone, QString& why);
+
+const char* PageName(Page page);
+
+// One of the page flow's texts, or one of the program's error forms: a box
+// that holds no number, a stage that cannot work its result out, a report
+// that cannot be written.
+bool IsProgramStatusText(const QString& text);
+
+// True when the record is a finished design that the five stages give again,
+// field for field, from its own inputs: what a report of it must show.
+bool IsFinishedDesign(const DesignRecord& record, QString& why);
+
+// The window shows the numbers of its record where the page shows any.
+bool ShowsItsRecord(const MainWindow& window, Page page, QString& why);
+
+} // namespace halvory::robustness
