@@ -1,9 +1,9 @@
 #include "benchmarks.h"
 #include "budget.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@
 // The window runs on the offscreen platform unless QT_QPA_PLATFORM asks for
 // another, so the benchmark needs no display. HOME points at a temporary
 // folder for the whole run, because finishing a design writes the report
-// there, and the window is given an opener that only counts, so no viewer is
+// there, and the window is given an opener that only records, so no viewer is
 // ever started. Numbers are typed the way an English locale writes them.
 //
 // Besides the flags of Google Benchmark it takes --halvory_enforce_budgets:
@@ -52,16 +52,16 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
 
-    QTemporaryDir home;
-    if (!home.isValid() || !qputenv("HOME", home.path().toLocal8Bit())) {
-        std::fprintf(stderr, "halvory_bench: no temporary HOME: %s\n",
-                     qPrintable(home.errorString()));
+    const halvory::testing::TemporaryHome home;
+    if (home.Path().isEmpty()) {
+        std::fprintf(stderr, "halvory_bench: no temporary folder for HOME\n");
         return 2;
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     halvory::bench::RegisterEngineBenchmarks();
     halvory::bench::RegisterReportBenchmarks();
+    halvory::bench::RegisterWindowBenchmarks();
 
     // Colours only on a terminal, as Google Benchmark's own reporter does.
     halvory::bench::BudgetReporter reporter(isatty(STDOUT_FILENO) != 0

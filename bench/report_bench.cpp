@@ -2,6 +2,7 @@
 #include "example_design.h"
 #include "report/design_report.h"
 #include "report/save_design_report.h"
+#include "support/window_driver.h"
 
 #include <QFileInfo>
 
@@ -33,7 +34,7 @@ void SaveDesignReportOfFinishedDesign(benchmark::State& state) {
         return;
     }
     const QString path = ReportPath();
-    CountingReportOpener opener;
+    testing::RecordingOpener opener;
     for (auto _ : state) {
         const ReportSaveResult result = SaveDesignReport(record, path, opener);
         if (!result.Written) {
@@ -42,7 +43,7 @@ void SaveDesignReportOfFinishedDesign(benchmark::State& state) {
         }
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
-    if (opener.Opened != state.iterations()) {
+    if (opener.Opened.size() != state.iterations()) {
         state.SkipWithError("the report was not opened once for each save");
     }
 }
