@@ -195,7 +195,10 @@ void ShowNewDesign(const WindowParts& w) {
     // button as the default, so Enter does nothing until a rating box is typed in.
     c.Text7->setReadOnly(false);
     for (QLineEdit* box : {c.Text1, c.Text2, c.Text3, c.Text7, c.Text9, c.Text10}) {
-        box->clear();
+        // Set, not cleared: clear() is an edit that can be undone and keeps
+        // every keystroke of the design before, so the boxes' undo history
+        // would grow with each design of a long day.
+        box->setText(QString());
     }
     SetHeight(c.Shape1, RatingFrameHeight);
     c.Shape1->show();
