@@ -1,8 +1,8 @@
 #include "engine/design_record.h"
 #include "engine/example_design.h"
 #include "report/design_report.h"
-#include "report/locale_scope.h"
 #include "report/report_fixture.h"
+#include "support/test_support.h"
 
 #include <QByteArray>
 
@@ -10,6 +10,10 @@
 
 namespace halvory::test {
 namespace {
+
+using halvory::testing::CLocale;
+using halvory::testing::German;
+using halvory::testing::LocaleScope;
 
 TEST(DesignReportText, OfTheExampleDesignIsTheFixtureByteForByte) {
     const LocaleScope locale(CLocale());

@@ -1,5 +1,5 @@
-#include "report/locale_scope.h"
 #include "report/number_text.h"
+#include "support/test_support.h"
 
 #include <QString>
 
@@ -10,6 +10,10 @@
 
 namespace halvory::test {
 namespace {
+
+using halvory::testing::CLocale;
+using halvory::testing::German;
+using halvory::testing::LocaleScope;
 
 struct ToTextCase {
     double Value;

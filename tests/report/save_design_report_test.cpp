@@ -1,39 +1,31 @@
 #include "engine/design_record.h"
 #include "engine/example_design.h"
 #include "report/design_report.h"
-#include "report/locale_scope.h"
 #include "report/report_file.h"
 #include "report/report_fixture.h"
 #include "report/report_opener.h"
 #include "report/save_design_report.h"
+#include "support/test_support.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace halvory::test {
 namespace {
 
-// Records the open requests instead of starting a viewer.
-class RecordingOpener final : public ReportOpener {
-public:
-    void Open(const QString& path) override { Requests.append(path); }
-    QStringList Requests;
-};
+using halvory::testing::CLocale;
+using halvory::testing::LocaleScope;
+using halvory::testing::RecordingOpener;
+using halvory::testing::TemporaryHome;
 
 // Each test gets an empty home folder of its own, where the report goes.
 class SaveDesignReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        earlierHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
-    }
-    void TearDown() override { qputenv("HOME", earlierHome_); }
+    void SetUp() override { ASSERT_TRUE(home_.IsValid()); }
 
     QString Path() const { return ReportPath(); }
 
@@ -51,7 +43,7 @@ protected:
 
     // What stands in the home folder: only the report, no temporary files.
     QStringList HomeEntries() const {
-        return QDir(home_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(home_.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     const LocaleScope locale_{CLocale()};
@@ -59,8 +51,7 @@ protected:
     RecordingOpener opener_;
 
 private:
-    QTemporaryDir home_;
-    QByteArray earlierHome_;
+    const TemporaryHome home_;
 };
 
 TEST_F(SaveDesignReportTest, ReportLivesInTheHomeFolder) {
@@ -72,7 +63,7 @@ TEST_F(SaveDesignReportTest, WritesTheReportAndThenAsksOnceToOpenIt) {
     EXPECT_TRUE(result.Written);
     EXPECT_TRUE(result.Error.isEmpty());
     EXPECT_EQ(ReadReport().toStdString(), ExampleReportFixture().toStdString());
-    EXPECT_EQ(opener_.Requests, QStringList{Path()});
+    EXPECT_EQ(opener_.Opened, QStringList{Path()});
     EXPECT_EQ(HomeEntries(), QStringList{QStringLiteral("Halvory.txt")});
 }
 
@@ -87,7 +78,7 @@ TEST_F(SaveDesignReportTest, SavingTwiceGivesTheSameFileAndTwoOpenRequests) {
     const QByteArray once = ReadReport();
     ASSERT_TRUE(SaveDesignReport(record_, Path(), opener_).Written);
     EXPECT_EQ(ReadReport(), once);
-    EXPECT_EQ(opener_.Requests, (QStringList{Path(), Path()}));
+    EXPECT_EQ(opener_.Opened, (QStringList{Path(), Path()}));
 }
 
 TEST_F(SaveDesignReportTest, AFolderAtThePathIsReportedAndNothingIsOpened) {
@@ -97,7 +88,7 @@ TEST_F(SaveDesignReportTest, AFolderAtThePathIsReportedAndNothingIsOpened) {
     EXPECT_TRUE(result.Error.startsWith(Path() + QStringLiteral(": ")))
         << result.Error.toStdString();
     EXPECT_GT(result.Error.size(), Path().size() + 2) << "no reason given";
-    EXPECT_TRUE(opener_.Requests.isEmpty());
+    EXPECT_TRUE(opener_.Opened.isEmpty());
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
@@ -148,7 +139,7 @@ TEST_F(SaveDesignReportTest, AFaultAtAnyStepLeavesTheEarlierReportAndOpensNothin
             EXPECT_EQ(result.Error, Path() + QStringLiteral(": ") + FaultyReportFile::Reason);
         }
         EXPECT_EQ(ReadReport(), earlier);
-        EXPECT_TRUE(opener_.Requests.isEmpty());
+        EXPECT_TRUE(opener_.Opened.isEmpty());
         EXPECT_EQ(HomeEntries(), QStringList{QStringLiteral("Halvory.txt")});
     }
 }

@@ -170,7 +170,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    test::LocaleScope locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
+    testing::LocaleScope locale_{testing::AmericanEnglish()};
     TemporaryHome home_;
     RecordingOpener opener_;
     MainWindow window_{opener_};

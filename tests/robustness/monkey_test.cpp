@@ -37,7 +37,7 @@
 namespace halvory::robustness {
 namespace {
 
-using halvory::test::LocaleScope;
+using halvory::testing::LocaleScope;
 using halvory::testing::ExampleDesign;
 using halvory::testing::RecordingOpener;
 using halvory::testing::TemporaryHome;

@@ -8,22 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace halvory::testing {
-
-TemporaryHome::TemporaryHome()
-    : oldHome_(qgetenv("HOME")), hadHome_(qEnvironmentVariableIsSet("HOME")) {
-    qputenv("HOME", dir_.path().toLocal8Bit());
-}
-
-TemporaryHome::~TemporaryHome() {
-    if (hadHome_) {
-        qputenv("HOME", oldHome_);
-    } else {
-        qunsetenv("HOME");
-    }
-}
 
 QWidget* WindowDriver::Control(const QString& name) const {
     auto* control = window_.findChild<QWidget*>(name);

@@ -1,57 +1,23 @@
 #pragma once
 
-#include "report/locale_scope.h"
-#include "report/report_opener.h"
+#include "support/test_support.h"
 #include "ui/main_window.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// GoogleTest prints a QString in its failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Drives the real main window the way a designer does, with Qt Test's key and
 // mouse events on the offscreen platform: typing into a box, Enter, clicks,
 // access keys, and the whole example design up to a given page.
 
 namespace halvory::testing {
-
-// A report opener that only records what it was asked to open.
-class RecordingOpener final : public ReportOpener {
-public:
-    void Open(const QString& path) override { Opened.push_back(path); }
-    QStringList Opened;
-};
-
-// HOME points at a fresh, empty folder while this object lives, so the report
-// is written there.
-class TemporaryHome {
-public:
-    TemporaryHome();
-    ~TemporaryHome();
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-    QString Path() const { return dir_.path(); }
-    QString ReportFile() const { return dir_.filePath(QStringLiteral("Halvory.txt")); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray oldHome_;
-    bool hadHome_;
-};
 
 QStringList Sorted(QStringList names);
 
@@ -128,7 +94,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    test::LocaleScope locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
+    LocaleScope locale_{AmericanEnglish()};
     TemporaryHome home_;
     RecordingOpener opener_;
     MainWindow window_{opener_};

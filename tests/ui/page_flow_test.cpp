@@ -447,7 +447,7 @@ TEST_F(PageFlowTest, EnterInTheWindowAreaBoxBeforeTypingThereRebuildsTheWindowPa
 
 // Numbers follow the user's locale, in the boxes and in the captions alike.
 TEST(PageFlowLocale, ADesignerWithADecimalCommaTypesAndReadsCommas) {
-    test::LocaleScope german(test::German());
+    LocaleScope german(German());
     TemporaryHome home;
     RecordingOpener opener;
     MainWindow window(opener);

@@ -2,9 +2,9 @@
 // lies at the place clicked rather than on the widget named.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/test_support.h"
 #include "ui/disclaimer_window.h"
 #include "ui/system_colours.h"
-#include "windows/printers.h"
 #include "windows/text_lines.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "support/test_support.h"
 #include "ui/help_window.h"
 #include "ui/program_icon.h"
-#include "windows/printers.h"
 #include "windows/text_lines.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "support/test_support.h"
 #include "ui/faces.h"
 #include "ui/program_icon.h"
-#include "windows/printers.h"
 
 #include <QFile>
 #include <QFontInfo>
