@@ -8,7 +8,11 @@ bool SavedReportFile::Open(const QString& path) {
 }
 
 bool SavedReportFile::Write(const QByteArray& bytes) {
-    return file_.write(bytes) == bytes.size();
+    // QSaveFile keeps small writes in a buffer, and a failure when commit()
+    // flushes it (a full disk) is not seen by commit(), which then puts the
+    // cut-short file in place of the old report: flushed here, such a failure
+    // ends the save before anything is committed.
+    return file_.write(bytes) == bytes.size() && file_.flush();
 }
 
 bool SavedReportFile::Commit() {
