@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvory"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    // Ties the window to its desktop entry on Wayland, for its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.halvory"));
     // Closing the main window shows the disclaimer; the program ends when the
     // disclaimer is clicked, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);

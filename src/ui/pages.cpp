@@ -131,7 +131,7 @@ void ShowRatingPageAgain(const WindowParts& w) {
 
 void ShowConductorPage(const WindowParts& w, double calculatedDiameter) {
     const MainControls& c = w.C;
-    const TableViewer& v = w.Viewer;
+    TableViewer& v = w.Viewer;
     c.Shape1->hide();
     Show({c.Label20, c.Label21});
     Hide({c.Label3,   c.Label4,   c.Label5,   c.Label6,    c.Label7,   c.Label8,   c.Label9,
@@ -143,21 +143,24 @@ void ShowConductorPage(const WindowParts& w, double calculatedDiameter) {
     SetCaption(c.Label15, NumberToText(calculatedDiameter));
     SetOuterSize(w.Window, TablesOuterSize);
     CentreOnScreen(w.Window);
-    v.Command1->click();
+    // Pressing ">>" in code runs its action at once, whether or not the button
+    // is enabled: after "&New" it may still be disabled with the wire table
+    // loaded, and the table must be loaded afresh and shown from its top.
+    v.ShowWireTable();
     FocusOn(c.Text9);
     w.Status.SetStatusText(status::SelectConductor());
 }
 
 void ShowWindowPage(const WindowParts& w, double requiredWindowArea) {
     const MainControls& c = w.C;
-    const TableViewer& v = w.Viewer;
+    TableViewer& v = w.Viewer;
     v.Image1->show();
     v.Image1->repaint();
     SetCaption(c.Label15, NumberToText(requiredWindowArea));
     SetCaption(c.Label14, QStringLiteral("Required window area :"));
     SetCaption(c.Label16, QStringLiteral("Enter selected window area :"));
     SetCaption(c.Label18, QStringLiteral("Sq. mm"));
-    v.Command2->click();
+    v.ShowStampingTable(); // pressing "<<" in code, enabled or not
     c.Text7->setReadOnly(false);
     c.Text7->show();
     Hide({c.Text9, c.Text10, c.Label17, c.Label21});

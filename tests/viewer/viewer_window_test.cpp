@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -127,15 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // "&New" hides the viewer and the grid keeps its table; the next conductor
-// page shows exactly the wire table, whether or not the grid held it already.
+// page shows exactly the wire table from its top, whether or not the grid held
+// it already (then ">>" is still disabled, yet pressing it in code loads it).
 class NewDesign : public ViewerInWindow, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(NewDesign, NextConductorPageShowsTheWireTable) {
+TEST_P(NewDesign, NextConductorPageShowsTheWireTableFromItsTop) {
     const bool switchedToWire = GetParam();
     drive_.WalkTo(Page::Result);
     if (switchedToWire) {
         SwitchFromKeyboard("Command1", Qt::Key_Space);
     }
+    // Read down to the table's last row, leaving the grid scrolled.
+    QTableWidget* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    drive_.PressKey(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0);
 
     drive_.Click("Command13"); // "&New"
     ExpectShown(TableControls, false);
@@ -148,6 +156,8 @@ TEST_P(NewDesign, NextConductorPageShowsTheWireTable) {
     ExpectShown(TableControls, true);
     ExpectShown(SketchControls, false);
     ExpectWireTable(Viewer());
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GridHolding, NewDesign, ::testing::Values(false, true),
