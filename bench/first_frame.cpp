@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace halvory::bench {
 namespace {
@@ -17,6 +18,16 @@ long long WallClockMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// User and system time of the process so far, in microseconds.
+long long CpuMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec;
+    };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
 // VmRSS of /proc/self/status: the resident set, in KiB.
@@ -49,7 +60,8 @@ protected:
             window_.removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] {
                 const long long painted = WallClockMicroseconds();
-                std::printf("first-frame %lld %lld\n", painted, ResidentKiB());
+                std::printf("first-frame %lld %lld %lld\n", painted, ResidentKiB(),
+                            CpuMicroseconds());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -7,11 +7,13 @@ class QWidget;
 //
 // Call before the window is shown. Once the window's first frame has been
 // painted and handed to the platform, this prints one line on stdout,
-//   first-frame <wall-clock time in microseconds since 1970> <resident KiB>
+//   first-frame <wall clock, microseconds since 1970> <resident KiB> <CPU microseconds>
 // and ends the event loop with status 0. The script takes the time of exec
 // just before it starts the probe, so the difference is the whole start:
 // loading the libraries, the platform plugin and fonts, building the window
-// and painting it. Without a frame in 10 seconds the loop ends with status 1.
+// and painting it. The CPU time (user and system) is the part of it spent
+// working, less disturbed by other load on the machine than the wall clock.
+// Without a frame in 10 seconds the loop ends with status 1.
 
 namespace halvory::bench {
 

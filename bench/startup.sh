@@ -3,7 +3,7 @@
 # first painted frame of the main window, and the resident memory once it is
 # shown.
 #
-#   bench/startup.sh [--pairs N] [--enforce] [BUILD_DIR]
+#   bench/startup.sh [--pairs N] [--cpu N] [--enforce] [BUILD_DIR]
 #
 # BUILD_DIR is a build configured with -DHALVORY_BUILD_BENCHMARKS=ON (default
 # build-bench). The two probes, halvory_window_probe (Halvory's own start with
@@ -14,15 +14,20 @@
 # and its VmRSS once its first frame is painted (bench/first_frame.h); this
 # script stamps the wall clock in the forked shell right before exec.
 #
-# Prints every run, the medians and the ratios Halvory / bare, each checked
-# against the budget of 1.15. With --enforce the exit status is 1 when a ratio
-# misses it. The platform is offscreen unless QT_QPA_PLATFORM says otherwise,
-# e.g. QT_QPA_PLATFORM=xcb xvfb-run -a bench/startup.sh.
+# Prints every run, the medians and the ratios Halvory / bare of the time to
+# the first frame and of the resident memory, each checked against the budget
+# of 1.15, and of the CPU time (user and system) spent by then, which shows
+# the work with less of the noise that other load on the machine adds to the
+# wall clock. With --enforce the exit status is 1 when a ratio misses its
+# budget. --cpu N runs every probe on CPU N (taskset). The platform is
+# offscreen unless QT_QPA_PLATFORM says otherwise, e.g.
+# QT_QPA_PLATFORM=xcb xvfb-run -a bench/startup.sh.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 pairs=15
 enforce=0
+pin=()
 build="$repo/build-bench"
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -30,12 +35,16 @@ while [ $# -gt 0 ]; do
         pairs=$2
         shift 2
         ;;
+    --cpu)
+        pin=(taskset -c "$2")
+        shift 2
+        ;;
     --enforce)
         enforce=1
         shift
         ;;
     -h | --help)
-        sed -n '2,20s/^# \{0,1\}//p' "$0"
+        sed -n '2,24s/^# \{0,1\}//p' "$0"
         exit 0
         ;;
     *)
@@ -69,12 +78,12 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 
-# run NAME PROBE: one start; appends "NAME milliseconds KiB" to the results.
+# run NAME PROBE: one start; appends "NAME wall-ms KiB cpu-ms" to the results.
 run() {
     local name=$1 probe=$2 out
     if ! out=$( (
         printf 'exec %s\n' "${EPOCHREALTIME/./}"
-        exec "$probe"
+        exec "${pin[@]}" "$probe"
     ) 2>"$scratch/stderr"); then
         echo "startup.sh: $probe failed:" >&2
         cat "$scratch/stderr" >&2
@@ -82,10 +91,10 @@ run() {
     fi
     awk -v name="$name" '
         $1 == "exec" { start = $2 }
-        $1 == "first-frame" { frame = $2; kib = $3 }
+        $1 == "first-frame" { frame = $2; kib = $3; cpu = $4 }
         END {
             if (start == "" || frame == "") { exit 1 }
-            printf "%s %.3f %d\n", name, (frame - start) / 1000, kib
+            printf "%s %.3f %d %.3f\n", name, (frame - start) / 1000, kib, cpu / 1000
         }' <<<"$out" >>"$scratch/results" || {
         echo "startup.sh: $probe reported no frame: $out" >&2
         exit 1
@@ -106,8 +115,8 @@ for ((i = 1; i <= pairs; i++)); do
 done
 
 echo "Start-up, $pairs pairs, platform $QT_QPA_PLATFORM ($(nproc) CPUs)"
-echo "run     first frame ms   resident MiB"
-awk '{ printf "%-7s %14.1f %14.1f\n", $1, $2, $3 / 1024 }' "$scratch/results"
+echo "run     first frame ms   resident MiB   CPU ms"
+awk '{ printf "%-7s %14.1f %14.1f %8.1f\n", $1, $2, $3 / 1024, $4 }' "$scratch/results"
 
 awk -v enforce="$enforce" '
     function median(list, n,    sorted, i, j, t) {
@@ -118,18 +127,20 @@ awk -v enforce="$enforce" '
             }
         return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
     }
-    $1 == "halvory" { ht[++h] = $2; hm[h] = $3 }
-    $1 == "bare" { bt[++b] = $2; bm[b] = $3 }
+    $1 == "halvory" { ht[++h] = $2; hm[h] = $3; hc[h] = $4 }
+    $1 == "bare" { bt[++b] = $2; bm[b] = $3; bc[b] = $4 }
     END {
         htm = median(ht, h); btm = median(bt, b)
         hmm = median(hm, h); bmm = median(bm, b)
+        hcm = median(hc, h); bcm = median(bc, b)
         budget = 1.15
         missed = 0
-        printf "\nmedian  first frame ms   resident MiB\n"
-        printf "halvory %14.1f %14.1f\n", htm, hmm / 1024
-        printf "bare    %14.1f %14.1f\n", btm, bmm / 1024
+        printf "\nmedian  first frame ms   resident MiB   CPU ms\n"
+        printf "halvory %14.1f %14.1f %8.1f\n", htm, hmm / 1024, hcm
+        printf "bare    %14.1f %14.1f %8.1f\n", btm, bmm / 1024, bcm
         rt = htm / btm; rm = hmm / bmm
-        printf "ratio   %14.2f %14.2f   (budget %.2f each)\n", rt, rm, budget
+        printf "ratio   %14.2f %14.2f %8.2f   (budget %.2f for time and memory)\n", \
+            rt, rm, hcm / bcm, budget
         if (rt > budget) { missed++; print "start-up time: MISSED" } else print "start-up time: ok"
         if (rm > budget) { missed++; print "resident memory: MISSED" } else print "resident memory: ok"
         exit (enforce && missed) ? 1 : 0
