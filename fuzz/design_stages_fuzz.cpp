@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
+#include <vector>
 
 // Drives the design stages with any sequence of calls and any numbers, as no
 // window ever would: NaNs, infinities, signed zeros, denormals, huge and tiny
@@ -87,14 +87,15 @@ private:
     std::size_t at_ = 0;
 };
 
-[[noreturn]] void Broken(const char* what) {
-    std::fprintf(stderr, "design stages broke a promise: %s\n", what);
+[[noreturn]] void Broken(const char* what, const char* stage) {
+    std::fprintf(stderr, "design stages broke a promise: %s%s%s\n", what, *stage ? ": " : "",
+                 stage);
     std::abort();
 }
 
-void Check(bool holds, const char* what) {
+void Check(bool holds, const char* what, const char* stage = "") {
     if (!holds) {
-        Broken(what);
+        Broken(what, stage);
     }
 }
 
@@ -107,25 +108,26 @@ bool SameRecord(const DesignRecord& a, const DesignRecord& b) {
                        [&](const auto& f) { return Same(a.*f.Member, b.*f.Member); });
 }
 
-using Fields = std::initializer_list<double DesignRecord::*>;
+using Fields = std::vector<double DesignRecord::*>;
 
-bool Owns(Fields fields, double DesignRecord::*member) {
+bool Owns(const Fields& fields, double DesignRecord::*member) {
     return std::find(fields.begin(), fields.end(), member) != fields.end();
 }
 
 // Nothing outside the stage's own fields changed.
-void CheckOnlyWrote(const DesignRecord& before, const DesignRecord& after, Fields owned,
-                    const char* what) {
+void CheckOnlyWrote(const DesignRecord& before, const DesignRecord& after, const Fields& owned,
+                    const char* what, const char* stage = "") {
     for (const auto& field : RecordFields) {
         if (!Owns(owned, field.Member)) {
-            Check(Same(before.*field.Member, after.*field.Member), what);
+            Check(Same(before.*field.Member, after.*field.Member), what, stage);
         }
     }
 }
 
-void CheckFinite(const DesignRecord& after, Fields results, const char* what) {
+void CheckFinite(const DesignRecord& after, const Fields& results, const char* what,
+                 const char* stage = "") {
     for (double DesignRecord::*member : results) {
-        Check(std::isfinite(after.*member), what);
+        Check(std::isfinite(after.*member), what, stage);
     }
 }
 
@@ -206,70 +208,58 @@ void SizeStep(Input& in, DesignRecord& record) {
           "a square root is never negative");
 }
 
-void NominalStep(Input& in, DesignRecord& record) {
-    const double nominal = in.Number();
-    const DesignRecord before = record;
-    const StageResult result = AcceptNominalDiameter(record, nominal);
-    if (!Carried(result, before, record)) {
-        return;
-    }
-    CheckOnlyWrote(before, record, {&DesignRecord::NominalDiameter},
-                   "the nominal diameter step wrote only the diameter");
-    Check(Same(record.NominalDiameter, nominal), "the nominal diameter is stored as entered");
-    Check(result.Accepted() == (nominal >= before.CalculatedDiameter),
-          "the nominal diameter is accepted exactly when it is at least the required one");
-}
+// A checking stage: it stores the entered value whatever the outcome, accepts
+// exactly the values that pass its comparison, and only then works out its
+// results.
+struct CheckingStage {
+    const char* Name;
+    StageResult (*Run)(DesignRecord&, double);
+    double DesignRecord::*Entered;
+    bool (*Passes)(double value, const DesignRecord& before);
+    Fields Results;
+};
 
-void CoatedStep(Input& in, DesignRecord& record) {
-    const double coated = in.Number();
-    const DesignRecord before = record;
-    const StageResult result = AcceptCoatedDiameter(record, coated);
-    if (!Carried(result, before, record)) {
-        return;
-    }
-    Check(Same(record.CoatedDiameter, coated), "the coated diameter is stored as entered");
-    const bool large = coated >= before.CalculatedDiameter && coated >= before.NominalDiameter;
-    Check(result.Accepted() == large,
-          "the coated diameter is accepted exactly when it covers both other diameters");
-    if (result.Rejected()) {
-        CheckOnlyWrote(before, record, {&DesignRecord::CoatedDiameter},
-                       "a rejected coated diameter changed nothing else");
-        return;
-    }
-    CheckOnlyWrote(before, record,
-                   {&DesignRecord::CoatedDiameter, &DesignRecord::ConductorArea,
-                    &DesignRecord::SpaceFactor, &DesignRecord::RequiredWindowArea},
-                   "the coated diameter step wrote only its own fields");
-    CheckFinite(record,
-                {&DesignRecord::ConductorArea, &DesignRecord::SpaceFactor,
-                 &DesignRecord::RequiredWindowArea},
-                "the winding's results are numbers");
-}
+const CheckingStage NominalDiameterStage{
+    "nominal diameter",
+    AcceptNominalDiameter,
+    &DesignRecord::NominalDiameter,
+    [](double nominal, const DesignRecord& r) { return nominal >= r.CalculatedDiameter; },
+    {}};
 
-void WindowAreaStep(Input& in, DesignRecord& record) {
-    const double area = in.Number();
+// The nominal diameter compared is whatever was stored, also a rejected one.
+const CheckingStage CoatedDiameterStage{
+    "coated diameter",
+    AcceptCoatedDiameter,
+    &DesignRecord::CoatedDiameter,
+    [](double coated, const DesignRecord& r) {
+        return coated >= r.CalculatedDiameter && coated >= r.NominalDiameter;
+    },
+    {&DesignRecord::ConductorArea, &DesignRecord::SpaceFactor, &DesignRecord::RequiredWindowArea}};
+
+const CheckingStage WindowAreaStage{
+    "window area",
+    AcceptWindowArea,
+    &DesignRecord::SelectedWindowArea,
+    [](double area, const DesignRecord& r) { return area >= r.RequiredWindowArea; },
+    {&DesignRecord::IronMmf, &DesignRecord::Impedance, &DesignRecord::AirGapLength,
+     &DesignRecord::Inductance}};
+
+void CheckingStep(Input& in, DesignRecord& record, const CheckingStage& stage) {
+    const double value = in.Number();
     const DesignRecord before = record;
-    const StageResult result = AcceptWindowArea(record, area);
+    const StageResult result = stage.Run(record, value);
     if (!Carried(result, before, record)) {
         return;
     }
-    Check(Same(record.SelectedWindowArea, area), "the window area is stored as entered");
-    Check(result.Accepted() == (area >= before.RequiredWindowArea),
-          "the window area is accepted exactly when it is at least the required one");
-    if (result.Rejected()) {
-        CheckOnlyWrote(before, record, {&DesignRecord::SelectedWindowArea},
-                       "a rejected window area changed nothing else");
-        return;
+    Check(Same(record.*stage.Entered, value), "a checked value is stored as entered", stage.Name);
+    Check(result.Accepted() == stage.Passes(value, before),
+          "a check accepts exactly the values that pass its comparison", stage.Name);
+    Fields written = result.Accepted() ? stage.Results : Fields{};
+    written.push_back(stage.Entered);
+    CheckOnlyWrote(before, record, written, "a check wrote only its own fields", stage.Name);
+    if (result.Accepted()) {
+        CheckFinite(record, stage.Results, "an accepted check's results are numbers", stage.Name);
     }
-    CheckOnlyWrote(before, record,
-                   {&DesignRecord::SelectedWindowArea, &DesignRecord::IronMmf,
-                    &DesignRecord::Impedance, &DesignRecord::AirGapLength,
-                    &DesignRecord::Inductance},
-                   "the window area step wrote only its own fields");
-    CheckFinite(record,
-                {&DesignRecord::IronMmf, &DesignRecord::Impedance, &DesignRecord::AirGapLength,
-                 &DesignRecord::Inductance},
-                "the choke's results are numbers");
 }
 
 void ResetStep(DesignRecord& record) {
@@ -332,13 +322,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             SizeStep(in, record);
             break;
         case 2:
-            NominalStep(in, record);
+            CheckingStep(in, record, NominalDiameterStage);
             break;
         case 3:
-            CoatedStep(in, record);
+            CheckingStep(in, record, CoatedDiameterStage);
             break;
         case 4:
-            WindowAreaStep(in, record);
+            CheckingStep(in, record, WindowAreaStage);
             break;
         case 5:
             ResetStep(record);

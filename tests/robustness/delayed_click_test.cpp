@@ -2,7 +2,6 @@
 #include "robustness/window_invariants.h"
 #include "support/window_driver.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,16 +18,11 @@ namespace {
 using halvory::testing::Page;
 using halvory::testing::WindowTest;
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class DelayedClickTest : public WindowTest {};
 
 TEST_F(DelayedClickTest, SaveKeyFollowedAtOnceByNewWritesNoReportOfTheEmptyDesign) {
     drive_.WalkTo(Page::Result);
-    const QByteArray finished = ReadFile(home_.ReportFile());
+    const std::optional<QByteArray> finished = FileBytes(home_.ReportFile());
     ASSERT_EQ(finished, DesignReportText(window_.Record()));
 
     QTest::keyClick(&window_, Qt::Key_S, Qt::AltModifier);
@@ -39,7 +33,7 @@ TEST_F(DelayedClickTest, SaveKeyFollowedAtOnceByNewWritesNoReportOfTheEmptyDesig
     EXPECT_EQ(RecognisePage(window_, true, why), Page::Rating) << why.toStdString();
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Enter Parameters in Field"));
     EXPECT_EQ(window_.Record(), DesignRecord{});
-    EXPECT_EQ(ReadFile(home_.ReportFile()), finished);
+    EXPECT_EQ(FileBytes(home_.ReportFile()), finished);
 }
 
 TEST_F(DelayedClickTest, ClearKeyClearsAtOnceAndNeverAfterTheNextPage) {

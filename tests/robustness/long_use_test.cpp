@@ -4,7 +4,6 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,9 +149,8 @@ protected:
 
         QString why;
         ASSERT_TRUE(IsFinishedDesign(window_.Record(), why)) << why.toStdString();
-        QFile report(home_.ReportFile());
-        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
-        ASSERT_EQ(report.readAll(), DesignReportText(window_.Record())) << "design " << number;
+        ASSERT_EQ(FileBytes(home_.ReportFile()), DesignReportText(window_.Record()))
+            << "design " << number;
         ASSERT_EQ(opener_.Opened.size(), 1) << "design " << number;
         // Counted and forgotten, so that the test's own list does not grow.
         opener_.Opened.clear();

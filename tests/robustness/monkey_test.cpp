@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,8 +36,8 @@
 namespace halvory::robustness {
 namespace {
 
-using halvory::testing::LocaleScope;
 using halvory::testing::ExampleDesign;
+using halvory::testing::LocaleScope;
 using halvory::testing::RecordingOpener;
 using halvory::testing::TemporaryHome;
 using halvory::testing::WindowDriver;
@@ -346,11 +345,7 @@ bool Monkey::Holds(QString& why) {
         return false;
     }
 
-    QFile file(ReportPath());
-    std::optional<QByteArray> onDisk;
-    if (file.open(QIODevice::ReadOnly)) {
-        onDisk = file.readAll();
-    }
+    const std::optional<QByteArray> onDisk = FileBytes(ReportPath());
     if (opener_.Opened.size() != opened_) {
         // Saved by this event: the report of the record now, which the event
         // left as the save found it, and that of a finished design.

@@ -36,11 +36,6 @@ namespace {
 using halvory::testing::Page;
 using halvory::testing::WindowTest;
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
 // Everything in the folder but the report: what a failed save left behind.
 QStringList Leftovers(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -83,7 +78,7 @@ protected:
     // its window page; returns the example's report.
     QByteArray EarlierReportThenSecondDesign() {
         drive_.WalkTo(Page::Result);
-        const QByteArray earlier = ReadFile(home_.ReportFile());
+        const QByteArray earlier = FileBytes(home_.ReportFile()).value_or(QByteArray());
         EXPECT_EQ(earlier, DesignReportText(window_.Record()));
         drive_.Click(QStringLiteral("Command13"));
         WalkSecondDesignToWindowPage();
@@ -101,7 +96,7 @@ protected:
     // What must hold after a save that failed: the earlier report as it was,
     // nothing beside it, no viewer, and the finished design on its page.
     void ExpectNothingSaved(const QByteArray& earlier) {
-        EXPECT_EQ(ReadFile(home_.ReportFile()), earlier);
+        EXPECT_EQ(FileBytes(home_.ReportFile()), earlier);
         EXPECT_EQ(Leftovers(home_.Path()), QStringList());
         EXPECT_EQ(opener_.Opened.size(), 1) << "a viewer was asked to open a report not written";
         QString why;
@@ -114,8 +109,8 @@ protected:
         drive_.PressAlt(Qt::Key_S);
         EXPECT_EQ(window_.StatusText(), QStringLiteral("Completer Design is avilabel in ") +
                                             ReportPath() + QStringLiteral(" file"));
-        EXPECT_EQ(ReadFile(home_.ReportFile()), DesignReportText(window_.Record()));
-        EXPECT_NE(ReadFile(home_.ReportFile()), earlier);
+        EXPECT_EQ(FileBytes(home_.ReportFile()), DesignReportText(window_.Record()));
+        EXPECT_NE(FileBytes(home_.ReportFile()), earlier);
         EXPECT_EQ(opener_.Opened.size(), 2);
     }
 
@@ -191,7 +186,7 @@ TEST(KilledWriterTest, LeavesTheOldOrTheNewReportNeverAMixOrAStub) {
         ASSERT_TRUE(writer.waitForFinished(10000));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself";
 
-        const QByteArray left = ReadFile(path);
+        const QByteArray left = FileBytes(path).value_or(QByteArray());
         ASSERT_TRUE(left == first || left == second)
             << "after kill " << kill << " the report is neither whole report (" << left.size()
             << " bytes)";

@@ -6,6 +6,7 @@
 #include "report/design_report.h"
 #include "report/number_text.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -272,6 +273,14 @@ bool ShowsItsRecord(const MainWindow& window, Page page, QString& why) {
         return false;
     }
     return true;
+}
+
+std::optional<QByteArray> FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 } // namespace halvory::robustness

@@ -3,6 +3,7 @@
 #include "engine/design_record.h"
 #include "support/window_driver.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -34,5 +35,8 @@ bool IsFinishedDesign(const DesignRecord& record, QString& why);
 
 // The window shows the numbers of its record where the page shows any.
 bool ShowsItsRecord(const MainWindow& window, Page page, QString& why);
+
+// The bytes of a file, such as the report, or nothing when there is none.
+std::optional<QByteArray> FileBytes(const QString& path);
 
 } // namespace halvory::robustness
