@@ -1,12 +1,12 @@
 #include "ui/control_table.h"
 
+#include "ui/caption.h"
 #include "ui/faces.h"
 #include "ui/stamping_sketch.h"
 #include "ui/system_colours.h"
 #include "ui/table_viewer.h"
 #include "ui/twips.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,9 +111,6 @@ const ControlSpec Controls[]{
     {&MainControls::Command13, "Command13", {5600, 6240, 2175, 495}, "&New", Look::Button},
 };
 
-// The size a label was given in the table, kept for SetCaption.
-constexpr char PlaceSizeProperty[] = "halvoryPlaceSize";
-
 // The window's face, bold Liberation Sans where the designer's own face is not
 // installed; looked up once, as every control shares it.
 QFont ControlFont(double points, bool bold = true, bool underline = false) {
@@ -205,10 +202,12 @@ MainControls BuildControls(QWidget* surface) {
             },
             spec.Member);
         control->setObjectName(QString::fromLatin1(spec.Name));
-        control->setGeometry(TwipsRect(spec.At.Left, spec.At.Top, spec.At.Width, spec.At.Height));
+        const QRect place = TwipsRect(spec.At.Left, spec.At.Top, spec.At.Width, spec.At.Height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->setProperty(PlaceSizeProperty, label->size());
+            PlaceLabel(label, place);
             SetCaption(label, QString::fromLatin1(spec.Caption));
+        } else {
+            control->setGeometry(place);
         }
     }
     return c;
@@ -232,13 +231,6 @@ void ArrangeStackingAndTabOrder(const MainControls& c, const TableViewer& viewer
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
-}
-
-void SetCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    const QFontMetrics metrics(label->font());
-    const QSize needed(metrics.horizontalAdvance(caption) + 1, metrics.height());
-    label->resize(label->property(PlaceSizeProperty).toSize().expandedTo(needed));
 }
 
 void MoveLeft(QWidget* control, int leftTwips) {

@@ -2,7 +2,6 @@
 
 #include "ui/main_controls.h"
 
-class QString;
 class QWidget;
 
 namespace halvory {
@@ -18,11 +17,6 @@ MainControls BuildControls(QWidget* surface);
 // Puts the grid in front of the buttons that lie beneath it, and chains the
 // focus through the controls in the window's tab order.
 void ArrangeStackingAndTabOrder(const MainControls& c, const TableViewer& viewer);
-
-// Sets a label's caption. A caption wider or taller than the label's place
-// widens or heightens it, keeping its top-left corner, so that no text is ever
-// cut off; a shorter caption gives the label its own size back.
-void SetCaption(QLabel* label, const QString& caption);
 
 // Moves a control to a new left edge, in twips, keeping its top.
 void MoveLeft(QWidget* control, int leftTwips);

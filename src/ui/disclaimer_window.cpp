@@ -1,5 +1,6 @@
 #include "ui/disclaimer_window.h"
 
+#include "ui/caption.h"
 #include "ui/centre_on_screen.h"
 #include "ui/faces.h"
 #include "ui/locked_text.h"
@@ -110,7 +111,11 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setText(QString::fromLatin1(Credits));
     SetUpLabel(Label2, "Label2", Label2Place, plain, HighlightedTextColour());
-    Label2->setText(QString::fromLatin1(DownloadNote));
+    // One line: wrapped, its last word would start a second line left of the
+    // first, whose leading spaces indent it. The label widens to hold it.
+    Label2->setWordWrap(false);
+    PlaceLabel(Label2, Label2Place);
+    SetCaption(Label2, QString::fromLatin1(DownloadNote));
 
     SetUpLockedText(*Text1, Text1Place);
     SetColour(Text1, QPalette::Base, LightYellow);

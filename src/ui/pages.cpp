@@ -1,6 +1,7 @@
 #include "ui/pages.h"
 
 #include "report/number_text.h"
+#include "ui/caption.h"
 #include "ui/centre_on_screen.h"
 #include "ui/control_table.h"
 #include "ui/stamping_sketch.h"

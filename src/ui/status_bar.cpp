@@ -5,9 +5,12 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace halvory {
 namespace {
@@ -24,6 +27,39 @@ QLabel* Panel(const QString& name, QWidget* parent) {
     return panel;
 }
 
+// A panel just wide enough for the widest of the texts, margins and frame
+// included, and a pixel for a glyph that reaches into the next one at a
+// fractional scale.
+void FitPanelTo(QLabel* panel, const QStringList& texts) {
+    const QFontMetrics metrics(panel->font());
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    const QMargins margins = panel->contentsMargins();
+    panel->setFixedWidth(widest + margins.left() + margins.right() + 2 * panel->frameWidth() + 1);
+}
+
+// Every time of the day and every date of this year in the locale's short
+// formats: the clock panels keep one width all year, and all the room left
+// goes to the status text.
+QStringList EveryTime(const QLocale& locale) {
+    QStringList times;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
+    }
+    return times;
+}
+
+QStringList EveryDate(const QLocale& locale) {
+    QStringList dates;
+    const QDate first(QDate::currentDate().year(), 1, 1);
+    for (QDate day = first; day.year() == first.year(); day = day.addDays(1)) {
+        dates << locale.toString(day, QLocale::ShortFormat);
+    }
+    return dates;
+}
+
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent)
@@ -32,8 +68,13 @@ StatusBar::StatusBar(QWidget* parent)
       clock_(new QTimer(this)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false); // the window has a fixed size
-    setFont(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25));
+    // A narrow face, so that every status text of the narrow first pages
+    // reads whole beside the clock.
+    setFont(InstalledFace(NarrowFaces(), QFont::SansSerif, 8.25));
     setFixedHeight(Px(HeightTwips));
+    const QLocale locale;
+    FitPanelTo(Time, EveryTime(locale));
+    FitPanelTo(Date, EveryDate(locale));
     addWidget(Time);
     addWidget(Date);
     addWidget(Info, 1);

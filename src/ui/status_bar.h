@@ -11,9 +11,11 @@ namespace halvory {
 // the time and the date, in the locale's short formats and kept current by the
 // bar itself, and the "info" panel, which carries every prompt and message of
 // the program. A status text stays until the next one replaces it. The bar
-// never uses QStatusBar's own message, which would hide the panels. A text
-// wider than the panel, as the longer messages are on the narrow first pages,
-// ends in "…" and is shown whole as the panel's tool tip.
+// never uses QStatusBar's own message, which would hide the panels. The bar's
+// narrow face and clock panels just as wide as their texts leave room for
+// every fixed text of the program whole, on the narrow first pages too; a
+// longer one (a stage's explanation, a long report path) ends in "…" and is
+// shown whole as the panel's tool tip.
 class StatusBar final : public QStatusBar {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/table_viewer.h"
 
 #include "data/reference_table.h"
+#include "ui/caption.h"
 #include "ui/faces.h"
 #include "ui/stamping_sketch.h"
 #include "ui/twips.h"
@@ -94,13 +95,16 @@ TableViewer::TableViewer(QWidget* surface)
       Command2(new QPushButton(QStringLiteral("<<"), surface)), Image1(new StampingSketch(surface)),
       Label2(MakeLetters(surface, std::make_index_sequence<Letters.size()>{})) {
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TitlePlace);
     QFont title = InstalledFace(TitleFaces, QFont::Serif, 14.25);
     title.setUnderline(true);
     Label1->setFont(title);
+    PlaceLabel(Label1, TitlePlace);
 
     EI->setObjectName(QStringLiteral("EI"));
     EI->setGeometry(GridPlace);
+    // In front means opaque: the frame is drawn one device pixel wide, and at
+    // twice the scale the buttons beneath would show through its other half.
+    EI->setAutoFillBackground(true);
     EI->setFont(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25));
     EI->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EI->setSelectionMode(QAbstractItemView::NoSelection);
@@ -173,7 +177,7 @@ void TableViewer::ShowStampingTable() {
 void TableViewer::ShowTitle(const ReferenceTable& table, int leftTwips) {
     Label1->show();
     Label1->move(Px(leftTwips), Label1->y());
-    Label1->setText(Text(table.Title()));
+    SetCaption(Label1, Text(table.Title()));
     Label1->repaint();
 }
 

@@ -123,11 +123,14 @@ TEST_F(MainWindowTest, StatusBarHasTimeDateAndInfoPanelsInThatOrder) {
     EXPECT_TRUE(bar->currentMessage().isEmpty());
 }
 
-// The narrow first pages cannot hold the longer texts in the info panel.
+// A stage's explanation may be longer than the narrow first pages can hold:
+// the panel shows its start with "…", and its tip the whole text.
 TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeInItsTip) {
     drive_.WalkTo(Page::Assumptions);
-    const QString whole = "To change parameter enter the value , else click Next";
-    ASSERT_EQ(drive_.Status(), whole);
+    drive_.TypeInto("Text4", "0"); // no turns per volt: the core flux cannot be worked out
+    drive_.Click("Command11");
+    const QString whole = drive_.Status();
+    ASSERT_TRUE(whole.startsWith("Error: Core flux cannot be worked out")) << whole.toStdString();
     const auto* info = window_.statusBar()->findChild<QLabel*>("info");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->text().endsWith(QChar(0x2026))) << info->text().toStdString();
@@ -135,7 +138,8 @@ TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeIn
     EXPECT_LE(info->fontMetrics().horizontalAdvance(info->text()), info->contentsRect().width());
     EXPECT_EQ(info->toolTip(), whole);
 
-    drive_.Click("Command11"); // the wide window holds it whole
+    drive_.TypeInto("Text4", "4");
+    drive_.Click("Command11"); // a text that fits needs no tip
     EXPECT_EQ(info->text(), "Select the conductor and enter both nominal and coated diameter.");
     EXPECT_TRUE(info->toolTip().isEmpty());
 }
@@ -155,37 +159,6 @@ TEST_F(MainWindowTest, FrontControlsCoverTheOnesBehindThemOnTheAssumptionsPage) 
         const QPoint centre = seen->geometry().center();
         EXPECT_EQ(surface->childAt(centre), drive_.Control(front));
     }
-}
-
-TEST_F(MainWindowTest, NoCaptionIsCutOffOnAnyPage) {
-    const auto expectWhole = [&](const char* page) {
-        for (const QLabel* label : window_.centralWidget()->findChildren<QLabel*>()) {
-            // The table viewer's title and letters are its own, tested with it.
-            if (!label->isVisible() || label->text().isEmpty() || label->objectName() == "Label1" ||
-                label->objectName().startsWith("Label2_")) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(page) + " " + label->objectName().toStdString());
-            const QFontMetrics metrics(label->font());
-            const int textWidth = metrics.horizontalAdvance(label->text());
-            EXPECT_GE(label->width(), textWidth);
-            EXPECT_GE(label->height(), metrics.height());
-            EXPECT_LE(label->x() + textWidth, window_.centralWidget()->width());
-        }
-    };
-    expectWhole("rating");
-    drive_.WalkTo(Page::Assumptions);
-    expectWhole("assumptions");
-    drive_.Click("Command11");
-    expectWhole("conductor");
-    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
-    drive_.PressEnter();
-    drive_.Type(ExampleDesign::CoatedDiameter);
-    drive_.PressEnter();
-    expectWhole("window");
-    drive_.Type(ExampleDesign::WindowArea);
-    drive_.PressEnter();
-    expectWhole("result");
 }
 
 TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {

@@ -65,12 +65,19 @@ TEST_F(DisclaimerTest, ControlsStandAtTheirPlaces) {
         {disclaimer_.Label1, "Label1", QRect(120, 8, 153, 25)},
         {disclaimer_.Text1, "Text1", QRect(8, 40, 353, 105)},
         {disclaimer_.Label3, "Label3", QRect(96, 157, 201, 57)},
-        {disclaimer_.Label2, "Label2", QRect(72, 216, 249, 33)},
     };
     for (const Place& place : places) {
         EXPECT_EQ(place.control->objectName(), place.name);
         EXPECT_EQ(place.control->geometry(), place.pixels) << place.name;
     }
+    // The download label keeps its place and widens, within the window, for
+    // its one line.
+    const QRect download = disclaimer_.Label2->geometry();
+    EXPECT_EQ(disclaimer_.Label2->objectName(), "Label2");
+    EXPECT_EQ(download.topLeft(), QPoint(72, 216));
+    EXPECT_EQ(download.height(), 33);
+    EXPECT_GE(download.width(), 249);
+    EXPECT_LE(download.right(), disclaimer_.width() - 1);
 }
 
 TEST_F(DisclaimerTest, IsPaintedInItsColours) {
@@ -110,6 +117,15 @@ TEST_F(DisclaimerTest, TitleIsBoldTwelvePointInAnInstalledSerifFace) {
     // "Lithograph" is not to be had on Debian: the face is one that is.
     EXPECT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "the face asked for is used";
     EXPECT_TRUE(QFontDatabase::families().contains(QFontInfo(font).family()));
+}
+
+// The download note is one line: wrapped, its last word would start a line
+// left of the first, whose leading spaces indent it.
+TEST_F(DisclaimerTest, DownloadNoteIsOneWholeLine) {
+    const QLabel* note = disclaimer_.Label2;
+    EXPECT_FALSE(note->wordWrap());
+    EXPECT_FALSE(note->text().contains('\n'));
+    EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(note->text()), note->width());
 }
 
 TEST_F(DisclaimerTest, EveryLabelsTextFitsItsPlace) {
