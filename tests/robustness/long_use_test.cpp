@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -27,7 +28,9 @@
 #endif
 #endif
 #ifdef HALVORY_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's count of bytes allocated and not freed; GCC ships no header
+// that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 // A long day at one window: hundreds of designs, one after another, with

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -138,22 +139,28 @@ QString Monkey::Paste(const QString& text) {
 
 QString Monkey::ClickAnywhere(bool twice) {
     const QPoint at(Pick(window_.width()), Pick(window_.height()));
-    QWidget* target = window_.childAt(at);
-    if (target == nullptr) {
-        target = &window_;
-    }
-    const QPoint local = target->mapFrom(&window_, at);
-    if (twice) {
-        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
-    } else {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
-    }
+    // Each half of a double-click lands on whatever lies there by then: the
+    // first click may have changed the page.
+    const auto under = [&] {
+        QWidget* target = window_.childAt(at);
+        return target != nullptr ? target : &window_;
+    };
+    QWidget* first = under();
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->mapFrom(&window_, at));
     ++events_;
-    return QStringLiteral("%1 at %2,%3 on %4")
-        .arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"))
-        .arg(at.x())
-        .arg(at.y())
-        .arg(target->objectName());
+    QString done =
+        QStringLiteral("click at %1,%2 on %3").arg(at.x()).arg(at.y()).arg(first->objectName());
+    if (twice) {
+        QWidget* second = under();
+        const QPoint local = second->mapFrom(&window_, at);
+        QMouseEvent press(QEvent::MouseButtonDblClick, local, second->mapToGlobal(local),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(second, &press);
+        QTest::mouseRelease(second, Qt::LeftButton, Qt::NoModifier, local);
+        ++events_;
+        done += QStringLiteral(", again on ") + second->objectName();
+    }
+    return done;
 }
 
 // A click where a user can click: on a shown control that nothing covers.
@@ -329,6 +336,13 @@ bool Monkey::Holds(QString& why) {
             return false;
         }
     }
+    // Every press the monkey made is released again by the end of its action.
+    for (const QPushButton* button : window_.findChildren<QPushButton*>()) {
+        if (button->isDown()) {
+            why = button->objectName() + QStringLiteral(" is left pressed");
+            return false;
+        }
+    }
     const std::optional<Page> page = RecognisePage(window_, helpAreaGone_, why);
     if (!page) {
         return false;
@@ -402,7 +416,7 @@ TEST_P(MonkeyTest, EveryEventLeavesOnePageATrueStatusAndTrueReports) {
         if (lastActions.size() > 25) {
             lastActions.pop_front();
         }
-        if (!monkey.Holds(why)) {
+        if (!monkey.Holds(why) || HasFailure()) {
             std::string log;
             for (const QString& done : lastActions) {
                 log += "\n  " + done.toStdString();
