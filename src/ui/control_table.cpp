@@ -1,5 +1,6 @@
 #include "ui/control_table.h"
 
+#include "ui/accessible.h"
 #include "ui/caption.h"
 #include "ui/faces.h"
 #include "ui/stamping_sketch.h"
@@ -40,19 +41,34 @@ struct Place {
     int Left, Top, Width, Height; // twips
 };
 
+// What assistive technology says of a control: its name, what it is to a
+// designer, and a description of what it is for. A label without them is
+// known by its caption; Label15 and Text7, whose meaning follows the page,
+// are named by the page steps (pages.cpp).
+struct Spoken {
+    const char* Name = nullptr;
+    const char* Description = nullptr;
+};
+
 struct ControlSpec {
     Slot Member;
     const char* Name;
     Place At;
     const char* Caption;
     Look Style;
+    Spoken Said = {};
 };
 
 // The window's controls, from back to front: where two shown controls share a
 // place, the later one in this table is the one seen. The table viewer's
 // controls are created after these and so lie in front of them.
 const ControlSpec Controls[]{
-    {&MainControls::Label3, "Label3", {0, -960, 4575, 6735}, "", Look::HelpArea},
+    {&MainControls::Label3,
+     "Label3",
+     {0, -960, 4575, 6735},
+     "",
+     Look::HelpArea,
+     {"Help area", "A click here opens How To Use."}},
     {&MainControls::Shape1, "Shape1", {120, 840, 5295, 3645}, "", Look::Frame},
     {&MainControls::Label7,
      "Label7",
@@ -86,29 +102,150 @@ const ControlSpec Controls[]{
      "Enter Coated Diameter :",
      Look::Caption},
     {&MainControls::Label21, "Label21", {8040, 6360, 735, 255}, "mm", Look::Caption},
-    {&MainControls::Text1, "Text1", {2400, 960, 1355, 495}, "", Look::RatingBox},
-    {&MainControls::Text2, "Text2", {2400, 1680, 1355, 495}, "", Look::RatingBox},
-    {&MainControls::Text3, "Text3", {2400, 2400, 1355, 495}, "", Look::RatingBox},
-    {&MainControls::Text9, "Text9", {5400, 5520, 2535, 495}, "", Look::DiameterBox},
-    {&MainControls::Text10, "Text10", {5400, 6240, 2535, 495}, "", Look::DiameterBox},
-    {&MainControls::Command9, "Command9", {2040, 4920, 1815, 495}, "&Clear", Look::Button},
-    {&MainControls::Command5, "Command5", {2040, 5760, 1815, 495}, ">>>", Look::Button},
-    {&MainControls::Command6, "Command6", {9960, 960, 255, 495}, "Command6", Look::EnterButton},
-    {&MainControls::Command7, "Command7", {10200, 1080, 135, 495}, "Command7", Look::EnterButton},
-    {&MainControls::Command8, "Command8", {10320, 960, 135, 495}, "Command8", Look::EnterButton},
-    {&MainControls::Command3, "Command3", {9480, 1200, 255, 375}, "Command3", Look::EnterButton},
-    {&MainControls::Command4, "Command4", {8400, 840, 495, 375}, "Command4", Look::EnterButton},
-    {&MainControls::Command12, "Command12", {8760, 1200, 495, 375}, "Command12", Look::EnterButton},
-    {&MainControls::Command14, "Command14", {8640, 2280, 2055, 495}, "&save", Look::Button},
-    {&MainControls::Text4, "Text4", {2400, 960, 1335, 495}, "", Look::RatingBox},
-    {&MainControls::Text5, "Text5", {2400, 1680, 1335, 495}, "", Look::RatingBox},
-    {&MainControls::Text6, "Text6", {2400, 2400, 1335, 495}, "", Look::RatingBox},
-    {&MainControls::Text8, "Text8", {2400, 3120, 1335, 495}, "", Look::RatingBox},
-    {&MainControls::Text11, "Text11", {2400, 3840, 1335, 495}, "", Look::RatingBox},
-    {&MainControls::Command10, "Command10", {2040, 4920, 1815, 495}, "<<<", Look::Button},
-    {&MainControls::Command11, "Command11", {2040, 5760, 1815, 495}, ">>>", Look::Button},
+    {&MainControls::Text1,
+     "Text1",
+     {2400, 960, 1355, 495},
+     "",
+     Look::RatingBox,
+     {"Voltage in volts", "Operating voltage of the choke. Enter moves on to the current."}},
+    {&MainControls::Text2,
+     "Text2",
+     {2400, 1680, 1355, 495},
+     "",
+     Look::RatingBox,
+     {"Current in amperes", "Operating current of the choke. Enter moves on to the frequency."}},
+    {&MainControls::Text3,
+     "Text3",
+     {2400, 2400, 1355, 495},
+     "",
+     Look::RatingBox,
+     {"Frequency in hertz", "Operating frequency of the choke. Enter moves on to Clear."}},
+    {&MainControls::Text9,
+     "Text9",
+     {5400, 5520, 2535, 495},
+     "",
+     Look::DiameterBox,
+     {"Nominal diameter in mm", "Nominal diameter of the conductor chosen from table 1. Enter "
+                                "checks it against the required diameter."}},
+    {&MainControls::Text10,
+     "Text10",
+     {5400, 6240, 2535, 495},
+     "",
+     Look::DiameterBox,
+     {"Coated diameter in mm", "Coated diameter of the conductor chosen from table 1. Enter checks "
+                               "it and goes on to the lamination."}},
+    {&MainControls::Command9,
+     "Command9",
+     {2040, 4920, 1815, 495},
+     "&Clear",
+     Look::Button,
+     {"Clear", "Empties the voltage, current and frequency boxes."}},
+    {&MainControls::Command5,
+     "Command5",
+     {2040, 5760, 1815, 495},
+     ">>>",
+     Look::Button,
+     {"Next", "Goes on to the assumptions once voltage, current and frequency are filled in."}},
+    {&MainControls::Command6,
+     "Command6",
+     {9960, 960, 255, 495},
+     "Command6",
+     Look::EnterButton,
+     {"Enter in the voltage box",
+      "Pressed by Enter after the voltage is typed: moves on to the current. Not reached by Tab."}},
+    {&MainControls::Command7,
+     "Command7",
+     {10200, 1080, 135, 495},
+     "Command7",
+     Look::EnterButton,
+     {"Enter in the current box", "Pressed by Enter after the current is typed: moves on to the "
+                                  "frequency. Not reached by Tab."}},
+    {&MainControls::Command8,
+     "Command8",
+     {10320, 960, 135, 495},
+     "Command8",
+     Look::EnterButton,
+     {"Enter in the frequency box",
+      "Pressed by Enter after the frequency is typed: moves on to Clear. Not reached by Tab."}},
+    {&MainControls::Command3,
+     "Command3",
+     {9480, 1200, 255, 375},
+     "Command3",
+     Look::EnterButton,
+     {"Enter in the nominal diameter box",
+      "Pressed by Enter after the nominal diameter is typed: checks it. Not reached by Tab."}},
+    {&MainControls::Command4,
+     "Command4",
+     {8400, 840, 495, 375},
+     "Command4",
+     Look::EnterButton,
+     {"Enter in the coated diameter box",
+      "Pressed by Enter after the coated diameter is typed: checks it and goes on to the "
+      "lamination. Not reached by Tab."}},
+    {&MainControls::Command12,
+     "Command12",
+     {8760, 1200, 495, 375},
+     "Command12",
+     Look::EnterButton,
+     {"Enter in the window area box", "Pressed by Enter after the window area is typed: checks it "
+                                      "and completes the design. Not reached by Tab."}},
+    {&MainControls::Command14,
+     "Command14",
+     {8640, 2280, 2055, 495},
+     "&save",
+     Look::Button,
+     {"Save report", "Writes the design report again and opens it."}},
+    {&MainControls::Text4,
+     "Text4",
+     {2400, 960, 1335, 495},
+     "",
+     Look::RatingBox,
+     {"Turns per volt", "Proposed from the rating; change it if the design needs another."}},
+    {&MainControls::Text5,
+     "Text5",
+     {2400, 1680, 1335, 495},
+     "",
+     Look::RatingBox,
+     {"Maximum flux density in webers per square metre",
+      "Assumed 1.0; change it if the design needs another."}},
+    {&MainControls::Text6,
+     "Text6",
+     {2400, 2400, 1335, 495},
+     "",
+     Look::RatingBox,
+     {"Current density in amperes per square millimetre",
+      "Assumed 2.3; change it if the design needs another."}},
+    {&MainControls::Text8,
+     "Text8",
+     {2400, 3120, 1335, 495},
+     "",
+     Look::RatingBox,
+     {"Stacking factor", "Assumed 0.9; change it if the design needs another."}},
+    {&MainControls::Text11,
+     "Text11",
+     {2400, 3840, 1335, 495},
+     "",
+     Look::RatingBox,
+     {"Number of air gaps", "Assumed 2; change it if the design needs another."}},
+    {&MainControls::Command10,
+     "Command10",
+     {2040, 4920, 1815, 495},
+     "<<<",
+     Look::Button,
+     {"Back", "Back to voltage, current and frequency; changed assumptions are lost."}},
+    {&MainControls::Command11,
+     "Command11",
+     {2040, 5760, 1815, 495},
+     ">>>",
+     Look::Button,
+     {"Next", "Sizes the core and the winding and goes on to the conductor."}},
     {&MainControls::Text7, "Text7", {5400, 5520, 2535, 495}, "", Look::ResultBox},
-    {&MainControls::Command13, "Command13", {5600, 6240, 2175, 495}, "&New", Look::Button},
+    {&MainControls::Command13,
+     "Command13",
+     {5600, 6240, 2175, 495},
+     "&New",
+     Look::Button,
+     {"New design", "Starts another design with every box empty."}},
 };
 
 // The window's face, bold Liberation Sans where the designer's own face is not
@@ -202,6 +339,10 @@ MainControls BuildControls(QWidget* surface) {
             },
             spec.Member);
         control->setObjectName(QString::fromLatin1(spec.Name));
+        if (spec.Said.Name != nullptr) {
+            Describe(control, QString::fromLatin1(spec.Said.Name),
+                     QString::fromLatin1(spec.Said.Description));
+        }
         const QRect place = TwipsRect(spec.At.Left, spec.At.Top, spec.At.Width, spec.At.Height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             PlaceLabel(label, place);

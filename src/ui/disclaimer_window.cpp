@@ -1,5 +1,6 @@
 #include "ui/disclaimer_window.h"
 
+#include "ui/accessible.h"
 #include "ui/caption.h"
 #include "ui/centre_on_screen.h"
 #include "ui/faces.h"
@@ -118,6 +119,9 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     SetCaption(Label2, QString::fromLatin1(DownloadNote));
 
     SetUpLockedText(*Text1, Text1Place);
+    Describe(Text1, QStringLiteral("Disclaimer"),
+             QStringLiteral("The terms of use; read only. A click outside this text ends the "
+                            "program."));
     SetColour(Text1, QPalette::Base, LightYellow);
     SetColour(Text1, QPalette::Text, Qt::black);
     Text1->setPlainText(DisclaimerText());

@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include "ui/accessible.h"
 #include "ui/locked_text.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
@@ -52,6 +53,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     setFixedSize(ClientSize);
 
     SetUpLockedText(*Text1, Text1Place);
+    Describe(Text1, QStringLiteral("How To Use"),
+             QStringLiteral("How a choke is designed with Halvory; read only."));
     LoadText();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/pages.h"
 
 #include "report/number_text.h"
+#include "ui/accessible.h"
 #include "ui/caption.h"
 #include "ui/centre_on_screen.h"
 #include "ui/control_table.h"
@@ -52,6 +53,15 @@ void PutInNormalState(QWidget& window) {
 // comma is.
 QString Proposal(const char* decimal) {
     return QString::fromLatin1(decimal).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+// A computed quantity: its caption is the bare number, so assistive
+// technology is told which quantity it is, in which unit.
+void ShowQuantity(QLabel* label, const QString& quantityInUnit, double value) {
+    const QString number = NumberToText(value);
+    SetCaption(label, number);
+    Describe(label, quantityInUnit + QStringLiteral(": ") + number,
+             QStringLiteral("Worked out by the design."));
 }
 
 void RatingCaptions(const MainControls& c) {
@@ -141,7 +151,7 @@ void ShowConductorPage(const WindowParts& w, double calculatedDiameter) {
           c.Command7, c.Command8, c.Command9, c.Command10, c.Command11});
     Show({v.Label1, v.EI, v.Command1, v.Command2, c.Command3, c.Command4, c.Label14, c.Label15,
           c.Label16, c.Label17, c.Label18, c.Text9, c.Text10});
-    SetCaption(c.Label15, NumberToText(calculatedDiameter));
+    ShowQuantity(c.Label15, QStringLiteral("Required diameter in mm"), calculatedDiameter);
     SetOuterSize(w.Window, TablesOuterSize);
     CentreOnScreen(w.Window);
     // Pressing ">>" in code runs its action at once, whether or not the button
@@ -157,12 +167,16 @@ void ShowWindowPage(const WindowParts& w, double requiredWindowArea) {
     TableViewer& v = w.Viewer;
     v.Image1->show();
     v.Image1->repaint();
-    SetCaption(c.Label15, NumberToText(requiredWindowArea));
+    ShowQuantity(c.Label15, QStringLiteral("Required window area in square millimetres"),
+                 requiredWindowArea);
     SetCaption(c.Label14, QStringLiteral("Required window area :"));
     SetCaption(c.Label16, QStringLiteral("Enter selected window area :"));
     SetCaption(c.Label18, QStringLiteral("Sq. mm"));
     v.ShowStampingTable(); // pressing "<<" in code, enabled or not
     c.Text7->setReadOnly(false);
+    Describe(c.Text7, QStringLiteral("Selected window area in square millimetres"),
+             QStringLiteral("Window area of the lamination chosen from table 2, at least the "
+                            "required window area. Enter checks it and completes the design."));
     c.Text7->show();
     Hide({c.Text9, c.Text10, c.Label17, c.Label21});
     SetCaption(c.Label20, QStringLiteral("Sq. mm"));
@@ -176,10 +190,14 @@ void ShowResultPage(const WindowParts& w, double inductance) {
     const MainControls& c = w.C;
     SetCaption(c.Label14, QString());
     SetCaption(c.Label15, QString());
+    Describe(c.Label15, QString(), QString());
     SetCaption(c.Label18, QString());
     MoveLeft(c.Label16, 3200);
     SetCaption(c.Label16, QStringLiteral("Choke inductance :"));
     SetCaption(c.Label20, QStringLiteral("Henry"));
+    Describe(c.Text7, QStringLiteral("Choke inductance in henry"),
+             QStringLiteral("The inductance of the finished design; the report holds the whole "
+                            "design."));
     c.Text7->setText(NumberToText(inductance));
     // The inductance is shown, never read back: Enter cannot take it for a
     // window area, as the window-area step is gone with its button.

@@ -3,6 +3,7 @@
 #include "ui/faces.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
@@ -80,6 +81,11 @@ StatusBar::StatusBar(QWidget* parent)
     addWidget(Info, 1);
     // Elided to its own width, the text never asks the bar to be wider.
     Info->setMinimumWidth(1);
+    // The clock panels are known by what they show, and said to be the clock.
+    Time->setAccessibleDescription(QStringLiteral("The time of day."));
+    Date->setAccessibleDescription(QStringLiteral("Today's date."));
+    Info->setAccessibleDescription(
+        QStringLiteral("Status: the latest prompt or message of the design."));
     Info->installEventFilter(this);
 
     connect(clock_, &QTimer::timeout, this, &StatusBar::ShowClock);
@@ -89,7 +95,21 @@ StatusBar::StatusBar(QWidget* parent)
 
 void StatusBar::SetStatusText(const QString& text) {
     text_ = text;
+    Announce();
     FitStatusText();
+}
+
+// Assistive technology hears each status text as it is set, whole where the
+// panel shows it elided, and once more when the same text is set again (the
+// same choice rejected twice): the text is the info panel's accessible name,
+// and a change of name is what a screen reader follows on the desktop.
+void StatusBar::Announce() {
+    if (Info->accessibleName() != text_) {
+        Info->setAccessibleName(text_); // which tells assistive technology itself
+        return;
+    }
+    QAccessibleEvent renamed(Info, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 QString StatusBar::StatusText() const {

@@ -15,7 +15,8 @@ namespace halvory {
 // narrow face and clock panels just as wide as their texts leave room for
 // every fixed text of the program whole, on the narrow first pages too; a
 // longer one (a stage's explanation, a long report path) ends in "…" and is
-// shown whole as the panel's tool tip.
+// shown whole as the panel's tool tip. Each status text is told to assistive
+// technology as it is set, whole.
 class StatusBar final : public QStatusBar {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ protected:
 
 private:
     void ShowClock();
+    void Announce();
     void FitStatusText();
 
     QString text_;

@@ -1,6 +1,7 @@
 #include "ui/table_viewer.h"
 
 #include "data/reference_table.h"
+#include "ui/accessible.h"
 #include "ui/caption.h"
 #include "ui/faces.h"
 #include "ui/stamping_sketch.h"
@@ -71,15 +72,16 @@ constexpr QSize LetterSize = TwipsSize(375, 375);
 struct Letter {
     const char* caption;
     QPoint place;
+    const char* dimension; // what assistive technology says the letter marks
 };
 constexpr std::array<Letter, 7> Letters{{
-    {"A", TwipsPoint(1845, 2240)}, // width of the centre limb
-    {"B", TwipsPoint(1850, 3360)}, // overall width
-    {"C", TwipsPoint(1120, 2020)}, // overall height
-    {"D", TwipsPoint(600, 2250)},  // width of the left outer limb
-    {"E", TwipsPoint(1850, 1000)}, // depth of the I piece
-    {"E", TwipsPoint(2550, 3000)}, // depth of the back of the E
-    {"D", TwipsPoint(3100, 2250)}, // width of the right outer limb
+    {"A", TwipsPoint(1845, 2240), "Width of the centre limb"},
+    {"B", TwipsPoint(1850, 3360), "Overall width of the lamination"},
+    {"C", TwipsPoint(1120, 2020), "Overall height of the lamination"},
+    {"D", TwipsPoint(600, 2250), "Width of the left outer limb"},
+    {"E", TwipsPoint(1850, 1000), "Depth of the I piece"},
+    {"E", TwipsPoint(2550, 3000), "Depth of the back of the E"},
+    {"D", TwipsPoint(3100, 2250), "Width of the right outer limb"},
 }};
 
 template <std::size_t... I>
@@ -116,10 +118,16 @@ TableViewer::TableViewer(QWidget* surface)
     EI->horizontalHeader()->setDefaultAlignment(ColumnAlignment);
     EI->horizontalHeader()->setSectionsClickable(false);
 
+    Describe(EI, QStringLiteral("Reference table"), QStringLiteral("No table loaded yet."));
+
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(WireButtonPlace);
+    Describe(Command1, QStringLiteral("Show wire table"),
+             QStringLiteral("Shows table 1, wound copper wire, in the grid."));
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(StampingButtonPlace);
+    Describe(Command2, QStringLiteral("Show stamping table"),
+             QStringLiteral("Shows table 2, E-I stampings, in the grid."));
     // The grid lies in front of the switch buttons, which are reached by Tab only.
     EI->raise();
     QWidget::setTabOrder(EI, Command1);
@@ -127,10 +135,15 @@ TableViewer::TableViewer(QWidget* surface)
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(SketchPlace);
+    Describe(Image1, QStringLiteral("Sketch of an E-I lamination"),
+             QStringLiteral(
+                 "The letters A to E mark the dimensions of the stamping table's columns A to E."));
     const QFont letterFont = InstalledFace(PlainFaces(), QFont::SansSerif, 12, true);
     for (std::size_t i = 0; i < Label2.size(); ++i) {
         QLabel* letter = Label2[i];
         letter->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Describe(letter, QString::fromLatin1(Letters[i].caption),
+                 QString::fromLatin1(Letters[i].dimension));
         letter->setGeometry({Letters[i].place, LetterSize});
         letter->setFont(letterFont);
         QPalette palette = letter->palette();
@@ -155,6 +168,11 @@ TableViewer::TableViewer(QWidget* surface)
 void TableViewer::ShowWireTable() {
     const ReferenceTable& table = WireTable();
     ShowTitle(table, WireTitleLeft);
+    Describe(
+        EI, QStringLiteral("Wound copper wire table"),
+        QStringLiteral(
+            "Table 1: choose a conductor at least as thick as the required diameter, then type "
+            "its nominal and coated diameters."));
     SetSwitchButtons(Command1);
     Load(table);
     QHeaderView* header = EI->horizontalHeader();
@@ -166,6 +184,11 @@ void TableViewer::ShowWireTable() {
 void TableViewer::ShowStampingTable() {
     const ReferenceTable& table = StampingTable();
     ShowTitle(table, StampingTitleLeft);
+    Describe(
+        EI, QStringLiteral("E-I stamping table"),
+        QStringLiteral(
+            "Table 2: choose a lamination whose window area is at least the required one, then "
+            "type its window area."));
     SetSwitchButtons(Command2);
     Load(table);
     for (std::size_t c = 0; c < StampingColumnWidths.size(); ++c) {

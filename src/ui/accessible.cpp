@@ -1,0 +1,13 @@
+#include "ui/accessible.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace halvory {
+
+void Describe(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+} // namespace halvory
