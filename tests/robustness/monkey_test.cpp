@@ -21,6 +21,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 
 // A monkey in front of the real window: a seeded random mix of typing (digits,
@@ -53,7 +54,15 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t otherwise) {
 class Monkey {
 public:
     Monkey(MainWindow& window, RecordingOpener& opener, std::uint64_t seed)
-        : window_(window), opener_(opener), drive_(window), random_(seed) {}
+        : window_(&window), opener_(opener), drive_(std::in_place, window), random_(seed) {}
+
+    // A design whose last stage cannot work its result out whatever window
+    // area is typed (no air gaps, no flux density, no voltage): the page has no
+    // "&New" and no way back, so only closing the program gets the user out.
+    bool InDeadEnd() const;
+
+    // Goes on with a fresh window, as a user would start the program again.
+    void Restart(MainWindow& window);
 
     // One random action of a user; returns what it was, for the replay log.
     QString Act();
@@ -65,6 +74,7 @@ public:
     int Checks() const { return checks_; }
     int Saves() const { return saves_; }
     int HelpOpened() const { return helpOpened_; }
+    int Restarts() const { return restarts_; }
     const std::map<Page, int>& Visits() const { return visits_; }
 
 private:
@@ -86,9 +96,9 @@ private:
     double Shown(const char* label) const;
     void CloseHelp();
 
-    MainWindow& window_;
+    MainWindow* window_;
     RecordingOpener& opener_;
-    WindowDriver drive_;
+    std::optional<WindowDriver> drive_;
     std::mt19937_64 random_;
     Page page_ = Page::Rating;
     bool helpAreaGone_ = false;
@@ -98,12 +108,13 @@ private:
     int checks_ = 0;
     int saves_ = 0;
     int helpOpened_ = 0;
+    int restarts_ = 0;
     std::map<Page, int> visits_;
 };
 
 QWidget* Monkey::FocusTarget() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && window_.isAncestorOf(focus) ? focus : &window_;
+    return focus != nullptr && window_->isAncestorOf(focus) ? focus : window_;
 }
 
 QString Monkey::RandomText(int length) {
@@ -138,21 +149,21 @@ QString Monkey::Paste(const QString& text) {
 }
 
 QString Monkey::ClickAnywhere(bool twice) {
-    const QPoint at(Pick(window_.width()), Pick(window_.height()));
+    const QPoint at(Pick(window_->width()), Pick(window_->height()));
     // Each half of a double-click lands on whatever lies there by then: the
     // first click may have changed the page.
     const auto under = [&] {
-        QWidget* target = window_.childAt(at);
-        return target != nullptr ? target : &window_;
+        QWidget* target = window_->childAt(at);
+        return target != nullptr ? target : window_;
     };
     QWidget* first = under();
-    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->mapFrom(&window_, at));
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->mapFrom(window_, at));
     ++events_;
     QString done =
         QStringLiteral("click at %1,%2 on %3").arg(at.x()).arg(at.y()).arg(first->objectName());
     if (twice) {
         QWidget* second = under();
-        const QPoint local = second->mapFrom(&window_, at);
+        const QPoint local = second->mapFrom(window_, at);
         QMouseEvent press(QEvent::MouseButtonDblClick, local, second->mapToGlobal(local),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(second, &press);
@@ -167,8 +178,8 @@ QString Monkey::ClickAnywhere(bool twice) {
 QString Monkey::ClickAControl() {
     QList<QWidget*> clickable;
     for (QWidget* control :
-         window_.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!control->objectName().isEmpty() && drive_.UserCanClick(control)) {
+         window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->objectName().isEmpty() && drive_->UserCanClick(control)) {
             clickable << control;
         }
     }
@@ -182,17 +193,17 @@ QString Monkey::ClickAControl() {
 }
 
 double Monkey::Shown(const char* label) const {
-    const auto* shown = window_.findChild<const QLabel*>(QLatin1String(label));
+    const auto* shown = window_->findChild<const QLabel*>(QLatin1String(label));
     return TextToNumber(shown->text()).value_or(1);
 }
 
 QString Monkey::TypeNumber(const char* box, double value) {
     const QString name = QLatin1String(box);
-    if (!drive_.UserCanClick(drive_.Box(name))) {
+    if (!drive_->UserCanClick(drive_->Box(name))) {
         return QStringLiteral("%1 out of reach").arg(name);
     }
-    drive_.TypeInto(name, NumberToText(value));
-    drive_.PressEnter();
+    drive_->TypeInto(name, NumberToText(value));
+    drive_->PressEnter();
     events_ += 4;
     return QStringLiteral("%1 %2, Enter").arg(name, NumberToText(value));
 }
@@ -205,16 +216,16 @@ QString Monkey::DesignerStep() {
         static constexpr std::array<double, 6> volts{230, 110, 12, 415, 24, 1000};
         static constexpr std::array<double, 5> amps{1, 0.5, 2, 10, 0.1};
         static constexpr std::array<double, 3> hertz{50, 60, 400};
-        drive_.TypeInto(QStringLiteral("Text1"), NumberToText(volts[Pick(volts.size())]));
-        drive_.TypeInto(QStringLiteral("Text2"), NumberToText(amps[Pick(amps.size())]));
-        drive_.TypeInto(QStringLiteral("Text3"), NumberToText(hertz[Pick(hertz.size())]));
-        drive_.Click(QStringLiteral("Command5"));
+        drive_->TypeInto(QStringLiteral("Text1"), NumberToText(volts[Pick(volts.size())]));
+        drive_->TypeInto(QStringLiteral("Text2"), NumberToText(amps[Pick(amps.size())]));
+        drive_->TypeInto(QStringLiteral("Text3"), NumberToText(hertz[Pick(hertz.size())]));
+        drive_->Click(QStringLiteral("Command5"));
         events_ += 13;
         return QStringLiteral("designer: rating and >>>");
     }
     case Page::Assumptions: {
         if (Chance(0.3)) {
-            drive_.Click(QStringLiteral("Command10"));
+            drive_->Click(QStringLiteral("Command10"));
             ++events_;
             return QStringLiteral("designer: <<<");
         }
@@ -226,12 +237,13 @@ QString Monkey::DesignerStep() {
                                                                    {"Text11", 2}}};
         for (const auto& [box, value] : sound) {
             const QString name = QLatin1String(box);
-            if (!TextToNumber(drive_.Box(name)->text()) && drive_.UserCanClick(drive_.Box(name))) {
-                drive_.TypeInto(name, NumberToText(value));
+            if (!TextToNumber(drive_->Box(name)->text()) &&
+                drive_->UserCanClick(drive_->Box(name))) {
+                drive_->TypeInto(name, NumberToText(value));
                 events_ += 4;
             }
         }
-        drive_.Click(QStringLiteral("Command11"));
+        drive_->Click(QStringLiteral("Command11"));
         ++events_;
         return QStringLiteral("designer: >>>");
     }
@@ -248,11 +260,11 @@ QString Monkey::DesignerStep() {
                TypeNumber("Text7", Shown("Label15") * Between(0.95, 1.5));
     case Page::Result:
         if (Chance(0.5)) {
-            drive_.Click(QStringLiteral("Command13"));
+            drive_->Click(QStringLiteral("Command13"));
             ++events_;
             return QStringLiteral("designer: &New");
         }
-        drive_.PressAlt(Qt::Key_S);
+        drive_->PressAlt(Qt::Key_S);
         ++events_;
         return QStringLiteral("designer: Alt+S");
     }
@@ -312,48 +324,61 @@ QString Monkey::Act() {
 // window; the monkey closes it again and comes back to the main window, so
 // that help windows never pile up and the keys keep going to the main window.
 void Monkey::CloseHelp() {
-    if (!window_.Help().isVisible()) {
+    if (!window_->Help().isVisible()) {
         return;
     }
     ++helpOpened_;
-    window_.Help().close();
-    window_.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window_, 2000)) {
+    window_->Help().close();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_, 2000)) {
         ADD_FAILURE() << "the main window did not become active again after the help";
     }
 }
 
+bool Monkey::InDeadEnd() const {
+    return page_ == Page::Window &&
+           window_->StatusText().contains(QStringLiteral(" cannot be worked out: "));
+}
+
+void Monkey::Restart(MainWindow& window) {
+    window_ = &window;
+    drive_.emplace(window);
+    page_ = Page::Rating;
+    helpAreaGone_ = false;
+    ++restarts_;
+}
+
 bool Monkey::Holds(QString& why) {
     ++checks_;
-    if (!window_.isVisible() || window_.Disclaimer().isVisible()) {
+    if (!window_->isVisible() || window_->Disclaimer().isVisible()) {
         why = QStringLiteral("the main window was closed");
         return false;
     }
     for (const QWidget* top : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = top->windowType();
-        if (top != &window_ && top->isVisible() && type != Qt::ToolTip) {
+        if (top != window_ && top->isVisible() && type != Qt::ToolTip) {
             why = QStringLiteral("another window is open: ") + top->objectName();
             return false;
         }
     }
     // Every press the monkey made is released again by the end of its action.
-    for (const QPushButton* button : window_.findChildren<QPushButton*>()) {
+    for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
         if (button->isDown()) {
             why = button->objectName() + QStringLiteral(" is left pressed");
             return false;
         }
     }
-    const std::optional<Page> page = RecognisePage(window_, helpAreaGone_, why);
+    const std::optional<Page> page = RecognisePage(*window_, helpAreaGone_, why);
     if (!page) {
         return false;
     }
     page_ = *page;
     ++visits_[page_];
     helpAreaGone_ = helpAreaGone_ || page_ == Page::Conductor;
-    if (!ShowsItsRecord(window_, page_, why)) {
+    if (!ShowsItsRecord(*window_, page_, why)) {
         return false;
     }
-    const QString status = window_.StatusText();
+    const QString status = window_->StatusText();
     if (!IsProgramStatusText(status)) {
         why = QStringLiteral("a status text the program cannot show: \"%1\"").arg(status.left(200));
         return false;
@@ -365,11 +390,11 @@ bool Monkey::Holds(QString& why) {
         // left as the save found it, and that of a finished design.
         saves_ += static_cast<int>(opener_.Opened.size() - opened_);
         opened_ = opener_.Opened.size();
-        if (onDisk != DesignReportText(window_.Record())) {
+        if (onDisk != DesignReportText(window_->Record())) {
             why = QStringLiteral("the saved report is not the report of the design");
             return false;
         }
-        if (!IsFinishedDesign(window_.Record(), why)) {
+        if (!IsFinishedDesign(window_->Record(), why)) {
             why = QStringLiteral("a report was saved of an unfinished design: ") + why;
             return false;
         }
@@ -398,16 +423,16 @@ protected:
 };
 
 TEST_P(MonkeyTest, EveryEventLeavesOnePageATrueStatusAndTrueReports) {
-    MainWindow window(opener_);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto window = std::make_unique<MainWindow>(opener_);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
     const std::uint64_t seed = EnvNumber("HALVORY_MONKEY_SEED", std::random_device{}());
     const auto actions = static_cast<int>(EnvNumber("HALVORY_MONKEY_EVENTS", DefaultActions));
     std::cout << "monkey seed " << seed << " (HALVORY_MONKEY_SEED=" << seed << " replays it), "
               << actions << " actions, locale " << GetParam().Name << std::endl;
 
-    Monkey monkey(window, opener_, seed);
+    Monkey monkey(*window, opener_, seed);
     std::deque<QString> lastActions;
     QString why;
     ASSERT_TRUE(monkey.Holds(why)) << "at start: " << why.toStdString();
@@ -424,11 +449,19 @@ TEST_P(MonkeyTest, EveryEventLeavesOnePageATrueStatusAndTrueReports) {
             FAIL() << "after action " << i << " of seed " << seed << ": " << why.toStdString()
                    << "\nlast actions:" << log;
         }
+        if (monkey.InDeadEnd() && lastActions.back().startsWith(QStringLiteral("designer"))) {
+            window = std::make_unique<MainWindow>(opener_);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            monkey.Restart(*window);
+            lastActions.push_back(QStringLiteral("a fresh window after a dead end"));
+        }
     }
     std::cout << "monkey: " << actions << " actions, " << monkey.Events() << " events, "
               << monkey.Checks() << " checks of every invariant, " << monkey.Saves()
-              << " reports saved and checked, help opened " << monkey.HelpOpened()
-              << " times; pages seen after an action:";
+              << " reports saved and checked, help opened " << monkey.HelpOpened() << " times, "
+              << monkey.Restarts()
+              << " fresh windows after a dead end; pages seen after an action:";
     for (const auto& [page, count] : monkey.Visits()) {
         std::cout << ' ' << PageName(page) << ' ' << count;
     }
