@@ -163,7 +163,9 @@ void PageFlow::NextFromRating() {
 
 void PageFlow::ClearRatingBoxes() {
     for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
-        box->clear();
+        // Set, not cleared: clear() is an edit that can be undone, and the
+        // boxes' undo history would grow with every "&Clear" of a long day.
+        box->setText(QString());
     }
     ClearRating(record_);
     FocusOn(c_.Text1);
@@ -202,22 +204,24 @@ void PageFlow::NextFromAssumptions() {
     }
 }
 
-void PageFlow::Check(const QLineEdit* box, const QString& field,
-                     StageResult (*stage)(DesignRecord&, double),
-                     const std::function<void()>& accepted, const QString& rejected) {
+std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString& field,
+                                            StageResult (*stage)(DesignRecord&, double),
+                                            const std::function<void()>& accepted,
+                                            const QString& rejected) {
     const auto value = Read(box, field);
     if (!value) {
-        return;
+        return std::nullopt;
     }
     const StageResult result = stage(record_, *value);
     if (!Carried(result)) {
-        return;
+        return result.Outcome;
     }
     if (result.Accepted()) {
         accepted();
     } else {
         parts_.Status.SetStatusText(rejected);
     }
+    return result.Outcome;
 }
 
 void PageFlow::NominalDiameterStep() {
@@ -238,9 +242,16 @@ void PageFlow::CoatedDiameterStep() {
 }
 
 void PageFlow::WindowAreaStep() {
-    Check(
+    const auto outcome = Check(
         c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
         [this] { ShowResultPage(parts_, record_.Inductance); }, status::WindowAreaRejected());
+    if (outcome == StageOutcome::Failed) {
+        // The last stage fails whatever window area is typed once the design
+        // before it has no air gaps, no flux density, no voltage or no
+        // current, and this page has no way back: "&New" lets the designer
+        // start again instead of having to close the program.
+        c_.Command13->show();
+    }
 }
 
 void PageFlow::SaveReport() {

@@ -60,9 +60,11 @@ private:
     bool Carried(const StageResult& result);
     // A checking step: the box's number through the stage, then the next
     // look of the window when the choice is accepted, or the rejection's text.
-    void Check(const QLineEdit* box, const QString& field,
-               StageResult (*stage)(DesignRecord&, double), const std::function<void()>& accepted,
-               const QString& rejected);
+    // Gives the stage's outcome, or nothing when the box held no number.
+    std::optional<StageOutcome> Check(const QLineEdit* box, const QString& field,
+                                      StageResult (*stage)(DesignRecord&, double),
+                                      const std::function<void()>& accepted,
+                                      const QString& rejected);
 
     const WindowParts parts_;
     const MainControls& c_;

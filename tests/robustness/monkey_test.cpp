@@ -56,14 +56,6 @@ public:
     Monkey(MainWindow& window, RecordingOpener& opener, std::uint64_t seed)
         : window_(&window), opener_(opener), drive_(std::in_place, window), random_(seed) {}
 
-    // A design whose last stage cannot work its result out whatever window
-    // area is typed (no air gaps, no flux density, no voltage): the page has no
-    // "&New" and no way back, so only closing the program gets the user out.
-    bool InDeadEnd() const;
-
-    // Goes on with a fresh window, as a user would start the program again.
-    void Restart(MainWindow& window);
-
     // One random action of a user; returns what it was, for the replay log.
     QString Act();
 
@@ -74,7 +66,7 @@ public:
     int Checks() const { return checks_; }
     int Saves() const { return saves_; }
     int HelpOpened() const { return helpOpened_; }
-    int Restarts() const { return restarts_; }
+    int DeadEnds() const { return deadEnds_; }
     const std::map<Page, int>& Visits() const { return visits_; }
 
 private:
@@ -108,7 +100,7 @@ private:
     int checks_ = 0;
     int saves_ = 0;
     int helpOpened_ = 0;
-    int restarts_ = 0;
+    int deadEnds_ = 0;
     std::map<Page, int> visits_;
 };
 
@@ -256,6 +248,14 @@ QString Monkey::DesignerStep() {
         return QStringLiteral("designer: ") + done;
     }
     case Page::Window:
+        // A design that no window area can finish (no air gaps, no flux
+        // density, no voltage) offers "&New" as its way out.
+        if (drive_->Shown(QStringLiteral("Command13")) && Chance(0.5)) {
+            drive_->Click(QStringLiteral("Command13"));
+            ++events_;
+            ++deadEnds_;
+            return QStringLiteral("designer: &New out of a design that cannot be finished");
+        }
         return QStringLiteral("designer: ") +
                TypeNumber("Text7", Shown("Label15") * Between(0.95, 1.5));
     case Page::Result:
@@ -333,19 +333,6 @@ void Monkey::CloseHelp() {
     if (!QTest::qWaitForWindowActive(window_, 2000)) {
         ADD_FAILURE() << "the main window did not become active again after the help";
     }
-}
-
-bool Monkey::InDeadEnd() const {
-    return page_ == Page::Window &&
-           window_->StatusText().contains(QStringLiteral(" cannot be worked out: "));
-}
-
-void Monkey::Restart(MainWindow& window) {
-    window_ = &window;
-    drive_.emplace(window);
-    page_ = Page::Rating;
-    helpAreaGone_ = false;
-    ++restarts_;
 }
 
 bool Monkey::Holds(QString& why) {
@@ -449,19 +436,13 @@ TEST_P(MonkeyTest, EveryEventLeavesOnePageATrueStatusAndTrueReports) {
             FAIL() << "after action " << i << " of seed " << seed << ": " << why.toStdString()
                    << "\nlast actions:" << log;
         }
-        if (monkey.InDeadEnd() && lastActions.back().startsWith(QStringLiteral("designer"))) {
-            window = std::make_unique<MainWindow>(opener_);
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-            monkey.Restart(*window);
-            lastActions.push_back(QStringLiteral("a fresh window after a dead end"));
-        }
     }
     std::cout << "monkey: " << actions << " actions, " << monkey.Events() << " events, "
               << monkey.Checks() << " checks of every invariant, " << monkey.Saves()
               << " reports saved and checked, help opened " << monkey.HelpOpened() << " times, "
-              << monkey.Restarts()
-              << " fresh windows after a dead end; pages seen after an action:";
+              << monkey.DeadEnds()
+              << " designs that could not be finished left by \"&New\"; pages seen after an "
+                 "action:";
     for (const auto& [page, count] : monkey.Visits()) {
         std::cout << ' ' << PageName(page) << ' ' << count;
     }

@@ -78,7 +78,8 @@ const std::array<PageLook, 5>& Pages() {
                "Text5 Text6 Text8 Text11 Command6 Command7 Command8 Command10 Command11"),
          Split("Label3 Text1 Text2 Text3 Command9")},
         {Page::Conductor, tables + Split("Label17 Label21 Text9 Text10"), {}},
-        {Page::Window, tables + sketch + Split("Command12"), {}},
+        // "&New" is offered here when no window area can finish the design.
+        {Page::Window, tables + sketch + Split("Command12"), Split("Command13")},
         // Whether Enter still has a button on the result page is left to the
         // window; the inductance must never be taken for a window area.
         {Page::Result, tables + sketch + Split("Command13 Command14"), Split("Command12")},

@@ -205,7 +205,18 @@ TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays)
         if (c.FailsOn == Page::Rating || c.FailsOn == Page::Assumptions) {
             after.Focus = before.Focus; // the click gave ">>>" the focus
         }
+        if (c.FailsOn == Page::Window) {
+            // No window area can finish this design: "&New" is offered as the
+            // way out of a page that has no other.
+            EXPECT_TRUE(after.Shown.removeOne("Command13"));
+        }
         EXPECT_TRUE(after == before);
+        if (c.FailsOn == Page::Window) {
+            shown.Drive.Click("Command13");
+            EXPECT_EQ(shown.Drive.Status(), "Enter Parameters in Field");
+            EXPECT_TRUE(shown.Drive.Shown("Text1"));
+            EXPECT_EQ(shown.Window.Record(), DesignRecord{});
+        }
     }
     EXPECT_TRUE(opener_.Opened.isEmpty());
     EXPECT_FALSE(QFile::exists(home_.ReportFile()));
