@@ -50,7 +50,7 @@ struct Spoken {
     const char* Description = nullptr;
 };
 
-struct ControlSpec {
+struct ControlEntry {
     Slot Member;
     const char* Name;
     Place At;
@@ -62,7 +62,7 @@ struct ControlSpec {
 // The window's controls, from back to front: where two shown controls share a
 // place, the later one in this table is the one seen. The table viewer's
 // controls are created after these and so lie in front of them.
-const ControlSpec Controls[]{
+const ControlEntry Controls[]{
     {&MainControls::Label3,
      "Label3",
      {0, -960, 4575, 6735},
@@ -265,12 +265,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(palette);
 }
 
-void Create(QLabel*& slot, QWidget* surface, const ControlSpec& spec) {
+void Create(QLabel*& slot, QWidget* surface, const ControlEntry& entry) {
     slot = new QLabel(surface);
     slot->setTextFormat(Qt::PlainText);
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     slot->setWordWrap(false);
-    switch (spec.Style) {
+    switch (entry.Style) {
     case Look::HelpArea:
         slot->setAutoFillBackground(true); // in the window's own colour, from its palette
         break;
@@ -286,7 +286,7 @@ void Create(QLabel*& slot, QWidget* surface, const ControlSpec& spec) {
     }
 }
 
-void Create(QFrame*& slot, QWidget* surface, const ControlSpec&) {
+void Create(QFrame*& slot, QWidget* surface, const ControlEntry&) {
     slot = new QFrame(surface);
     slot->setFrameStyle(QFrame::Box | QFrame::Plain);
     slot->setLineWidth(2);
@@ -295,10 +295,10 @@ void Create(QFrame*& slot, QWidget* surface, const ControlSpec&) {
     slot->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Create(QLineEdit*& slot, QWidget* surface, const ControlSpec& spec) {
+void Create(QLineEdit*& slot, QWidget* surface, const ControlEntry& entry) {
     slot = new QLineEdit(surface);
     SetColour(slot, QPalette::Base, WindowFrameColour());
-    switch (spec.Style) {
+    switch (entry.Style) {
     case Look::DiameterBox:
         slot->setFont(ControlFont(9.75));
         slot->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -317,11 +317,11 @@ void Create(QLineEdit*& slot, QWidget* surface, const ControlSpec& spec) {
     }
 }
 
-void Create(QPushButton*& slot, QWidget* surface, const ControlSpec& spec) {
-    slot = new QPushButton(QString::fromLatin1(spec.Caption), surface);
+void Create(QPushButton*& slot, QWidget* surface, const ControlEntry& entry) {
+    slot = new QPushButton(QString::fromLatin1(entry.Caption), surface);
     slot->setFont(ControlFont(8.25, false));
     slot->setAutoDefault(false);
-    if (spec.Style == Look::EnterButton) {
+    if (entry.Style == Look::EnterButton) {
         slot->setFocusPolicy(Qt::NoFocus);
     }
 }
@@ -330,23 +330,23 @@ void Create(QPushButton*& slot, QWidget* surface, const ControlSpec& spec) {
 
 MainControls BuildControls(QWidget* surface) {
     MainControls c;
-    for (const ControlSpec& spec : Controls) {
+    for (const ControlEntry& entry : Controls) {
         QWidget* control = nullptr;
         std::visit(
             [&](auto member) {
-                Create(c.*member, surface, spec);
+                Create(c.*member, surface, entry);
                 control = c.*member;
             },
-            spec.Member);
-        control->setObjectName(QString::fromLatin1(spec.Name));
-        if (spec.Said.Name != nullptr) {
-            Describe(control, QString::fromLatin1(spec.Said.Name),
-                     QString::fromLatin1(spec.Said.Description));
+            entry.Member);
+        control->setObjectName(QString::fromLatin1(entry.Name));
+        if (entry.Said.Name != nullptr) {
+            Describe(control, QString::fromLatin1(entry.Said.Name),
+                     QString::fromLatin1(entry.Said.Description));
         }
-        const QRect place = TwipsRect(spec.At.Left, spec.At.Top, spec.At.Width, spec.At.Height);
+        const QRect place = TwipsRect(entry.At.Left, entry.At.Top, entry.At.Width, entry.At.Height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             PlaceLabel(label, place);
-            SetCaption(label, QString::fromLatin1(spec.Caption));
+            SetCaption(label, QString::fromLatin1(entry.Caption));
         } else {
             control->setGeometry(place);
         }
