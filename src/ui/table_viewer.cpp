@@ -4,21 +4,17 @@
 #include "ui/accessible.h"
 #include "ui/caption.h"
 #include "ui/faces.h"
+#include "ui/reference_grid.h"
 #include "ui/stamping_sketch.h"
 #include "ui/twips.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStringList>
-#include <QTableWidget>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 namespace halvory {
@@ -28,30 +24,6 @@ namespace {
 const QStringList TitleFaces{QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
                              QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
                              QStringLiteral("Liberation Serif")};
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The headings of a heading string, which '|' separates. A leading '<' marks
-// a left-aligned column and is not shown; both tables align every column so.
-QStringList ParseHeadingString(std::string_view headings) {
-    QStringList result;
-    while (true) {
-        const std::size_t bar = headings.find('|');
-        std::string_view one = headings.substr(0, bar);
-        if (one.starts_with('<')) {
-            one.remove_prefix(1);
-        }
-        result << Text(one);
-        if (bar == std::string_view::npos) {
-            return result;
-        }
-        headings.remove_prefix(bar + 1);
-    }
-}
-
-constexpr Qt::Alignment ColumnAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Column widths of the stamping table, in twips, from "No" to "Remark".
 constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
@@ -92,7 +64,7 @@ std::array<QLabel*, sizeof...(I)> MakeLetters(QWidget* surface, std::index_seque
 } // namespace
 
 TableViewer::TableViewer(QWidget* surface)
-    : QObject(surface), Label1(new QLabel(surface)), EI(new QTableWidget(28, 8, surface)),
+    : QObject(surface), Label1(new QLabel(surface)), EI(new ReferenceGrid(28, 8, surface)),
       Command1(new QPushButton(QStringLiteral(">>"), surface)),
       Command2(new QPushButton(QStringLiteral("<<"), surface)), Image1(new StampingSketch(surface)),
       Label2(MakeLetters(surface, std::make_index_sequence<Letters.size()>{})) {
@@ -107,16 +79,6 @@ TableViewer::TableViewer(QWidget* surface)
     // In front means opaque: the frame is drawn one device pixel wide, and at
     // twice the scale the buttons beneath would show through its other half.
     EI->setAutoFillBackground(true);
-    EI->setFont(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25));
-    EI->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    EI->setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab leaves the grid for the switch buttons instead of walking its cells.
-    EI->setTabKeyNavigation(false);
-    EI->verticalHeader()->hide();
-    EI->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    EI->verticalHeader()->setDefaultSectionSize(QFontMetrics(EI->font()).height() + 4);
-    EI->horizontalHeader()->setDefaultAlignment(ColumnAlignment);
-    EI->horizontalHeader()->setSectionsClickable(false);
 
     Describe(EI, QStringLiteral("Reference table"), QStringLiteral("No table loaded yet."));
 
@@ -174,11 +136,9 @@ void TableViewer::ShowWireTable() {
             "Table 1: choose a conductor at least as thick as the required diameter, then type "
             "its nominal and coated diameters."));
     SetSwitchButtons(Command1);
-    Load(table);
-    QHeaderView* header = EI->horizontalHeader();
-    for (int c = 0; c < table.ColumnCount(); ++c) {
-        EI->setColumnWidth(c, std::max(Px(WireColumnWidth), header->sectionSizeHint(c)));
-    }
+    EI->Load(table, [](int /*column*/, int headingWidth) {
+        return std::max(Px(WireColumnWidth), headingWidth);
+    });
 }
 
 void TableViewer::ShowStampingTable() {
@@ -190,41 +150,17 @@ void TableViewer::ShowStampingTable() {
             "Table 2: choose a lamination whose window area is at least the required one, then "
             "type its window area."));
     SetSwitchButtons(Command2);
-    Load(table);
-    for (std::size_t c = 0; c < StampingColumnWidths.size(); ++c) {
-        EI->setColumnWidth(static_cast<int>(c), Px(StampingColumnWidths[c]));
-    }
+    EI->Load(table, [](int column, int /*headingWidth*/) {
+        return Px(StampingColumnWidths.at(static_cast<std::size_t>(column)));
+    });
 }
 
 // The title is repainted at once, so it reads right while the grid fills.
 void TableViewer::ShowTitle(const ReferenceTable& table, int leftTwips) {
     Label1->show();
     Label1->move(Px(leftTwips), Label1->y());
-    SetCaption(Label1, Text(table.Title()));
+    SetCaption(Label1, TableText(table.Title()));
     Label1->repaint();
-}
-
-// Replaces everything the grid holds: its extent, every heading and every
-// cell, so nothing of the table shown before can remain.
-void TableViewer::Load(const ReferenceTable& table) {
-    const QStringList headings = ParseHeadingString(table.HeadingString());
-    EI->setRowCount(table.RowCount());
-    EI->setColumnCount(table.ColumnCount());
-    for (int c = 0; c < table.ColumnCount(); ++c) {
-        auto* headingItem = new QTableWidgetItem(headings.value(c));
-        headingItem->setTextAlignment(ColumnAlignment);
-        EI->setHorizontalHeaderItem(c, headingItem);
-        for (int row = 1; row <= table.RowCount(); ++row) {
-            auto* cell = new QTableWidgetItem(Text(table.Cell(row, c)));
-            cell->setFlags(Qt::ItemIsEnabled);
-            cell->setTextAlignment(ColumnAlignment);
-            EI->setItem(row - 1, c, cell);
-        }
-    }
-    // Each table opens at its top-left corner, wherever the other was scrolled.
-    EI->setCurrentCell(0, 0);
-    EI->scrollToTop();
-    EI->horizontalScrollBar()->setValue(0);
 }
 
 // Which table is loaded is told by the disabled button. A button that had the

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ui/reference_grid.h"
+
 #include <QObject>
 
 #include <array>
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QWidget;
 
 namespace halvory {
@@ -32,7 +33,7 @@ public:
     explicit TableViewer(QWidget* surface);
 
     QLabel* const Label1;
-    QTableWidget* const EI;
+    ReferenceGrid* const EI;
     QPushButton* const Command1;
     QPushButton* const Command2;
     StampingSketch* const Image1;
@@ -49,7 +50,6 @@ public:
 
 private:
     void ShowTitle(const ReferenceTable& table, int leftTwips);
-    void Load(const ReferenceTable& table);
     void SetSwitchButtons(QPushButton* loadedTable);
 };
 

@@ -3,13 +3,16 @@
 #include "ui/table_viewer.h"
 #include "ui/twips.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The viewer on a plain surface standing in for the main window. The switch
 // buttons lie beneath the grid, so the user presses them from the keyboard:
@@ -56,6 +60,35 @@ protected:
 
     QWidget surface;
     TableViewer viewer{&surface};
+};
+
+// Runs everything the last action left to the event loop, timers included,
+// until a pass of the loop finds nothing to do.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 100 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
+    }
+}
+
+// Counts the paint events a widget receives while it lives.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+    ~PaintCount() override { watched_->removeEventFilter(this); }
+    PaintCount(const PaintCount&) = delete;
+    PaintCount& operator=(const PaintCount&) = delete;
+
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    QWidget* const watched_;
 };
 
 TEST_F(Viewer, StartsHiddenAndEmptyWithBothButtonsEnabled) {
@@ -211,6 +244,66 @@ TEST_F(Viewer, ScrollsToTheLastRowAndColumn) {
         EXPECT_GT(viewer.EI->verticalScrollBar()->value(), 0);
         EXPECT_GT(viewer.EI->horizontalScrollBar()->value(), 0);
         EXPECT_TRUE(viewer.EI->viewport()->rect().contains(viewer.EI->visualRect(last)));
+    }
+}
+
+// The designer waits for the grid to be painted after a switch: once, with the
+// new table laid out in full, not once more for each part of the layout Qt
+// defers (the new column widths, the scroll bars' ranges).
+TEST_F(Viewer, ASwitchPaintsTheGridOnce) {
+    ShowGrid();
+    viewer.ShowWireTable();
+    Settle();
+    for (QPushButton* button : {viewer.Command2, viewer.Command1, viewer.Command2}) {
+        TabFromGridTo(button);
+        Settle();
+        PaintCount paints(viewer.EI->viewport());
+        QTest::keyClick(button, Qt::Key_Space);
+        Settle();
+        EXPECT_EQ(paints.Paints, 1) << button->text().toStdString();
+    }
+}
+
+// The grid draws each cell from a text laid out once; what it draws must be
+// exactly what Qt's own delegate draws: the texts at their places, and the
+// focus frame of the current cell, at the top-left corner and at the far end
+// of each table.
+TEST_F(Viewer, CellsLookExactlyAsQtsOwnDelegateDrawsThem) {
+    ShowGrid();
+    const auto grabWith = [this](QAbstractItemDelegate* delegate) {
+        QAbstractItemDelegate* own = viewer.EI->itemDelegate();
+        if (delegate != nullptr) {
+            viewer.EI->setItemDelegate(delegate);
+        }
+        const QImage picture = viewer.EI->viewport()->grab().toImage();
+        viewer.EI->setItemDelegate(own);
+        return picture;
+    };
+    QStyledItemDelegate qtsOwn;
+    for (void (TableViewer::*show)() :
+         {&TableViewer::ShowWireTable, &TableViewer::ShowStampingTable}) {
+        (viewer.*show)();
+        struct View {
+            const char* what;
+            bool focused;
+            bool atEnd;
+        };
+        for (const View view : {View{"unfocused", false, false}, View{"focused", true, false},
+                                View{"scrolled to the last cell", true, true}}) {
+            if (view.focused) {
+                viewer.EI->setFocus(Qt::TabFocusReason);
+            } else {
+                viewer.EI->clearFocus();
+            }
+            ASSERT_EQ(viewer.EI->hasFocus(), view.focused);
+            if (view.atEnd) {
+                QTest::keyClick(viewer.EI, Qt::Key_End, Qt::ControlModifier);
+            }
+            Settle();
+            const QImage drawn = grabWith(nullptr);
+            EXPECT_EQ(drawn, grabWith(&qtsOwn))
+                << viewer.Label1->text().toStdString() << ", " << view.what;
+        }
     }
 }
 
