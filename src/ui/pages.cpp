@@ -165,8 +165,9 @@ void ShowConductorPage(const WindowParts& w, double calculatedDiameter) {
 void ShowWindowPage(const WindowParts& w, double requiredWindowArea) {
     const MainControls& c = w.C;
     TableViewer& v = w.Viewer;
+    // Shown, the sketch is painted with the rest of the page in one frame.
     v.Image1->show();
-    v.Image1->repaint();
+    v.Image1->update();
     ShowQuantity(c.Label15, QStringLiteral("Required window area in square millimetres"),
                  requiredWindowArea);
     SetCaption(c.Label14, QStringLiteral("Required window area :"));

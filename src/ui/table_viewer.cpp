@@ -155,12 +155,15 @@ void TableViewer::ShowStampingTable() {
     });
 }
 
-// The title is repainted at once, so it reads right while the grid fills.
+// The new title is painted in the same frame as the grid it names. Nothing
+// can reach the screen before the switch ends, so an immediate repaint would
+// show nothing sooner; it would only flush everything else pending with it
+// and paint the window twice.
 void TableViewer::ShowTitle(const ReferenceTable& table, int leftTwips) {
     Label1->show();
     Label1->move(Px(leftTwips), Label1->y());
     SetCaption(Label1, TableText(table.Title()));
-    Label1->repaint();
+    Label1->update();
 }
 
 // Which table is loaded is told by the disabled button. A button that had the
