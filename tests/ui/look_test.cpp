@@ -1,16 +1,21 @@
 #include "support/window_driver.h"
 #include "ui/pages.h"
+#include "ui/status_bar.h"
 #include "ui/status_texts.h"
 
+#include <QDate>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +111,45 @@ TEST_F(LookTest, TimeAndDatePanelsHoldTheirTextsWhole) {
         EXPECT_LE(needed, panel->contentsRect().width()) << name;
         EXPECT_LE(panel->contentsRect().width(), needed + 12) << name << " is wider than it needs";
     }
+}
+
+// Each clock panel keeps one width all year, in every locale Qt knows: as
+// wide as the widest time of the day or date of this year in the locale's
+// short formats needs, with the same small room beyond it in every locale.
+TEST(ClockPanels, FitTheWidestTimeAndDateOfTheYearInEveryLocale) {
+    const auto widest = [](const QLabel* panel, const QStringList& texts) {
+        const QFontMetrics metrics(panel->font());
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        return width;
+    };
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    std::optional<int> room;
+    for (const QLocale& locale : locales) {
+        const LocaleScope scope(locale);
+        const StatusBar bar;
+        QStringList times;
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
+        }
+        QStringList dates;
+        const QDate first(QDate::currentDate().year(), 1, 1);
+        for (QDate day = first; day.year() == first.year(); day = day.addDays(1)) {
+            dates << locale.toString(day, QLocale::ShortFormat);
+        }
+        for (const auto& [panel, texts] :
+             {std::pair{bar.Time, times}, std::pair{bar.Date, dates}}) {
+            const int beyond = panel->contentsRect().width() - widest(panel, texts);
+            room = room.value_or(beyond);
+            EXPECT_EQ(beyond, *room) << locale.name().toStdString() << ", "
+                                     << panel->objectName().toStdString() << " panel";
+        }
+    }
+    EXPECT_GE(room.value_or(0), 1) << "a glyph reaching into the next pixel must not be cut";
 }
 
 TEST_F(LookTest, EveryCaptionAndTitleIsWholeOnEveryPage) {
