@@ -36,6 +36,37 @@ TEST(ProgramIcon, BothIconsComeAtEveryRenderedSize) {
     }
 }
 
+// Each icon reads its pictures only when one is first asked for; what it then
+// gives must be exactly what a QIcon of the same built-in files gives: the
+// same sizes, and the same pixels at any size asked for, in every mode.
+TEST(ProgramIcon, GivesWhatAnIconOfItsFilesGives) {
+    struct Icon {
+        const char* name;
+        QIcon (*make)();
+    };
+    for (const Icon& one : {Icon{"halvory", ProgramIcon}, Icon{"halvory-help", HelpIcon}}) {
+        QIcon files;
+        files.addFile(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(one.name)));
+        for (const int size : RenderedSizes) {
+            files.addFile(
+                QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size),
+                QSize(size, size));
+        }
+        const QIcon icon = one.make();
+        for (const QIcon::Mode mode :
+             {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            SCOPED_TRACE(::testing::Message() << one.name << ", mode " << mode);
+            EXPECT_EQ(icon.availableSizes(mode), files.availableSizes(mode));
+            for (const int size : {8, 16, 20, 24, 40, 64, 100, 128, 256, 300}) {
+                const QSize asked(size, size);
+                EXPECT_EQ(icon.actualSize(asked, mode), files.actualSize(asked, mode)) << size;
+                EXPECT_EQ(icon.pixmap(asked, mode).toImage(), files.pixmap(asked, mode).toImage())
+                    << size;
+            }
+        }
+    }
+}
+
 TEST(ProgramIcon, ShowsAChokeAndItsHelpVariantAQuestionBadge) {
     struct Spot {
         const char* what;
