@@ -119,6 +119,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     SetCaption(Label2, QString::fromLatin1(DownloadNote));
 
     SetUpLockedText(*Text1, Text1Place);
+    SetLockedTextFace(*Text1);
     Describe(Text1, QStringLiteral("Disclaimer"),
              QStringLiteral("The terms of use; read only. A click outside this text ends the "
                             "program."));

@@ -55,7 +55,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     SetUpLockedText(*Text1, Text1Place);
     Describe(Text1, QStringLiteral("How To Use"),
              QStringLiteral("How a choke is designed with Halvory; read only."));
-    LoadText();
+    // The face and the text, a font to load and a text to lay out, wait for
+    // the first showing, which many runs of the program never come to.
 }
 
 const QString& HelpWindow::HelpText() {
@@ -64,13 +65,22 @@ const QString& HelpWindow::HelpText() {
 }
 
 void HelpWindow::ShowHelp() {
-    if (!isVisible()) {
+    if (!isVisible() && furnished_) {
         LoadText();
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    if (!furnished_) {
+        furnished_ = true;
+        SetLockedTextFace(*Text1);
+        LoadText();
+    }
+    QWidget::showEvent(event);
 }
 
 void HelpWindow::LoadText() {

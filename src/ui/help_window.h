@@ -10,6 +10,7 @@ namespace halvory {
 // The main window creates it hidden at start and shows it on F1, on a
 // double-click on its bare surface and on a click on its help area. Closing
 // it only hides it; shown again, it starts afresh from the top of its text.
+// Its text box takes its face and its text at the window's first showing.
 class HelpWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +24,13 @@ public:
 
     QPlainTextEdit* const Text1;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void LoadText();
+
+    bool furnished_ = false; // the text box's face and text, given at the first showing
 };
 
 } // namespace halvory

@@ -9,12 +9,15 @@ namespace halvory {
 void SetUpLockedText(QPlainTextEdit& box, const QRect& place) {
     box.setObjectName(QStringLiteral("Text1"));
     box.setGeometry(place);
-    box.setFont(TextBoxFace());
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box.setReadOnly(true);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setUndoRedoEnabled(false);
+}
+
+void SetLockedTextFace(QPlainTextEdit& box) {
+    box.setFont(TextBoxFace());
 }
 
 QString WithCrLf(std::span<const char* const> lines) {

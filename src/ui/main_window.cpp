@@ -32,8 +32,7 @@ constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 
 MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
     : QMainWindow(parent, FixedWindowFlags), opener_(opener), help_(std::make_unique<HelpWindow>()),
-      disclaimer_(std::make_unique<DisclaimerWindow>()), surface_(new QWidget(this)),
-      status_(new StatusBar(this)) {
+      surface_(new QWidget(this)), status_(new StatusBar(this)) {
     // The help window exists, hidden, from the start.
     help_->hide();
     BuildWindow();
@@ -89,8 +88,17 @@ void MainWindow::ConnectEnterKey() {
 
 void MainWindow::ConnectHelpAndEnd() {
     new HelpTriggers(this, surface_, controls_.Label3, [this] { help_->ShowHelp(); });
-    connect(disclaimer_.get(), &DisclaimerWindow::EndRequested, this,
-            [] { QCoreApplication::quit(); });
+}
+
+// The disclaimer is seen only once this window closes, so it is not built
+// with it: its text box, faces and icon would lengthen every start.
+DisclaimerWindow& MainWindow::Disclaimer() const {
+    if (!disclaimer_) {
+        disclaimer_ = std::make_unique<DisclaimerWindow>();
+        connect(disclaimer_.get(), &DisclaimerWindow::EndRequested, this,
+                [] { QCoreApplication::quit(); });
+    }
+    return *disclaimer_;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -104,7 +112,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Nothing cancels the closing; the design in progress is lost.
-    disclaimer_->ShowCentred();
+    Disclaimer().ShowCentred();
     event->accept();
 }
 

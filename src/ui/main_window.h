@@ -38,7 +38,8 @@ public:
     const DesignRecord& Record() const { return record_; }
     QString StatusText() const;
     HelpWindow& Help() const { return *help_; }
-    DisclaimerWindow& Disclaimer() const { return *disclaimer_; }
+    // Built at its first need: the closing of this window, which shows it.
+    DisclaimerWindow& Disclaimer() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +54,7 @@ private:
     DesignRecord record_;
     // Top-level windows of their own: they outlive the closing of this one.
     const std::unique_ptr<HelpWindow> help_;
-    const std::unique_ptr<DisclaimerWindow> disclaimer_;
+    mutable std::unique_ptr<DisclaimerWindow> disclaimer_;
     QWidget* const surface_;
     StatusBar* const status_;
     MainControls controls_;

@@ -81,6 +81,8 @@ TEST_F(HelpWindowTest, IsAFixedCaptionedWindowOfItsOwnWithTheHelpIcon) {
 }
 
 TEST_F(HelpWindowTest, HoldsTheHelpTextLineForLineWithCrLfLineEnds) {
+    // The text box is filled when the window is first shown.
+    ShowAndActivate();
     const QStringList expected = ExpectedLines();
     ASSERT_EQ(expected.size(), 19);
     EXPECT_EQ(HelpWindow::HelpText(),
