@@ -54,8 +54,11 @@ QString MainWindow::StatusText() const {
 void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("ch1"));
     setWindowTitle(QStringLiteral("Halvory v1.2"));
-    // The installed theme icon when there is one, else the drawn one.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("halvory"), ProgramIcon()));
+    // The built-in icon, not the installed theme's: the package installs
+    // these very pictures in the theme, and on X11 looking the icon up there
+    // parses the whole index of the hicolor theme at every start, about a
+    // fifth of the time to the first frame.
+    setWindowIcon(ProgramIcon());
     QPalette background = palette();
     background.setColor(QPalette::Window, ScrollBarColour());
     setPalette(background);
