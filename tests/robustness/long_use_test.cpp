@@ -43,7 +43,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 // allocator counts them, and the process's resident size. Under the sanitizer
 // the resident size grows by itself (freed memory is held back, and every new
 // allocation stack is kept), so there only the allocator's count is held to
-// the bound.
+// the bound. glibc counts the freed blocks it keeps in its per-thread cache
+// as in use, up to a few hundred KiB, so ctest runs this test with that cache
+// off (GLIBC_TUNABLES=glibc.malloc.tcache_count=0); run by hand without it,
+// the heap figure moves by up to about 110 KiB from run to run.
 // HALVORY_LONG_USE_DESIGNS sets the number of designs.
 
 namespace halvory::robustness {
