@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "first_frame.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Halvory bare window"));
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Halvory v1.2"));
+    window.setWindowTitle(QStringLiteral("Halvory v") + QLatin1String(halvory::Version));
     auto* info = new QLabel(QStringLiteral("Enter Parameters in Field"));
     window.statusBar()->addWidget(info, 1);
     window.resize(367, 442);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The benchmark families of halvory_bench, registered by its main. The window

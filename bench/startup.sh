@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: the Halvory developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of Halvory against a bare Qt main window: the time from exec to the
 # first painted frame of the main window, and the resident memory once it is
 # shown.

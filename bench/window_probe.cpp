@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "first_frame.h"
 #include "report/report_opener.h"
 #include "ui/main_window.h"
@@ -12,7 +16,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvory"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QLatin1String(halvory::Version));
 
     halvory::DesktopReportOpener opener;
     halvory::MainWindow window(opener);

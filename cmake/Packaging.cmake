@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the Halvory developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing Halvory and packaging it as a .deb.
 #
 # `cmake --install` puts the program, its desktop entry, its AppStream metainfo

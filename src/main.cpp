@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/report_opener.h"
 #include "ui/main_window.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -8,7 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvory"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QLatin1String(halvory::Version));
     // Ties the window to its desktop entry on Wayland, for its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.halvory"));
     // Closing the main window shows the disclaimer; the program ends when the

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/design_report.h"
 
 #include "report/number_text.h"
+#include "version.h"
 
 #include <QDir>
 
@@ -90,7 +95,7 @@ QByteArray DesignReportText(const DesignRecord& record) {
     out += Heading("***   Design Mode Data   ***", HeadingIndent);
     AppendValues(out, record, DesignData);
     out += LineEnd;
-    out += Heading("Halvory v1.2", FooterIndent);
+    out += QByteArray(FooterIndent, ' ') + "Halvory v" + Version + LineEnd;
     return out;
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/disclaimer_window.h"
 
 #include "ui/accessible.h"
@@ -8,6 +12,7 @@
 #include "ui/program_icon.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,9 +61,12 @@ const char* const DisclaimerLines[] = {
 
 // Who wrote the program and where to write to. The program has no web home,
 // so the download label names the program itself.
-const char Credits[] = "Halvory v1.2 by the Halvory developers\n"
-                       "Write to: the Halvory project\n"
-                       "All comments welcome.";
+QString Credits() {
+    return QStringLiteral("Halvory v") + QLatin1String(Version) +
+           QStringLiteral(" by the Halvory developers\n"
+                          "Write to: the Halvory project\n"
+                          "All comments welcome.");
+}
 const char DownloadNote[] = "       Free Download For Electrical Engineers at  Halvory";
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -110,7 +118,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     Label1->setText(QStringLiteral("DISCLAIMER"));
     SetUpLabel(Label3, "Label3", Label3Place, plain, Qt::white);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setText(QString::fromLatin1(Credits));
+    Label3->setText(Credits());
     SetUpLabel(Label2, "Label2", Label2Place, plain, HighlightedTextColour());
     // One line: wrapped, its last word would start a second line left of the
     // first, whose leading spaces indent it. The label widens to hold it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/main_window.h"
 
 #include "ui/centre_on_screen.h"
@@ -12,6 +16,7 @@
 #include "ui/status_bar.h"
 #include "ui/system_colours.h"
 #include "ui/table_viewer.h"
+#include "version.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -53,7 +58,7 @@ QString MainWindow::StatusText() const {
 
 void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("ch1"));
-    setWindowTitle(QStringLiteral("Halvory v1.2"));
+    setWindowTitle(QStringLiteral("Halvory v") + QLatin1String(Version));
     // The built-in icon, not the installed theme's: the package installs
     // these very pictures in the theme, and on X11 looking the icon up there
     // parses the whole index of the hicolor theme at every start, about a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/design_record.h"
 #include "engine/design_stages.h"
 #include "engine/turns_per_volt.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/design_record.h"
 #include "engine/example_design.h"
 #include "report/design_report.h"

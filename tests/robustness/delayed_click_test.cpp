@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/design_report.h"
 #include "robustness/window_invariants.h"
 #include "support/window_driver.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "robustness/window_invariants.h"
 
 #include "engine/design_stages.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/window_driver.h"
 #include "ui/disclaimer_window.h"
 #include "ui/help_window.h"

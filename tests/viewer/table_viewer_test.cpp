@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "table_expectations.h"
 #include "ui/stamping_sketch.h"
 #include "ui/table_viewer.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks go through the window, as a user's do, so that they land on whatever
 // lies in front at the place clicked.
 #define QTEST_QPA_MOUSE_HANDLING
