@@ -56,6 +56,10 @@ QString MainWindow::StatusText() const {
     return status_->StatusText();
 }
 
+Page MainWindow::CurrentPage() const {
+    return flow_->CurrentPage();
+}
+
 void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("ch1"));
     setWindowTitle(QStringLiteral("Halvory v") + QLatin1String(Version));

@@ -7,6 +7,7 @@
 #include "engine/design_record.h"
 #include "report/report_opener.h"
 #include "ui/main_controls.h"
+#include "ui/page.h"
 
 #include <QMainWindow>
 
@@ -41,6 +42,8 @@ public:
 
     const DesignRecord& Record() const { return record_; }
     QString StatusText() const;
+    // The page the window shows, for the tests and for assistive technology.
+    Page CurrentPage() const;
     HelpWindow& Help() const { return *help_; }
     // Built at its first need: the closing of this window, which shows it.
     DisclaimerWindow& Disclaimer() const;

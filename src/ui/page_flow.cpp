@@ -163,6 +163,7 @@ void PageFlow::NextFromRating() {
         return;
     }
     ShowAssumptionsPage(parts_, record_.TurnsPerVolt);
+    page_ = Page::Assumptions;
 }
 
 void PageFlow::ClearRatingBoxes() {
@@ -180,6 +181,7 @@ void PageFlow::ClearRatingBoxes() {
 
 void PageFlow::BackToRating() {
     ShowRatingPageAgain(parts_);
+    page_ = Page::Rating;
 }
 
 void PageFlow::NextFromAssumptions() {
@@ -205,6 +207,7 @@ void PageFlow::NextFromAssumptions() {
     if (Carried(SizeCoreAndWinding(record_, turnsPerVolt, maxFluxDensity, stackingFactor,
                                    currentDensity, airGaps))) {
         ShowConductorPage(parts_, record_.CalculatedDiameter);
+        page_ = Page::Conductor;
     }
 }
 
@@ -241,14 +244,21 @@ void PageFlow::NominalDiameterStep() {
 void PageFlow::CoatedDiameterStep() {
     Check(
         c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
-        [this] { ShowWindowPage(parts_, record_.RequiredWindowArea); },
+        [this] {
+            ShowWindowPage(parts_, record_.RequiredWindowArea);
+            page_ = Page::Window;
+        },
         status::CoatedDiameterRejected());
 }
 
 void PageFlow::WindowAreaStep() {
     const auto outcome = Check(
         c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
-        [this] { ShowResultPage(parts_, record_.Inductance); }, status::WindowAreaRejected());
+        [this] {
+            page_ = Page::Result;
+            ShowResultPage(parts_, record_.Inductance);
+        },
+        status::WindowAreaRejected());
     if (outcome == StageOutcome::Failed) {
         // The last stage fails whatever window area is typed once the design
         // before it has no air gaps, no flux density, no voltage or no
@@ -268,6 +278,7 @@ void PageFlow::SaveReport() {
 void PageFlow::NewDesign() {
     ResetDesign(record_);
     ShowNewDesign(parts_);
+    page_ = Page::Rating;
 }
 
 } // namespace halvory

@@ -6,6 +6,7 @@
 
 #include "engine/design_record.h"
 #include "engine/stage_result.h"
+#include "ui/page.h"
 #include "ui/pages.h"
 
 #include <QObject>
@@ -31,6 +32,8 @@ class PageFlow final : public QObject {
     Q_OBJECT
 public:
     PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener, QObject* parent);
+
+    Page CurrentPage() const { return page_; }
 
 protected:
     // The guard of ">>>" on the rating page and the prompts of the rating
@@ -74,6 +77,7 @@ private:
     const MainControls& c_;
     DesignRecord& record_;
     ReportOpener& opener_;
+    Page page_ = Page::Rating;
 };
 
 } // namespace halvory

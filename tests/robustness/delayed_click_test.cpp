@@ -34,7 +34,8 @@ TEST_F(DelayedClickTest, SaveKeyFollowedAtOnceByNewWritesNoReportOfTheEmptyDesig
     QTest::qWait(300);
 
     QString why;
-    EXPECT_EQ(RecognisePage(window_, true, why), Page::Rating) << why.toStdString();
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
+    EXPECT_TRUE(ShowsItsPage(window_, true, why)) << why.toStdString();
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Enter Parameters in Field"));
     EXPECT_EQ(window_.Record(), DesignRecord{});
     EXPECT_EQ(FileBytes(home_.ReportFile()), finished);
@@ -56,7 +57,8 @@ TEST_F(DelayedClickTest, ClearKeyClearsAtOnceAndNeverAfterTheNextPage) {
     QTest::qWait(300);
 
     QString why;
-    EXPECT_EQ(RecognisePage(window_, false, why), Page::Assumptions) << why.toStdString();
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
+    EXPECT_TRUE(ShowsItsPage(window_, false, why)) << why.toStdString();
     EXPECT_EQ(window_.Record().RatedFrequency, 50);
     EXPECT_EQ(drive_.Box(QStringLiteral("Text3"))->text(), QStringLiteral("50"));
 }

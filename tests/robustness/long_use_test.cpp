@@ -128,9 +128,10 @@ protected:
 
     void ExpectPage(Page page, int design) {
         QString why;
+        ASSERT_EQ(window_.CurrentPage(), page) << "design " << design;
         // The help area is gone from the first conductor page on.
         helpAreaGone_ = helpAreaGone_ || page == Page::Conductor;
-        ASSERT_EQ(RecognisePage(window_, helpAreaGone_, why), page)
+        ASSERT_TRUE(ShowsItsPage(window_, helpAreaGone_, why))
             << "design " << design << ": " << why.toStdString();
     }
 

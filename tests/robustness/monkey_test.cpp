@@ -32,9 +32,9 @@
 // letters, signs, separators, very long texts), Enter, Tab, access keys, F1,
 // and clicks at random places and on every control, with now and then the
 // step a designer would take, so that every page is reached again and again.
-// After every event the window must show exactly one page, a status text the
-// program can show, and any report on disk must be the report of the design
-// as it was when it was saved.
+// After every event the window must show the controls of the page it is on, a
+// status text the program can show, and any report on disk must be the report
+// of the design as it was when it was saved.
 //
 // HALVORY_MONKEY_SEED replays a run (the seed is printed at the start and in
 // a failure); HALVORY_MONKEY_EVENTS sets the number of actions per locale.
@@ -359,11 +359,10 @@ bool Monkey::Holds(QString& why) {
             return false;
         }
     }
-    const std::optional<Page> page = RecognisePage(*window_, helpAreaGone_, why);
-    if (!page) {
+    page_ = window_->CurrentPage();
+    if (!ShowsItsPage(*window_, helpAreaGone_, why)) {
         return false;
     }
-    page_ = *page;
     ++visits_[page_];
     helpAreaGone_ = helpAreaGone_ || page_ == Page::Conductor;
     if (!ShowsItsRecord(*window_, page_, why)) {

@@ -87,7 +87,8 @@ protected:
         drive_.Click(QStringLiteral("Command13"));
         WalkSecondDesignToWindowPage();
         QString why;
-        EXPECT_EQ(RecognisePage(window_, true, why), Page::Window) << why.toStdString();
+        EXPECT_EQ(window_.CurrentPage(), Page::Window);
+        EXPECT_TRUE(ShowsItsPage(window_, true, why)) << why.toStdString();
         return earlier;
     }
 
@@ -104,7 +105,8 @@ protected:
         EXPECT_EQ(Leftovers(home_.Path()), QStringList());
         EXPECT_EQ(opener_.Opened.size(), 1) << "a viewer was asked to open a report not written";
         QString why;
-        EXPECT_EQ(RecognisePage(window_, true, why), Page::Result) << why.toStdString();
+        EXPECT_EQ(window_.CurrentPage(), Page::Result);
+        EXPECT_TRUE(ShowsItsPage(window_, true, why)) << why.toStdString();
         EXPECT_TRUE(IsFinishedDesign(window_.Record(), why)) << why.toStdString();
     }
 

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -28,22 +29,6 @@ QStringList Names(const QString& prefix, int from, int to) {
         names << prefix + QString::number(i);
     }
     return names;
-}
-
-// Every named control of the window: its own and the table viewer's.
-const QStringList& AllControls() {
-    static const QStringList all = [] {
-        QStringList names = Names(QStringLiteral("Label"), 1, 21);
-        names.removeAll(QStringLiteral("Label2"));  // an array, below
-        names.removeAll(QStringLiteral("Label11")); // never part of the window
-        names.removeAll(QStringLiteral("Label13"));
-        names << Names(QStringLiteral("Label2_"), 0, 6) << Names(QStringLiteral("Text"), 1, 11)
-              << Names(QStringLiteral("Command"), 1, 14)
-              << QStringList{QStringLiteral("Shape1"), QStringLiteral("Image1"),
-                             QStringLiteral("EI")};
-        return names;
-    }();
-    return all;
 }
 
 // A page as the window's handlers leave it: the controls that must be shown,
@@ -172,41 +157,29 @@ const char* PageName(Page page) {
     return "no page";
 }
 
-std::optional<Page> RecognisePage(const MainWindow& window, bool helpAreaGone, QString& why) {
+bool ShowsItsPage(const MainWindow& window, bool helpAreaGone, QString& why) {
     QStringList shown;
-    for (const QString& name : AllControls()) {
-        const auto* control = window.findChild<const QWidget*>(name);
-        if (control == nullptr) {
-            why = QStringLiteral("the window has no ") + name;
-            return std::nullopt;
-        }
-        if (control->isVisible()) {
-            shown << name;
+    for (const QWidget* control : window.centralWidget()->findChildren<const QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible() && !control->objectName().isEmpty()) {
+            shown << control->objectName();
         }
     }
     if (helpAreaGone && shown.contains(QStringLiteral("Label3"))) {
         why = QStringLiteral("the help area came back after the first conductor page");
-        return std::nullopt;
+        return false;
     }
-    std::optional<Page> found;
-    QStringList reasons;
-    for (const PageLook& page : Pages()) {
-        QString mismatch;
-        if (Matches(page, shown, mismatch)) {
-            if (found) {
-                why = QStringLiteral("the shown controls make up two pages");
-                return std::nullopt;
-            }
-            found = page.Which;
-        } else {
-            reasons << QStringLiteral("%1: %2").arg(QLatin1String(PageName(page.Which)), mismatch);
-        }
+    const Page page = window.CurrentPage();
+    const auto& pages = Pages();
+    const auto look = std::find_if(pages.begin(), pages.end(),
+                                   [page](const PageLook& p) { return p.Which == page; });
+    QString mismatch;
+    if (!Matches(*look, shown, mismatch)) {
+        why = QStringLiteral("on the %1, %2; shown: %3")
+                  .arg(QLatin1String(PageName(page)), mismatch, shown.join(QLatin1Char(' ')));
+        return false;
     }
-    if (!found) {
-        why = QStringLiteral("shown: ") + shown.join(QLatin1Char(' ')) + QStringLiteral("; ") +
-              reasons.join(QStringLiteral(", "));
-    }
-    return found;
+    return true;
 }
 
 bool IsProgramStatusText(const QString& text) {

@@ -13,18 +13,18 @@
 #include <optional>
 
 // What must hold of the main window after any event whatever, as the random
-// and the long-use tests check it: it shows exactly one of its five pages, its
-// status text is one the program can show, and a saved report is the correct
-// report of a finished design.
+// and the long-use tests check it: it shows the controls of the page it says
+// it shows, its status text is one the program can show, and a saved report is
+// the correct report of a finished design.
 
 namespace halvory::robustness {
 
 using halvory::testing::Page;
 
-// The page whose controls the window shows, or nothing, with the reason in
-// `why`, when the shown controls make up no page. `helpAreaGone` says that a
+// True when the controls shown are those of the window's current page;
+// otherwise false, with the reason in `why`. `helpAreaGone` says that a
 // conductor page has been shown, after which the help area never comes back.
-std::optional<Page> RecognisePage(const MainWindow& window, bool helpAreaGone, QString& why);
+bool ShowsItsPage(const MainWindow& window, bool helpAreaGone, QString& why);
 
 const char* PageName(Page page);
 

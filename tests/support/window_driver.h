@@ -6,6 +6,7 @@
 
 #include "support/test_support.h"
 #include "ui/main_window.h"
+#include "ui/page.h"
 
 #include <QLocale>
 #include <QString>
@@ -25,7 +26,7 @@ namespace halvory::testing {
 
 QStringList Sorted(QStringList names);
 
-enum class Page { Rating, Assumptions, Conductor, Window, Result };
+using halvory::Page;
 
 // The design of 230 V, 1 A and 50 Hz with the proposed assumptions, a conductor
 // of 0.75 mm (0.808 mm coated) and a lamination of 725.805 mm^2.

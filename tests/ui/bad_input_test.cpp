@@ -25,6 +25,7 @@ namespace {
 using BadInputTest = WindowTest;
 
 struct Snapshot {
+    Page At;
     DesignRecord Record;
     QStringList Shown;
     QString Focus;
@@ -34,7 +35,7 @@ struct Snapshot {
 };
 
 Snapshot Take(const MainWindow& window, const WindowDriver& drive) {
-    Snapshot s{window.Record(), {}, drive.FocusName(), window.size()};
+    Snapshot s{window.CurrentPage(), window.Record(), {}, drive.FocusName(), window.size()};
     for (const QWidget* child : window.centralWidget()->findChildren<QWidget*>()) {
         if (child->isVisible()) {
             s.Shown.push_back(child->objectName());
@@ -218,7 +219,7 @@ TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays)
         if (c.FailsOn == Page::Window) {
             shown.Drive.Click("Command13");
             EXPECT_EQ(shown.Drive.Status(), "Enter Parameters in Field");
-            EXPECT_TRUE(shown.Drive.Shown("Text1"));
+            EXPECT_EQ(shown.Window.CurrentPage(), Page::Rating);
             EXPECT_EQ(shown.Window.Record(), DesignRecord{});
         }
     }
@@ -269,7 +270,7 @@ TEST_F(BadInputTest, TheCoveredRatingControlsCannotBeReachedFromTheAssumptionsPa
     // And the design goes on with the rating as it was typed.
     drive_.Click("Command11");
     EXPECT_EQ(window_.Record().RatedFrequency, 50);
-    EXPECT_TRUE(drive_.Shown("Text9"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
 }
 
 TEST_F(BadInputTest, TheInductanceOnTheResultPageIsNeverTakenForAWindowArea) {

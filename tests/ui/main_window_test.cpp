@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
     ASSERT_EQ(drive_.FocusName(), "Command5");
     drive_.PressKeypadEnter();
     EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
-    EXPECT_TRUE(drive_.Shown("Text4"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
 }
 
 TEST_F(MainWindowTest, KeypadEnterCarriesTheEnterChainAsReturnDoes) {

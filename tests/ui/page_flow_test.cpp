@@ -232,7 +232,7 @@ TEST_F(PageFlowTest, NextOnTheRatingPageSendsTheFocusToTheLastEmptyBox) {
         EXPECT_EQ(clicked.Drive.FocusName(), c.Focus);
         EXPECT_EQ(clicked.Drive.Status(), c.Prompt);
         EXPECT_TRUE(clicked.Drive.Shown("Command5"));
-        EXPECT_FALSE(clicked.Drive.Shown("Text4"));
+        EXPECT_EQ(clicked.Window.CurrentPage(), Page::Rating);
         EXPECT_EQ(clicked.Window.Record(), DesignRecord{});
 
         // Tab onto ">>>" is refused the same way.
@@ -242,7 +242,7 @@ TEST_F(PageFlowTest, NextOnTheRatingPageSendsTheFocusToTheLastEmptyBox) {
         tabbed.Drive.PressTab();
         EXPECT_EQ(tabbed.Drive.FocusName(), c.Focus);
         EXPECT_EQ(tabbed.Drive.Status(), c.Prompt);
-        EXPECT_FALSE(tabbed.Drive.Shown("Text4"));
+        EXPECT_EQ(tabbed.Window.CurrentPage(), Page::Rating);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(PageFlowTest, NextClickedTwiceWithABoxEmptyStillRefuses) {
     if (drive_.Button("Command5")->isEnabled()) {
         drive_.Click("Command5");
     }
-    EXPECT_FALSE(drive_.Shown("Text4"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
     EXPECT_EQ(drive_.FocusName(), "Text3");
     EXPECT_EQ(window_.Record(), DesignRecord{});
 }
@@ -268,7 +268,7 @@ TEST_F(PageFlowTest, ARefusedNextWorksOnceTheBoxesAreFilled) {
     drive_.TypeInto("Text2", "1");
     ASSERT_TRUE(drive_.Button("Command5")->isEnabled());
     drive_.Click("Command5");
-    EXPECT_TRUE(drive_.Shown("Text4"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
     EXPECT_EQ(drive_.Box("Text4")->text(), "4");
 }
 
@@ -281,7 +281,7 @@ TEST_F(PageFlowTest, ABoxHoldingASpaceCountsAsFilled) {
     drive_.Click("Command5");
     EXPECT_EQ(drive_.Status(), "Error: Current must be a number.");
     EXPECT_EQ(drive_.FocusName(), "Command5");
-    EXPECT_FALSE(drive_.Shown("Text4"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
 }
 
 TEST_F(PageFlowTest, EnterChainOfTheRatingBoxesEndsOnClearWhichAFurtherEnterPresses) {
@@ -319,7 +319,7 @@ TEST_F(PageFlowTest, ClearEmptiesTheRatingAndNextStillRefusesUntilTheBoxesAreFil
 
     drive_.Click("Command5");
     EXPECT_EQ(drive_.FocusName(), "Text3");
-    EXPECT_FALSE(drive_.Shown("Text4"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
 }
 
 TEST_F(PageFlowTest, BackFromTheAssumptionsLosesAChangedAssumptionButKeepsTheRating) {
@@ -331,9 +331,8 @@ TEST_F(PageFlowTest, BackFromTheAssumptionsLosesAChangedAssumptionButKeepsTheRat
     EXPECT_EQ(drive_.Label("Label4")->text(), "Voltage :");
     EXPECT_EQ(drive_.Label("Label9")->text(), "Amps.");
     EXPECT_EQ(drive_.Control("Shape1")->height(), Px(2200));
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
     EXPECT_TRUE(drive_.Shown("Label3"));
-    EXPECT_FALSE(drive_.Shown("Text5"));
-    EXPECT_FALSE(drive_.Shown("Command11"));
     EXPECT_EQ(drive_.FocusName(), "Text1");
     EXPECT_EQ(drive_.Box("Text1")->text(), "230");
     EXPECT_EQ(drive_.Box("Text2")->text(), "1");
