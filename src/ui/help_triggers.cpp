@@ -4,43 +4,31 @@
 
 #include "ui/help_triggers.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QWidget>
 
 namespace halvory {
 
 HelpTriggers::HelpTriggers(QWidget* window, QWidget* surface, QWidget* helpArea,
                            std::function<void()> showHelp)
-    : QObject(window), window_(window), surface_(surface), helpArea_(helpArea),
-      showHelp_(std::move(showHelp)) {
-    // Keys go to the focused control first; only an application-wide filter
-    // sees them before any control of the window does.
-    qApp->installEventFilter(this);
+    : QObject(window), surface_(surface), helpArea_(helpArea), showHelp_(std::move(showHelp)) {
+    // A shortcut is seen before any control gets the key, in every window of
+    // the program, and only while the main window is shown: once it has
+    // closed, the help can no longer be asked for.
+    auto* f1 = new QShortcut(
+        QKeySequence(Qt::Key_F1), window, this, [this] { showHelp_(); }, Qt::ApplicationShortcut);
+    f1->setAutoRepeat(false);
     surface_->installEventFilter(this);
     helpArea_->installEventFilter(this);
 }
 
 bool HelpTriggers::eventFilter(QObject* watched, QEvent* event) {
-    if (IsF1Release(watched, event)) {
-        showHelp_();
-        return true; // taken here, so it is not seen again as it travels to the parents
-    }
     if (IsBareDoubleClick(watched, event) || IsHelpAreaClick(watched, event)) {
         showHelp_();
     }
     return false;
-}
-
-bool HelpTriggers::IsF1Release(QObject* watched, QEvent* event) const {
-    if (event->type() != QEvent::KeyRelease) {
-        return false;
-    }
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    return key->key() == Qt::Key_F1 && !key->isAutoRepeat() && widget != nullptr &&
-           widget->window() == window_;
 }
 
 bool HelpTriggers::IsBareDoubleClick(QObject* watched, QEvent* event) const {

@@ -12,10 +12,10 @@ class QWidget;
 
 namespace halvory {
 
-// The three ways the main window opens the help window: the release of F1
-// wherever the focus is in the window (seen before any control gets the key),
-// a double-click on the window's bare surface, where no control lies, and a
-// click on the help area behind the left part of the first two pages.
+// The three ways the main window opens the help window: F1, wherever the focus
+// is in the program while the main window is open; a double-click on the
+// window's bare surface, where no control lies; and a click on the help area
+// behind the left part of the first two pages.
 class HelpTriggers final : public QObject {
     Q_OBJECT
 public:
@@ -26,11 +26,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsF1Release(QObject* watched, QEvent* event) const;
     bool IsBareDoubleClick(QObject* watched, QEvent* event) const;
     bool IsHelpAreaClick(QObject* watched, QEvent* event) const;
 
-    QWidget* const window_;
     QWidget* const surface_;
     QWidget* const helpArea_;
     const std::function<void()> showHelp_;

@@ -230,14 +230,15 @@ TEST_F(MainWindowTest, TabFollowsTheWindowsOrderOverShownControls) {
     EXPECT_EQ(tabRound(4), QStringList({"Text10", "EI", "Command2", "Text9"}));
 }
 
-TEST_F(MainWindowTest, ReleasingF1AnywhereInTheWindowShowsTheHelp) {
+TEST_F(MainWindowTest, F1AnywhereInTheWindowShowsTheHelp) {
     QWidget& help = window_.Help();
     EXPECT_FALSE(help.isVisible());
     QTest::keyPress(drive_.Box("Text1"), Qt::Key_F1);
-    EXPECT_FALSE(help.isVisible()) << "only the release counts";
-    QTest::keyRelease(drive_.Box("Text1"), Qt::Key_F1);
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.objectName(), "Form2");
+    QTest::keyRelease(drive_.Box("Text1"), Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(drive_.Box("Text1")->text(), "") << "F1 types nothing";
 
     help.close();
     drive_.WalkTo(Page::Conductor);

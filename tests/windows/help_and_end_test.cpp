@@ -90,7 +90,7 @@ struct FocusCase {
 
 class HelpFromF1Test : public HelpAndEndTest, public ::testing::WithParamInterface<FocusCase> {};
 
-TEST_P(HelpFromF1Test, ReleasingF1OpensTheHelpAndASecondF1BringsItToTheFront) {
+TEST_P(HelpFromF1Test, F1OpensTheHelpAndASecondF1BringsItToTheFront) {
     const FocusCase& focus = GetParam();
     drive_.WalkTo(focus.page);
     // Tab round the window to the control, as a user would.
