@@ -30,4 +30,8 @@ void SetCaption(QLabel* label, const QString& caption) {
     label->resize(label->property(PlaceSizeProperty).toSize().expandedTo(needed));
 }
 
+QRect PlaceOf(const QLabel* label) {
+    return {label->pos(), label->property(PlaceSizeProperty).toSize()};
+}
+
 } // namespace halvory

@@ -19,4 +19,7 @@ namespace halvory {
 void PlaceLabel(QLabel* label, const QRect& place);
 void SetCaption(QLabel* label, const QString& caption);
 
+// The place a label was last given, whatever size its caption made it.
+QRect PlaceOf(const QLabel* label);
+
 } // namespace halvory

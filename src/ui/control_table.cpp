@@ -6,6 +6,7 @@
 
 #include "ui/accessible.h"
 #include "ui/caption.h"
+#include "ui/colour.h"
 #include "ui/faces.h"
 #include "ui/stamping_sketch.h"
 #include "ui/system_colours.h"
@@ -18,54 +19,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <array>
-#include <variant>
-
 namespace halvory {
 namespace {
 
-// How a control looks: its font, colours, alignment and whether Tab stops on it.
-enum class Look {
-    HelpArea,    // opaque label in the window's own colour, no caption
-    Frame,       // outline only, two pixels wide
-    Caption,     // bold 9.75 pt label
-    Heading,     // the same, underlined
-    Unit,        // bold 8.25 pt label
-    RatingBox,   // bold 12 pt red text, centred
-    DiameterBox, // bold 9.75 pt red text, left-aligned
-    ResultBox,   // bold 9.75 pt text in the menu colour, centred
-    Button,      // an ordinary push button
-    EnterButton, // pressed by Enter only: Tab never stops on it
-};
-
-using Slot = std::variant<QLabel * MainControls::*, QFrame * MainControls::*,
-                          QLineEdit * MainControls::*, QPushButton * MainControls::*>;
-
-struct Place {
-    int Left, Top, Width, Height; // twips
-};
-
-// What assistive technology says of a control: its name, what it is to a
-// designer, and a description of what it is for. A label without them is
-// known by its caption; Label15 and Text7, whose meaning follows the page,
-// are named by the page steps (pages.cpp).
-struct Spoken {
-    const char* Name = nullptr;
-    const char* Description = nullptr;
-};
-
-struct ControlEntry {
-    Slot Member;
-    const char* Name;
-    Place At;
-    const char* Caption;
-    Look Style;
-    Spoken Said = {};
-};
-
-// The window's controls, from back to front: where two shown controls share a
-// place, the later one in this table is the one seen. The table viewer's
-// controls are created after these and so lie in front of them.
 const ControlEntry Controls[]{
     {&MainControls::Label3,
      "Label3",
@@ -263,12 +219,6 @@ QFont ControlFont(double points, bool bold = true, bool underline = false) {
     return font;
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour); // in every colour group: enabled, disabled, inactive
-    widget->setPalette(palette);
-}
-
 void Create(QLabel*& slot, QWidget* surface, const ControlEntry& entry) {
     slot = new QLabel(surface);
     slot->setTextFormat(Qt::PlainText);
@@ -332,16 +282,19 @@ void Create(QPushButton*& slot, QWidget* surface, const ControlEntry& entry) {
 
 } // namespace
 
+std::span<const ControlEntry> ControlTable() {
+    return Controls;
+}
+
+QWidget* ControlOf(const MainControls& c, const ControlEntry& entry) {
+    return std::visit([&](auto member) -> QWidget* { return c.*member; }, entry.Member);
+}
+
 MainControls BuildControls(QWidget* surface) {
     MainControls c;
     for (const ControlEntry& entry : Controls) {
-        QWidget* control = nullptr;
-        std::visit(
-            [&](auto member) {
-                Create(c.*member, surface, entry);
-                control = c.*member;
-            },
-            entry.Member);
+        std::visit([&](auto member) { Create(c.*member, surface, entry); }, entry.Member);
+        QWidget* control = ControlOf(c, entry);
         control->setObjectName(QString::fromLatin1(entry.Name));
         if (entry.Said.Name != nullptr) {
             Describe(control, QString::fromLatin1(entry.Said.Name),
@@ -358,7 +311,7 @@ MainControls BuildControls(QWidget* surface) {
     return c;
 }
 
-void ArrangeStackingAndTabOrder(const MainControls& c, const TableViewer& viewer) {
+void ArrangeStacking(const TableViewer& viewer) {
     // The grid covers the switch buttons, "&save" and the Enter buttons that
     // lie inside its rectangle; the sketch's letters are drawn over it.
     viewer.EI->raise();
@@ -366,24 +319,6 @@ void ArrangeStackingAndTabOrder(const MainControls& c, const TableViewer& viewer
     for (QLabel* letter : viewer.Label2) {
         letter->raise();
     }
-
-    const std::array<QWidget*, 26> order{
-        viewer.EI,   viewer.Command1, viewer.Command2, c.Text1,     c.Text2,    c.Text3,
-        c.Command5,  c.Command6,      c.Command7,      c.Command8,  c.Command9, c.Text4,
-        c.Text5,     c.Text6,         c.Command10,     c.Command11, c.Text7,    c.Text8,
-        c.Text9,     c.Text10,        c.Command3,      c.Command4,  c.Text11,   c.Command12,
-        c.Command13, c.Command14};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
-}
-
-void MoveLeft(QWidget* control, int leftTwips) {
-    control->move(Px(leftTwips), control->y());
-}
-
-void SetHeight(QWidget* control, int heightTwips) {
-    control->resize(control->width(), Px(heightTwips));
 }
 
 } // namespace halvory

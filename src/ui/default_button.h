@@ -31,8 +31,6 @@ public:
     // Enter on the button while it has the focus presses it.
     void WatchButton(QPushButton* button);
 
-    QPushButton* Current() const { return current_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "ui/accessible.h"
 #include "ui/caption.h"
 #include "ui/centre_on_screen.h"
+#include "ui/colour.h"
 #include "ui/faces.h"
 #include "ui/locked_text.h"
 #include "ui/program_icon.h"
@@ -68,12 +69,6 @@ QString Credits() {
                           "All comments welcome.");
 }
 const char DownloadNote[] = "       Free Download For Electrical Engineers at  Halvory";
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 // A caption of the window's surface: it takes no clicks of its own, so a click
 // on it is a click on the window.

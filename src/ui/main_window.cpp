@@ -5,11 +5,14 @@
 #include "ui/main_window.h"
 
 #include "ui/centre_on_screen.h"
+#include "ui/colour.h"
+#include "ui/control_index.h"
 #include "ui/control_table.h"
 #include "ui/default_button.h"
 #include "ui/disclaimer_window.h"
 #include "ui/help_triggers.h"
 #include "ui/help_window.h"
+#include "ui/keyboard.h"
 #include "ui/page_flow.h"
 #include "ui/pages.h"
 #include "ui/program_icon.h"
@@ -21,8 +24,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
 
 namespace halvory {
@@ -43,11 +44,8 @@ MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
     BuildWindow();
     ConnectEnterKey();
     ConnectHelpAndEnd();
-    flow_ = new PageFlow({*this, controls_, *viewer_, *status_}, record_, opener_, this);
-
-    setFixedSize(StartClientSize);
-    CentreOnScreen(*this);
-    ShowStartPage({*this, controls_, *viewer_, *status_});
+    // It starts on the rating page.
+    flow_ = new PageFlow({*this, controls_, *viewer_, *status_, *index_}, record_, opener_, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -63,47 +61,30 @@ Page MainWindow::CurrentPage() const {
 void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("ch1"));
     setWindowTitle(QStringLiteral("Halvory v") + QLatin1String(Version));
-    // The built-in icon, not the installed theme's: the package installs
-    // these very pictures in the theme, and on X11 looking the icon up there
-    // parses the whole index of the hicolor theme at every start, about a
-    // fifth of the time to the first frame.
+    // The built-in icon: the theme holds the same pictures, and looking them
+    // up there is slow (docs/performance.md).
     setWindowIcon(ProgramIcon());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ScrollBarColour());
-    setPalette(background);
+    SetColour(this, QPalette::Window, ScrollBarColour());
 
     surface_->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface_);
     setStatusBar(status_);
     controls_ = BuildControls(surface_);
     viewer_ = new TableViewer(surface_);
-    ArrangeStackingAndTabOrder(controls_, *viewer_);
+    ArrangeStacking(*viewer_);
+    index_ = std::make_unique<ControlIndex>(*surface_, controls_);
 }
 
 void MainWindow::ConnectEnterKey() {
-    const MainControls& c = controls_;
     enter_ = new DefaultButton(this);
-    enter_->Bind(c.Text1, c.Command6);
-    enter_->Bind(c.Text2, c.Command7);
-    enter_->Bind(c.Text3, c.Command8);
-    enter_->Bind(c.Text9, c.Command3);
-    enter_->Bind(c.Text10, c.Command4);
-    enter_->Bind(c.Text7, c.Command12);
-    for (QLineEdit* box : {c.Text4, c.Text5, c.Text6, c.Text8, c.Text11}) {
-        enter_->WatchBox(box);
-    }
-    for (QPushButton* button : {c.Command5, c.Command9, c.Command10, c.Command11, c.Command13,
-                                c.Command14, viewer_->Command1, viewer_->Command2}) {
-        enter_->WatchButton(button);
-    }
+    ConnectKeyboard(*index_, *enter_);
 }
 
 void MainWindow::ConnectHelpAndEnd() {
     new HelpTriggers(this, surface_, controls_.Label3, [this] { help_->ShowHelp(); });
 }
 
-// The disclaimer is seen only once this window closes, so it is not built
-// with it: its text box, faces and icon would lengthen every start.
+// Built when this window closes, the only time it is seen, and not at start.
 DisclaimerWindow& MainWindow::Disclaimer() const {
     if (!disclaimer_) {
         disclaimer_ = std::make_unique<DisclaimerWindow>();

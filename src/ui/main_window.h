@@ -15,6 +15,7 @@
 
 namespace halvory {
 
+class ControlIndex;
 class DefaultButton;
 class DisclaimerWindow;
 class HelpWindow;
@@ -24,16 +25,16 @@ class TableViewer;
 
 // ch1, the program's working window, in which a whole design is done.
 //
-// It is a wizard of five pages (rating, assumptions, conductor, window and
-// result) that are not widgets of their own: one fixed set of controls, placed
-// in twips as control_table.cpp lists them, is shown, hidden, re-captioned and
-// moved by the steps of pages.cpp. The window never computes: each "next" step
-// of page_flow.cpp reads the page's boxes, runs one stage of the design on the
-// window's one DesignRecord, and shows the outcome. Every prompt and message
+// It is a wizard of five pages (page.h) that are not widgets of their own: one
+// fixed set of controls, made from the control table (control_table.cpp), is
+// shown, hidden, re-captioned and moved by each page's look (pages.cpp). The
+// window never computes: each step of the page flow (page_flow.cpp) reads the
+// page's boxes, runs one stage of the design on the window's one DesignRecord,
+// and shows the next page or tells what went wrong. Every prompt and message
 // goes to the "info" panel of the status bar; there are no message boxes.
-// Enter is carried by the window's own default button (default_button.h); F1,
-// a double-click on the bare surface and the help area open the help window,
-// and closing the window shows the disclaimer, whose click ends the program.
+// Tab and Enter follow the keyboard's tables (keyboard.cpp); F1, a double-click
+// on the bare surface and the help area open the help window, and closing the
+// window shows the disclaimer, whose click ends the program.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -66,6 +67,7 @@ private:
     StatusBar* const status_;
     MainControls controls_;
     TableViewer* viewer_ = nullptr;
+    std::unique_ptr<ControlIndex> index_;
     DefaultButton* enter_ = nullptr;
     PageFlow* flow_ = nullptr;
     bool shownBefore_ = false;

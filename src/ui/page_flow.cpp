@@ -10,6 +10,7 @@
 #include "report/save_design_report.h"
 #include "ui/status_bar.h"
 #include "ui/status_texts.h"
+#include "ui/table_viewer.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -22,7 +23,7 @@ namespace halvory {
 
 PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener,
                    QObject* parent)
-    : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener) {
+    : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener), looks_(parts) {
     ConnectButtons();
     for (QWidget* watched : {static_cast<QWidget*>(c_.Command5), static_cast<QWidget*>(c_.Text1),
                              static_cast<QWidget*>(c_.Text2), static_cast<QWidget*>(c_.Text3)}) {
@@ -37,14 +38,11 @@ PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener&
             }
         });
     }
+    ShowPage(Page::Rating, record_);
 }
 
 void PageFlow::ConnectButtons() {
     connect(c_.Command5, &QPushButton::clicked, this, &PageFlow::NextFromRating);
-    // The Enter chain of the rating boxes, ending on "&Clear", not on ">>>".
-    connect(c_.Command6, &QPushButton::clicked, this, [this] { FocusOn(c_.Text2); });
-    connect(c_.Command7, &QPushButton::clicked, this, [this] { FocusOn(c_.Text3); });
-    connect(c_.Command8, &QPushButton::clicked, this, [this] { FocusOn(c_.Command9); });
     connect(c_.Command9, &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
     connect(c_.Command10, &QPushButton::clicked, this, &PageFlow::BackToRating);
     connect(c_.Command11, &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
@@ -79,6 +77,12 @@ bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
 // ">>>" takes the focus only to give it away to the last empty rating box, so
 // its Click never runs while a box is empty. A box holding only a space counts
 // as filled: its text is not a number, which the next step tells.
+void PageFlow::ShowPage(Page page, const DesignRecord& record) {
+    page_ = page;
+    looks_.Show(page, record, visit_);
+    visit_.FirstOfDesign = false;
+}
+
 void PageFlow::GuardGotFocus() {
     c_.Command5->setEnabled(AllRatingBoxesFilled());
     FocusEmptyRatingBoxes();
@@ -162,8 +166,7 @@ void PageFlow::NextFromRating() {
     if (!frequency || !Carried(ProposeTurnsPerVolt(record_, *voltage, *current, *frequency))) {
         return;
     }
-    ShowAssumptionsPage(parts_, record_.TurnsPerVolt);
-    page_ = Page::Assumptions;
+    ShowPage(Page::Assumptions, record_);
 }
 
 void PageFlow::ClearRatingBoxes() {
@@ -180,8 +183,7 @@ void PageFlow::ClearRatingBoxes() {
 }
 
 void PageFlow::BackToRating() {
-    ShowRatingPageAgain(parts_);
-    page_ = Page::Rating;
+    ShowPage(Page::Rating, record_);
 }
 
 void PageFlow::NextFromAssumptions() {
@@ -206,8 +208,11 @@ void PageFlow::NextFromAssumptions() {
     const auto [turnsPerVolt, maxFluxDensity, stackingFactor, currentDensity, airGaps] = values;
     if (Carried(SizeCoreAndWinding(record_, turnsPerVolt, maxFluxDensity, stackingFactor,
                                    currentDensity, airGaps))) {
-        ShowConductorPage(parts_, record_.CalculatedDiameter);
-        page_ = Page::Conductor;
+        ShowPage(Page::Conductor, record_);
+        // ">>" pressed in code, into the grid just shown, whether or not the
+        // button is enabled: after "&New" the wire table may still be loaded,
+        // and it is loaded afresh, from its top.
+        parts_.Viewer.ShowWireTable();
     }
 }
 
@@ -245,8 +250,10 @@ void PageFlow::CoatedDiameterStep() {
     Check(
         c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
         [this] {
-            ShowWindowPage(parts_, record_.RequiredWindowArea);
-            page_ = Page::Window;
+            ShowPage(Page::Window, record_);
+            // Once the page is shown: the sketch comes up before the grid is
+            // filled with the stamping table ("<<" pressed in code).
+            parts_.Viewer.ShowStampingTable();
         },
         status::CoatedDiameterRejected());
 }
@@ -255,8 +262,10 @@ void PageFlow::WindowAreaStep() {
     const auto outcome = Check(
         c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
         [this] {
-            page_ = Page::Result;
-            ShowResultPage(parts_, record_.Inductance);
+            ShowPage(Page::Result, record_);
+            // Saved last, so that its status text, the completion message or
+            // why the report was not written, is the one that stays.
+            c_.Command14->click();
         },
         status::WindowAreaRejected());
     if (outcome == StageOutcome::Failed) {
@@ -277,8 +286,18 @@ void PageFlow::SaveReport() {
 
 void PageFlow::NewDesign() {
     ResetDesign(record_);
-    ShowNewDesign(parts_);
-    page_ = Page::Rating;
+    // Six changes of text, in this order: the last one, of Text10, leaves a
+    // hidden Enter button the default, so Enter does nothing until a rating
+    // box is typed in.
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3, c_.Text7, c_.Text9, c_.Text10}) {
+        // Set, not cleared: clear() is an edit that can be undone and keeps
+        // every keystroke of the design before, so the boxes' undo history
+        // would grow with each design of a long day.
+        box->setText(QString());
+    }
+    c_.Command5->setEnabled(true); // as at the window's start
+    visit_ = {.FirstOfDesign = true, .FirstDesign = false};
+    ShowPage(Page::Rating, record_);
 }
 
 } // namespace halvory

@@ -20,11 +20,11 @@ namespace halvory {
 
 class ReportOpener;
 
-// The page flow of the main window: what each button does. A "next" step reads
-// its page's boxes, runs one design stage on the record and, when the stage
-// accepts, rearranges the window for the next page (pages.h). Whatever goes
-// wrong is told in the status bar and leaves the page, the focus and the
-// record as they were:
+// The page flow of the main window: what each button does, and which page the
+// window shows. A "next" step reads its page's boxes, runs one design stage on
+// the record and, when the stage accepts, shows the next page (ShowPage, whose
+// looks are pages.h's). Whatever goes wrong is told in the status bar and
+// leaves the page, the focus and the record as they were:
 //  - a box that holds no number: the stage does not run;
 //  - a rejected choice: the stage keeps the value, the page stays;
 //  - a stage that cannot work its result out: nothing is shown or written.
@@ -42,6 +42,7 @@ protected:
 
 private:
     void ConnectButtons();
+    void ShowPage(Page page, const DesignRecord& record);
 
     void NextFromRating();
     void GuardGotFocus();
@@ -77,7 +78,9 @@ private:
     const MainControls& c_;
     DesignRecord& record_;
     ReportOpener& opener_;
+    PageLooks looks_;
     Page page_ = Page::Rating;
+    Visit visit_;
 };
 
 } // namespace halvory

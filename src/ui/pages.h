@@ -4,22 +4,26 @@
 
 #pragma once
 
+#include "engine/design_record.h"
 #include "ui/main_controls.h"
+#include "ui/page.h"
 #include "ui/twips.h"
+
+#include <array>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace halvory {
 
+class ControlIndex;
 class StatusBar;
 class TableViewer;
+struct ControlEntry;
 
-// The five pages of the main window are not widgets of their own: one fixed
-// set of controls is shown, hidden, re-captioned and moved. Each function here
-// is one such rearrangement, in the order of its steps; together they are the
-// look of every page. They compute nothing: the numbers they show were worked
-// out by a stage before.
-
+// The window's client area at start, and its outer size once the reference
+// tables are in view.
 inline constexpr QSize StartClientSize = TwipsSize(5505, 6630);
 inline constexpr QSize TablesOuterSize = TwipsSize(11500, 8000);
 
@@ -28,30 +32,56 @@ struct WindowParts {
     const MainControls& C;
     TableViewer& Viewer;
     StatusBar& Status;
+    const ControlIndex& Controls;
 };
 
 // Moves the focus to a control, unless it is hidden or disabled.
-void FocusOn(QWidget* control);
+void FocusOn(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
-// The end of the window's start: the rating page with its first status text.
-void ShowStartPage(const WindowParts& w);
+// How the window came to the page it shows, where a page's look depends on it.
+struct Visit {
+    bool FirstOfDesign = true; // the first page shown in this design
+    bool FirstDesign = true;   // no "&New" yet
+};
 
-// ">>>" on the rating page: the proposal and the fixed assumptions.
-void ShowAssumptionsPage(const WindowParts& w, double proposedTurnsPerVolt);
+// The five pages are not widgets of their own: one fixed set of controls is
+// shown, hidden, re-captioned and moved. Each page's look is data (pages.cpp):
+// the controls it shows, its focus, status text and window size, and where a
+// control's caption, place, text or spoken name differs from the control
+// table. Show applies one page's look to every control, so that a control a
+// page does not name is hidden on it and shows the control table's caption
+// and place. It computes nothing: the numbers shown come from the record.
+class PageLooks {
+public:
+    explicit PageLooks(const WindowParts& parts);
 
-// "<<<": back to the rating page, whose boxes kept their texts.
-void ShowRatingPageAgain(const WindowParts& w);
+    void Show(Page page, const DesignRecord& record, Visit visit);
 
-// ">>>" on the assumptions page: the window grows and shows the wire table.
-void ShowConductorPage(const WindowParts& w, double calculatedDiameter);
+    struct Difference;
 
-// The coated diameter accepted: the stamping table and the lamination sketch.
-void ShowWindowPage(const WindowParts& w, double requiredWindowArea);
+private:
+    // A row of the differences, resolved to its control.
+    struct Cell {
+        std::size_t Control; // position in the control index
+        const Difference* Row;
+    };
+    struct Look {
+        std::vector<bool> Shown; // by position in the control index
+        QWidget* Focus;
+        Qt::FocusReason FocusBy;
+        QString (*Status)();
+        bool Tables; // the window at its large size, with the reference tables
+        std::vector<Cell> Cells;
+    };
 
-// The window area accepted: the inductance, then the report is saved.
-void ShowResultPage(const WindowParts& w, double inductance);
+    static std::vector<bool> ShownOn(const Look& look, Visit visit);
+    void SetVisible(const std::vector<bool>& shown, bool showing) const;
+    void Restyle(const Look& look, const DesignRecord& record, Visit visit) const;
+    void Size(const Look& look);
 
-// "&New": the rating page again at the start size, every box empty.
-void ShowNewDesign(const WindowParts& w);
+    const WindowParts parts_;
+    std::array<Look, 5> looks_;
+    std::optional<bool> tables_; // the size of the page shown last
+};
 
 } // namespace halvory

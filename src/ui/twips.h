@@ -21,9 +21,6 @@ constexpr int Px(int twips) {
     const int half = TwipsPerPixel / 2;
     return twips >= 0 ? (twips + half) / TwipsPerPixel : -((-twips + half) / TwipsPerPixel);
 }
-constexpr int Twips(int pixels) {
-    return pixels * TwipsPerPixel;
-}
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};

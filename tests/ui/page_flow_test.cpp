@@ -344,6 +344,17 @@ TEST_F(PageFlowTest, BackFromTheAssumptionsLosesAChangedAssumptionButKeepsTheRat
     EXPECT_EQ(window_.Record().MaxFluxDensity, 1.0);
 }
 
+// The focus comes to the proposed turns per volt with the proposal selected,
+// so that what the designer types replaces it.
+TEST_F(PageFlowTest, TypingOnTheAssumptionsPageReplacesTheProposedTurnsPerVolt) {
+    drive_.WalkTo(Page::Assumptions);
+    ASSERT_EQ(drive_.FocusName(), "Text4");
+    drive_.Type("5");
+    EXPECT_EQ(drive_.Box("Text4")->text(), "5");
+    drive_.Click("Command11");
+    EXPECT_EQ(window_.Record().TurnsPerVolt, 5);
+}
+
 TEST_F(PageFlowTest, AChangedAssumptionReachesTheDesign) {
     drive_.WalkTo(Page::Assumptions);
     drive_.TypeInto("Text5", "1.2");

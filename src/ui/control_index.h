@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/main_controls.h"
+
+#include <QByteArray>
+
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace halvory {
+
+struct ControlEntry;
+
+// Every control on the main window's surface, the control table's and the
+// table viewer's alike, in the order they were made, under the names they
+// carry (Text9, Command4, Label2_0 ...), so that the tables of the pages and
+// of the keyboard can name them as the design does.
+class ControlIndex {
+public:
+    struct Control {
+        QWidget* Widget;
+        QByteArray Name;
+        // As the control table made it; none for the table viewer's controls,
+        // whose captions and places the viewer keeps itself.
+        const ControlEntry* Entry;
+    };
+
+    ControlIndex(const QWidget& surface, const MainControls& controls);
+
+    const std::vector<Control>& All() const { return controls_; }
+
+    // The positions in All() of the controls a name stands for: the control
+    // of that name, or the elements of an array (Label2 for Label2_0 to
+    // Label2_6). A name that stands for none is a fault of the program's own
+    // tables, found the first time the window is built: it stops the program.
+    std::vector<std::size_t> Find(std::string_view name) const;
+
+    // The one control of that name.
+    QWidget* Widget(std::string_view name) const;
+
+private:
+    std::vector<Control> controls_;
+};
+
+} // namespace halvory
