@@ -14,43 +14,45 @@ namespace halvory {
 
 ControlIndex::ControlIndex(const QWidget& surface, const MainControls& controls) {
     const std::span<const ControlEntry> table = ControlTable();
+    // The control table's controls were made first, in its order; the others,
+    // the table viewer's, are known by their own names.
+    auto entry = table.begin();
     for (QObject* child : surface.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget == nullptr || widget->objectName().isEmpty()) {
-            continue;
+        if (entry != table.end() && ControlOf(controls, *entry) == widget) {
+            controls_.push_back({widget, entry->Name, &*entry});
+            ++entry;
+        } else if (widget != nullptr && !widget->objectName().isEmpty()) {
+            controls_.push_back({widget, widget->objectName().toStdString(), nullptr});
         }
-        const auto made = std::find_if(table.begin(), table.end(), [&](const ControlEntry& entry) {
-            return ControlOf(controls, entry) == widget;
-        });
-        controls_.push_back(
-            {widget, widget->objectName().toLatin1(), made != table.end() ? &*made : nullptr});
+    }
+    if (entry != table.end()) {
+        qFatal("%s is not on the window's surface", entry->Name);
     }
 }
 
-std::vector<std::size_t> ControlIndex::Find(std::string_view name) const {
-    std::vector<std::size_t> found;
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const std::string_view candidate(controls_[i].Name.constData(),
-                                         static_cast<std::size_t>(controls_[i].Name.size()));
-        const bool element = candidate.size() > name.size() && candidate.starts_with(name) &&
-                             candidate[name.size()] == '_';
-        if (candidate == name || element) {
-            found.push_back(i);
-        }
-    }
-    if (found.empty()) {
+ControlIndex::Range ControlIndex::Find(std::string_view name) const {
+    const auto standsFor = [name](const Control& control) {
+        const std::string_view candidate = control.Name;
+        return candidate == name || (candidate.size() > name.size() &&
+                                     candidate[name.size()] == '_' && candidate.starts_with(name));
+    };
+    const auto first = std::find_if(controls_.begin(), controls_.end(), standsFor);
+    if (first == controls_.end()) {
         qFatal("The window has no control named %.*s", static_cast<int>(name.size()), name.data());
     }
-    return found;
+    const auto end = std::find_if_not(first, controls_.end(), standsFor);
+    return {static_cast<std::size_t>(first - controls_.begin()),
+            static_cast<std::size_t>(end - first)};
 }
 
 QWidget* ControlIndex::Widget(std::string_view name) const {
-    const std::vector<std::size_t> found = Find(name);
-    if (found.size() != 1) {
+    const Range found = Find(name);
+    if (found.Count != 1) {
         qFatal("%.*s names %zu controls, not one", static_cast<int>(name.size()), name.data(),
-               found.size());
+               found.Count);
     }
-    return controls_[found.front()].Widget;
+    return controls_[found.First].Widget;
 }
 
 } // namespace halvory

@@ -6,8 +6,7 @@
 
 #include "ui/main_controls.h"
 
-#include <QByteArray>
-
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +24,7 @@ class ControlIndex {
 public:
     struct Control {
         QWidget* Widget;
-        QByteArray Name;
+        std::string Name;
         // As the control table made it; none for the table viewer's controls,
         // whose captions and places the viewer keeps itself.
         const ControlEntry* Entry;
@@ -35,11 +34,16 @@ public:
 
     const std::vector<Control>& All() const { return controls_; }
 
-    // The positions in All() of the controls a name stands for: the control
-    // of that name, or the elements of an array (Label2 for Label2_0 to
-    // Label2_6). A name that stands for none is a fault of the program's own
-    // tables, found the first time the window is built: it stops the program.
-    std::vector<std::size_t> Find(std::string_view name) const;
+    // Where in All() the controls a name stands for lie: the control of that
+    // name, or the elements of an array, made one after another (Label2 for
+    // Label2_0 to Label2_6). A name that stands for none is a fault of the
+    // program's own tables, found the first time the window is built: it stops
+    // the program.
+    struct Range {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+    };
+    Range Find(std::string_view name) const;
 
     // The one control of that name.
     QWidget* Widget(std::string_view name) const;

@@ -58,13 +58,13 @@ void ConnectKeyboard(const ControlIndex& controls, DefaultButton& enter) {
             QObject::connect(button, &QPushButton::clicked, &enter, [next] { FocusOn(next); });
         }
     }
-    const auto chained = [](const QWidget* box) {
-        return std::any_of(
-            std::begin(EnterChains), std::end(EnterChains),
-            [box](const EnterLink& link) { return box->objectName() == QLatin1String(link.Box); });
+    const auto chained = [](const ControlIndex::Control& control) {
+        return std::any_of(std::begin(EnterChains), std::end(EnterChains),
+                           [&](const EnterLink& link) { return control.Name == link.Box; });
     };
     for (const ControlIndex::Control& control : controls.All()) {
-        if (auto* box = qobject_cast<QLineEdit*>(control.Widget); box != nullptr && !chained(box)) {
+        auto* box = qobject_cast<QLineEdit*>(control.Widget);
+        if (box != nullptr && !chained(control)) {
             enter.WatchBox(box);
         }
         auto* button = qobject_cast<QPushButton*>(control.Widget);

@@ -317,9 +317,9 @@ PageLooks::PageLooks(const WindowParts& parts) : parts_(parts) {
         Look& look = looks_.at(static_cast<std::size_t>(own.Which));
         look.Shown.assign(index.All().size(), false);
         for (const std::string_view name : Names(own.Shown)) {
-            for (const std::size_t i : index.Find(name)) {
-                look.Shown[i] = true;
-            }
+            const ControlIndex::Range found = index.Find(name);
+            std::fill_n(look.Shown.begin() + static_cast<std::ptrdiff_t>(found.First), found.Count,
+                        true);
         }
         look.Focus = own.Focus != nullptr ? index.Widget(own.Focus) : nullptr;
         look.FocusBy = own.FocusBy;
@@ -327,7 +327,7 @@ PageLooks::PageLooks(const WindowParts& parts) : parts_(parts) {
         look.Tables = own.Tables;
     }
     for (const Difference& row : Differences) {
-        const std::size_t i = index.Find(row.Control).front();
+        const std::size_t i = index.Find(row.Control).First;
         if (index.All()[i].Entry == nullptr) {
             qFatal("%s is not a control of the control table", row.Control);
         }
