@@ -355,6 +355,7 @@ TEST_F(PageFlowTest, AChangedAssumptionReachesTheDesign) {
 struct RejectionCase {
     const char* Name;
     Page At;
+    const char* Nominal; // typed first, with Enter, or nothing
     const char* Box;
     const char* Text;
     const char* Status;
@@ -365,11 +366,15 @@ struct RejectionCase {
 // another value may be tried at once.
 TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
     const RejectionCase cases[] = {
-        {"nominal below required", Page::Conductor, "Text9", "0.71",
+        {"nominal below required", Page::Conductor, nullptr, "Text9", "0.71",
          "Error: Nominal diammeter of selected conductor is not valid.", "Text9"},
-        {"coated below required", Page::Conductor, "Text10", "0.74",
+        {"coated below required", Page::Conductor, "0.75", "Text10", "0.74",
          "Error: Coated diammeter of selected conductor is not valid", "Label17"},
-        {"window area too small", Page::Window, "Text7", "700",
+        // The rejected nominal stays; the coated diameter is not below it, but
+        // below the required 0.744031.
+        {"coated above a rejected nominal, below required", Page::Conductor, "0.71", "Text10",
+         "0.72", "Error: Coated diammeter of selected conductor is not valid", "Label17"},
+        {"window area too small", Page::Window, nullptr, "Text7", "700",
          "Error : Selected window area is invalid.", "Label14"},
     };
     for (const RejectionCase& c : cases) {
@@ -379,8 +384,8 @@ TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         WindowDriver drive(window);
         drive.WalkTo(c.At);
-        if (c.At == Page::Conductor && QString(c.Box) == "Text10") {
-            drive.TypeInto("Text9", "0.75");
+        if (c.Nominal != nullptr) {
+            drive.TypeInto("Text9", c.Nominal);
             drive.PressEnter();
         }
         const QStringList shownBefore = drive.ShownControls();
