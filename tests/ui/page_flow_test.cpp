@@ -322,6 +322,54 @@ TEST_F(PageFlowTest, ClearEmptiesTheRatingAndNextStillRefusesUntilTheBoxesAreFil
     EXPECT_FALSE(drive_.Shown("Text4"));
 }
 
+struct ClearCase {
+    const char* Name;
+    const char* From;                   // where the focus is when "&Clear" is pressed
+    void (*Reach)(WindowDriver& drive); // from the filled frequency box
+    void (*Press)(WindowDriver& drive);
+};
+
+// However "&Clear" is pressed, the focus ends in the voltage box: ">>>",
+// when it loses the focus to that box, does not send it on to the last
+// empty box.
+TEST_F(PageFlowTest, ClearLeavesTheFocusInTheVoltageBoxHoweverItIsPressed) {
+    const ClearCase cases[] = {
+        {"clicked", "Text3", [](WindowDriver&) {},
+         [](WindowDriver& d) {
+             d.Click("Command9");
+         }},
+        {"Enter on it", "Command9", [](WindowDriver& d) { d.PressEnter(); },
+         [](WindowDriver& d) {
+             d.PressEnter();
+         }},
+        {"Alt+C in a box", "Text3", [](WindowDriver&) {},
+         [](WindowDriver& d) {
+             d.PressAlt(Qt::Key_C);
+         }},
+        {"Alt+C on >>>", "Command5", [](WindowDriver& d) { d.PressTab(); },
+         [](WindowDriver& d) {
+             d.PressAlt(Qt::Key_C);
+         }},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        drive.TypeInto("Text1", "230");
+        drive.TypeInto("Text2", "1");
+        drive.TypeInto("Text3", "50");
+        c.Reach(drive);
+        ASSERT_EQ(drive.FocusName(), c.From);
+        c.Press(drive);
+        for (const char* box : {"Text1", "Text2", "Text3"}) {
+            EXPECT_EQ(drive.Box(box)->text(), "") << box;
+        }
+        EXPECT_EQ(drive.FocusName(), "Text1");
+        EXPECT_EQ(drive.Status(), "Enter Data in Empty Fileds");
+    }
+}
+
 TEST_F(PageFlowTest, BackFromTheAssumptionsLosesAChangedAssumptionButKeepsTheRating) {
     drive_.WalkTo(Page::Assumptions);
     drive_.TypeInto("Text5", "1.2");
@@ -476,6 +524,35 @@ TEST(PageFlowLocale, ADesignerWithADecimalCommaTypesAndReadsCommas) {
     drive.Type("725,805");
     drive.PressEnter();
     EXPECT_EQ(drive.Box("Text7")->text(), "0,731818181818182");
+}
+
+// The proposal is written as the designer's locale writes numbers, so that
+// ">>>" reads it back: 12 V and 1 A propose 23.3 turns per volt.
+TEST(PageFlowLocale, AFractionalProposalIsWrittenInTheLocaleAndReadBack) {
+    struct Case {
+        const char* Name;
+        QLocale Locale;
+        const char* Proposal;
+    };
+    for (const Case& c :
+         {Case{"en_US", AmericanEnglish(), "23.3"}, Case{"de_DE", German(), "23,3"}}) {
+        SCOPED_TRACE(c.Name);
+        LocaleScope locale(c.Locale);
+        TemporaryHome home;
+        RecordingOpener opener;
+        ShownWindow shown(opener);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        drive.TypeInto("Text1", "12");
+        drive.TypeInto("Text2", "1");
+        drive.TypeInto("Text3", "50");
+        drive.Click("Command5");
+        EXPECT_EQ(drive.Box("Text4")->text(), c.Proposal);
+        drive.Click("Command11");
+        EXPECT_TRUE(drive.Shown("Text9")) << drive.Status().toStdString();
+        EXPECT_EQ(shown.Window.Record().TurnsPerVolt, 23.3);
+        EXPECT_DOUBLE_EQ(shown.Window.Record().Turns, 279.6);
+    }
 }
 
 } // namespace
