@@ -329,27 +329,29 @@ struct ClearCase {
     void (*Press)(WindowDriver& drive);
 };
 
+void StayPut(WindowDriver&) {}
+void Tab(WindowDriver& drive) {
+    drive.PressTab();
+}
+void Enter(WindowDriver& drive) {
+    drive.PressEnter();
+}
+void AltC(WindowDriver& drive) {
+    drive.PressAlt(Qt::Key_C);
+}
+void ClickClear(WindowDriver& drive) {
+    drive.Click("Command9");
+}
+
 // However "&Clear" is pressed, the focus ends in the voltage box: ">>>",
 // when it loses the focus to that box, does not send it on to the last
 // empty box.
 TEST_F(PageFlowTest, ClearLeavesTheFocusInTheVoltageBoxHoweverItIsPressed) {
     const ClearCase cases[] = {
-        {"clicked", "Text3", [](WindowDriver&) {},
-         [](WindowDriver& d) {
-             d.Click("Command9");
-         }},
-        {"Enter on it", "Command9", [](WindowDriver& d) { d.PressEnter(); },
-         [](WindowDriver& d) {
-             d.PressEnter();
-         }},
-        {"Alt+C in a box", "Text3", [](WindowDriver&) {},
-         [](WindowDriver& d) {
-             d.PressAlt(Qt::Key_C);
-         }},
-        {"Alt+C on >>>", "Command5", [](WindowDriver& d) { d.PressTab(); },
-         [](WindowDriver& d) {
-             d.PressAlt(Qt::Key_C);
-         }},
+        {"clicked", "Text3", StayPut, ClickClear},
+        {"Enter on it", "Command9", Enter, Enter},
+        {"Alt+C in a box", "Text3", StayPut, AltC},
+        {"Alt+C on >>>", "Command5", Tab, AltC},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.Name);
