@@ -561,7 +561,7 @@ TEST(PageFlowLocale, AFractionalProposalIsWrittenInTheLocaleAndReadBack) {
         drive.Click("Command5");
         EXPECT_EQ(drive.Box("Text4")->text(), c.Proposal);
         drive.Click("Command11");
-        EXPECT_TRUE(drive.Shown("Text9")) << drive.Status().toStdString();
+        EXPECT_EQ(shown.Window.CurrentPage(), Page::Conductor) << drive.Status().toStdString();
         EXPECT_EQ(shown.Window.Record().TurnsPerVolt, 23.3);
         EXPECT_DOUBLE_EQ(shown.Window.Record().Turns, 279.6);
     }
