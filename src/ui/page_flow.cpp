@@ -23,7 +23,7 @@ namespace halvory {
 
 PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener,
                    QObject* parent)
-    : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener), looks_(parts) {
+    : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener), pages_(parts) {
     ConnectButtons();
     for (QWidget* watched : {static_cast<QWidget*>(c_.Command5), static_cast<QWidget*>(c_.Text1),
                              static_cast<QWidget*>(c_.Text2), static_cast<QWidget*>(c_.Text3)}) {
@@ -79,7 +79,7 @@ bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
 // as filled: its text is not a number, which the next step tells.
 void PageFlow::ShowPage(Page page, const DesignRecord& record) {
     page_ = page;
-    looks_.Show(page, record, visit_);
+    pages_.Show(page, record, visit_);
     visit_.FirstOfDesign = false;
 }
 

@@ -22,8 +22,8 @@ class ReportOpener;
 
 // The page flow of the main window: what each button does, and which page the
 // window shows. A "next" step reads its page's boxes, runs one design stage on
-// the record and, when the stage accepts, shows the next page (ShowPage, whose
-// looks are pages.h's). Whatever goes wrong is told in the status bar and
+// the record and, when the stage accepts, shows the next page (ShowPage, with
+// the looks of page_looks.h). Whatever goes wrong is told in the status bar and
 // leaves the page, the focus and the record as they were:
 //  - a box that holds no number: the stage does not run;
 //  - a rejected choice: the stage keeps the value, the page stays;
@@ -78,7 +78,7 @@ private:
     const MainControls& c_;
     DesignRecord& record_;
     ReportOpener& opener_;
-    PageLooks looks_;
+    Pages pages_;
     Page page_ = Page::Rating;
     Visit visit_;
 };

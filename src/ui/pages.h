@@ -7,6 +7,7 @@
 #include "engine/design_record.h"
 #include "ui/main_controls.h"
 #include "ui/page.h"
+#include "ui/page_looks.h"
 #include "ui/twips.h"
 
 #include <array>
@@ -20,7 +21,6 @@ namespace halvory {
 class ControlIndex;
 class StatusBar;
 class TableViewer;
-struct ControlEntry;
 
 // The window's client area at start, and its outer size once the reference
 // tables are in view.
@@ -38,29 +38,19 @@ struct WindowParts {
 // Moves the focus to a control, unless it is hidden or disabled.
 void FocusOn(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
-// How the window came to the page it shows, where a page's look depends on it.
-struct Visit {
-    bool FirstOfDesign = true; // the first page shown in this design
-    bool FirstDesign = true;   // no "&New" yet
-};
-
 // The five pages are not widgets of their own: one fixed set of controls is
-// shown, hidden, re-captioned and moved. Each page's look is data (pages.cpp):
-// the controls it shows, its focus, status text and window size, and where a
-// control's caption, place, text or spoken name differs from the control
-// table. Show applies one page's look to every control, so that a control a
-// page does not name is hidden on it and shows the control table's caption
-// and place. It computes nothing: the numbers shown come from the record.
-class PageLooks {
+// shown, hidden, re-captioned and moved. Show applies one page's look
+// (page_looks.h) to every control, so that a control the page does not name is
+// hidden on it and shows the control table's caption and place. It computes
+// nothing: the numbers shown come from the record.
+class Pages {
 public:
-    explicit PageLooks(const WindowParts& parts);
+    explicit Pages(const WindowParts& parts);
 
     void Show(Page page, const DesignRecord& record, Visit visit);
 
-    struct Difference;
-
 private:
-    // A row of the differences, resolved to its control.
+    // A row of the differences, found among the controls.
     struct Cell {
         std::size_t Control; // position in the control index
         const Difference* Row;
@@ -70,7 +60,7 @@ private:
         QWidget* Focus;
         Qt::FocusReason FocusBy;
         QString (*Status)();
-        bool Tables; // the window at its large size, with the reference tables
+        bool Tables;
         std::vector<Cell> Cells;
     };
 

@@ -157,6 +157,14 @@ QStringList Sorted(QStringList names) {
 }
 
 void WindowDriver::WalkTo(Page page) {
+    WalkOn(page);
+    if (window_.CurrentPage() != page) {
+        ADD_FAILURE() << "the walk stopped short of page " << static_cast<int>(page) << ": "
+                      << Status().toStdString();
+    }
+}
+
+void WindowDriver::WalkOn(Page page) {
     if (page == Page::Rating) {
         return;
     }

@@ -74,13 +74,16 @@ public:
     QString Status() const { return window_.StatusText(); }
 
     // Walks the example design from the rating page at start to the page
-    // asked for, by keys and clicks.
+    // asked for, by keys and clicks; a test fails when the window is not on
+    // that page at the end.
     void WalkTo(Page page);
 
     // Shown and in front at its centre, where a user's click would land.
     bool UserCanClick(const QWidget* control) const;
 
 private:
+    void WalkOn(Page page);
+
     MainWindow& window_;
 };
 
