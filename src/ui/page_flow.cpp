@@ -74,15 +74,15 @@ bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// ">>>" takes the focus only to give it away to the last empty rating box, so
-// its Click never runs while a box is empty. A box holding only a space counts
-// as filled: its text is not a number, which the next step tells.
 void PageFlow::ShowPage(Page page, const DesignRecord& record) {
     page_ = page;
     pages_.Show(page, record, visit_);
     visit_.FirstOfDesign = false;
 }
 
+// ">>>" takes the focus only to give it away to the last empty rating box, so
+// its Click never runs while a box is empty. A box holding only a space counts
+// as filled: its text is not a number, which the next step tells.
 void PageFlow::GuardGotFocus() {
     c_.Command5->setEnabled(AllRatingBoxesFilled());
     FocusEmptyRatingBoxes();

@@ -394,6 +394,51 @@ TEST_F(PageFlowTest, BackFromTheAssumptionsLosesAChangedAssumptionButKeepsTheRat
     EXPECT_EQ(window_.Record().MaxFluxDensity, 1.0);
 }
 
+// The rating page reads as it was reached: its heading and first caption at
+// the start, after "<<<" and after "&New" in the first design and in a later
+// one, with the help area behind it in the first design only; and the
+// assumptions page of a later design has its "Stacking Factor :" further right.
+TEST_F(PageFlowTest, TheRatingPageReadsAsItWasReached) {
+    struct Case {
+        const char* Name;
+        bool NewDesign; // "&New" from the result page first
+        bool GoneBack;  // then ">>>" and "<<<"
+        const char* Heading;
+        const char* Voltage;
+        bool HelpArea;
+        int StackingFactorLeft; // twips, on the assumptions page next
+    };
+    const Case cases[] = {
+        {"start", false, false, "Enter The Following Parameters:", "Voltage : ", true, 240},
+        {"back", false, true, "Enter The Following Parameters:", "Voltage :", true, 240},
+        {"new design", true, false, "Enter Following Parameters:", "Voltage :", false, 600},
+        {"back in the new design", true, true,
+         "Enter The Following Parameters:", "Voltage :", false, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        if (c.NewDesign) {
+            drive.WalkTo(Page::Result);
+            drive.Click("Command13");
+        }
+        if (c.GoneBack) {
+            drive.WalkTo(Page::Assumptions);
+            drive.Click("Command10");
+        }
+        ASSERT_EQ(shown.Window.CurrentPage(), Page::Rating);
+        EXPECT_EQ(drive.Label("Label7")->text(), c.Heading);
+        EXPECT_EQ(drive.Label("Label4")->text(), c.Voltage);
+        EXPECT_EQ(drive.Shown("Label3"), c.HelpArea);
+        drive.WalkTo(Page::Assumptions);
+        EXPECT_EQ(drive.Shown("Label3"), c.HelpArea);
+        EXPECT_EQ(drive.Label("Label12")->x(), Px(c.StackingFactorLeft));
+        EXPECT_EQ(drive.Label("Label7")->text(), "Following Parameters are Assumed:");
+    }
+}
+
 // The focus comes to the proposed turns per volt with the proposal selected,
 // so that what the designer types replaces it.
 TEST_F(PageFlowTest, TypingOnTheAssumptionsPageReplacesTheProposedTurnsPerVolt) {
