@@ -2,9 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/cell_number.h"
 #include "data/reference_table.h"
+#include "data/table_numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 // Nominal (bare) diameter and overall diameters over the fine, medium, thick and
 // extra-thick synthetic-enamel coverings, all in mm. "-" marks a grade the size
@@ -99,10 +103,34 @@ constexpr ReferenceTable Table{"Tabel 1 Wound Copper Wire(Synthetic Enamel)",
                                "Covering in mm|<Thick Covering in mm|<Extra Thick Covering in mm",
                                5, Cells};
 
+constexpr int ColumnCount = 5;
+
+// Every cell's number, or none for a "-"; every other cell is a diameter.
+constexpr auto Numbers = [] {
+    std::array<std::optional<double>, Cells.size()> numbers{};
+    std::transform(Cells.begin(), Cells.end(), numbers.begin(), CellNumber);
+    return numbers;
+}();
+static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, Cells.size()), [](auto i) {
+    return Numbers[i].has_value() == (Cells[i] != "-");
+}));
+
+constexpr std::size_t Index(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * ColumnCount + column);
+}
+
 } // namespace
 
 const ReferenceTable& WireTable() {
     return Table;
+}
+
+double WireNominalDiameter(int row) {
+    return *Numbers[Index(row, 0)];
+}
+
+std::optional<double> WireCoatedDiameter(int row, Covering covering) {
+    return Numbers[Index(row, static_cast<int>(covering))];
 }
 
 } // namespace halvory
