@@ -6,8 +6,8 @@
 #include "data/reference_table.h"
 #include "data/table_numbers.h"
 
-#include <algorithm>
 #include <array>
+#include <optional>
 
 // One E-I lamination a row: its number, the dimensions A to E that the sketch
 // beside the grid names, the window area and the fixing holes. The rows keep
@@ -66,7 +66,14 @@ constexpr auto WindowAreas = [] {
     }
     return areas;
 }();
-static_assert(std::ranges::all_of(WindowAreas, [](auto area) { return area.has_value(); }));
+static_assert([] {
+    for (const std::optional<double>& area : WindowAreas) {
+        if (!area) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 } // namespace
 

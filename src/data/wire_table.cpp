@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 // Nominal (bare) diameter and overall diameters over the fine, medium, thick and
 // extra-thick synthetic-enamel coverings, all in mm. "-" marks a grade the size
@@ -105,15 +104,21 @@ constexpr ReferenceTable Table{"Tabel 1 Wound Copper Wire(Synthetic Enamel)",
 
 constexpr int ColumnCount = 5;
 
-// Every cell's number, or none for a "-"; every other cell is a diameter.
+// Every cell's number, or none for a "-".
 constexpr auto Numbers = [] {
     std::array<std::optional<double>, Cells.size()> numbers{};
     std::transform(Cells.begin(), Cells.end(), numbers.begin(), CellNumber);
     return numbers;
 }();
-static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, Cells.size()), [](auto i) {
-    return Numbers[i].has_value() == (Cells[i] != "-");
-}));
+// Every cell is a diameter or "-".
+static_assert([] {
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        if (Numbers[i].has_value() != (Cells[i] != "-")) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 constexpr std::size_t Index(int row, int column) {
     return static_cast<std::size_t>((row - 1) * ColumnCount + column);
