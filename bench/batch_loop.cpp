@@ -81,11 +81,11 @@ int main() {
                     "%.17g,%.17g\n",
                     status, stamping > 0 ? StampingTable().Cell(stamping, 0).data() : "",
                     r.RatedVoltage, r.RatedCurrent, r.RatedFrequency, r.RatedVA, r.TurnsPerVolt,
-                    r.CoreFlux, r.StackingFactor, r.MaxFluxDensity, r.CurrentDensity,
-                    r.NetCoreArea, r.GrossCoreArea, r.CentralLimbWidth, r.Turns,
-                    r.CalculatedDiameter, r.ConductorArea, r.SpaceFactor, r.NominalDiameter,
-                    r.CoatedDiameter, r.RequiredWindowArea, r.SelectedWindowArea, r.IronMmf,
-                    r.Impedance, r.AirGapLength, r.AirGapCount, r.Inductance);
+                    r.CoreFlux, r.StackingFactor, r.MaxFluxDensity, r.CurrentDensity, r.NetCoreArea,
+                    r.GrossCoreArea, r.CentralLimbWidth, r.Turns, r.CalculatedDiameter,
+                    r.ConductorArea, r.SpaceFactor, r.NominalDiameter, r.CoatedDiameter,
+                    r.RequiredWindowArea, r.SelectedWindowArea, r.IronMmf, r.Impedance,
+                    r.AirGapLength, r.AirGapCount, r.Inductance);
     }
     return 0;
 }

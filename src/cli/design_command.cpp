@@ -65,7 +65,10 @@ public:
         parser_.setApplicationDescription(
             QStringLiteral("Works out a whole choke design without the window and writes its "
                            "design report, or a batch of designs from a CSV table.\nNumbers are "
-                           "written with a point in any locale."));
+                           "written with a point in any locale.\nExit status: 0 designed (every "
+                           "row of a batch), 1 not designed (a choice refused, a stage failed, "
+                           "nothing in the tables fits), 2 the options or the batch cannot be "
+                           "read, or the output cannot be written."));
         for (const FieldOption& option : FieldOptions) {
             fields_[static_cast<std::size_t>(option.Of)] = std::make_unique<QCommandLineOption>(
                 QString::fromStdString(NameOf(option.Of, Naming::Options).substr(2)),
@@ -83,7 +86,7 @@ public:
             std::fputs(Usage(parser_).toLocal8Bit().constData(), stderr);
             return UsageError;
         }
-        if (parser_.isSet(help_)) {
+        if (parser_.isSet(help_) || parser_.isSet(QStringLiteral("help-all"))) {
             std::fputs(Usage(parser_).toLocal8Bit().constData(), stdout);
             return Done;
         }

@@ -76,14 +76,17 @@ TEST(Program, HelpListsTheDesignCommandOnStandardOutput) {
         EXPECT_NE(run.Out.find("--version"), std::string::npos);
         EXPECT_EQ(run.Err, "");
     }
-    const ProgramRun design = RunHalvory({"design", "--help"});
-    EXPECT_EQ(design.ExitStatus, 0);
-    EXPECT_TRUE(design.Out.starts_with("Usage: halvory design [options]")) << design.Out;
-    for (const char* option :
-         {"--voltage", "--current", "--frequency", "--turns-per-volt", "--bmax",
-          "--current-density", "--stacking-factor", "--air-gaps", "--nominal", "--coated",
-          "--covering", "--window-area", "--format", "--output", "--batch"}) {
-        EXPECT_NE(design.Out.find(option), std::string::npos) << option;
+    for (const char* help : {"--help", "-h", "--help-all"}) {
+        const ProgramRun design = RunHalvory({"design", help});
+        EXPECT_EQ(design.ExitStatus, 0) << help;
+        EXPECT_TRUE(design.Out.starts_with("Usage: halvory design [options]")) << design.Out;
+        EXPECT_EQ(design.Err, "");
+        for (const char* option :
+             {"--voltage", "--current", "--frequency", "--turns-per-volt", "--bmax",
+              "--current-density", "--stacking-factor", "--air-gaps", "--nominal", "--coated",
+              "--covering", "--window-area", "--format", "--output", "--batch"}) {
+            EXPECT_NE(design.Out.find(option), std::string::npos) << option;
+        }
     }
 }
 
