@@ -10,6 +10,9 @@
 #include "report/number_text.h"
 #include "ui/status_texts.h"
 
+#include <string>
+#include <utility>
+
 namespace halvory::cli {
 namespace {
 
