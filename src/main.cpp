@@ -2,15 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cli/command_line.h"
 #include "report/report_opener.h"
 #include "ui/main_window.h"
 #include "version.h"
 
 #include <QApplication>
 
-// Halvory takes no arguments, reads no files and keeps no settings: it opens
-// its main window, and the program ends when the user is done with it.
+// Without arguments (or with only Qt's own window options) Halvory opens its
+// main window, and the program ends when the user is done with it. Anything
+// else is the command line, decided here before any application object is
+// made: it never starts the window system.
 int main(int argc, char* argv[]) {
+    if (!halvory::cli::OpensWindow(argc, argv)) {
+        return halvory::cli::RunCommandLine(argc, argv);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvory"));
     QApplication::setApplicationVersion(QLatin1String(halvory::Version));

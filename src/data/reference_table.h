@@ -9,7 +9,8 @@
 
 // A constant reference table that the designer reads off the grid: a title, a
 // heading string and rows of cell texts. The texts are shown exactly as
-// stored; nothing in the program parses, sorts or computes with them.
+// stored; nothing sorts or changes them. The few numbers that the command
+// line's adviser compares are read from these same texts (table_numbers.h).
 
 namespace halvory {
 

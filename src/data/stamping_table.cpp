@@ -2,9 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/cell_number.h"
 #include "data/reference_table.h"
+#include "data/table_numbers.h"
 
 #include <array>
+#include <optional>
 
 // One E-I lamination a row: its number, the dimensions A to E that the sketch
 // beside the grid names, the window area and the fixing holes. The rows keep
@@ -50,10 +53,36 @@ constexpr std::array<std::string_view, 224> Cells{
 constexpr ReferenceTable Table{"Tabel 2 E-I Stampings", "<No|<A|<B|<C|<D|<E|<Window Area|<Remark",
                                8, Cells};
 
+constexpr int ColumnCount = 8;
+constexpr int WindowAreaColumn = 6;
+constexpr int RowCount = static_cast<int>(Cells.size()) / ColumnCount;
+
+// The window area of every row, from the number its cell starts with.
+constexpr auto WindowAreas = [] {
+    std::array<std::optional<double>, RowCount> areas{};
+    for (int row = 0; row < RowCount; ++row) {
+        areas[static_cast<std::size_t>(row)] =
+            CellNumber(Cells[static_cast<std::size_t>(row * ColumnCount + WindowAreaColumn)]);
+    }
+    return areas;
+}();
+static_assert([] {
+    for (const std::optional<double>& area : WindowAreas) {
+        if (!area) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 } // namespace
 
 const ReferenceTable& StampingTable() {
     return Table;
+}
+
+double StampingWindowArea(int row) {
+    return *WindowAreas[static_cast<std::size_t>(row - 1)];
 }
 
 } // namespace halvory

@@ -2,8 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/cell_number.h"
 #include "data/reference_table.h"
+#include "data/table_numbers.h"
 
+#include <algorithm>
 #include <array>
 
 // Nominal (bare) diameter and overall diameters over the fine, medium, thick and
@@ -99,10 +102,40 @@ constexpr ReferenceTable Table{"Tabel 1 Wound Copper Wire(Synthetic Enamel)",
                                "Covering in mm|<Thick Covering in mm|<Extra Thick Covering in mm",
                                5, Cells};
 
+constexpr int ColumnCount = 5;
+
+// Every cell's number, or none for a "-".
+constexpr auto Numbers = [] {
+    std::array<std::optional<double>, Cells.size()> numbers{};
+    std::transform(Cells.begin(), Cells.end(), numbers.begin(), CellNumber);
+    return numbers;
+}();
+// Every cell is a diameter or "-".
+static_assert([] {
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        if (Numbers[i].has_value() != (Cells[i] != "-")) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+constexpr std::size_t Index(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * ColumnCount + column);
+}
+
 } // namespace
 
 const ReferenceTable& WireTable() {
     return Table;
+}
+
+double WireNominalDiameter(int row) {
+    return *Numbers[Index(row, 0)];
+}
+
+std::optional<double> WireCoatedDiameter(int row, Covering covering) {
+    return Numbers[Index(row, static_cast<int>(covering))];
 }
 
 } // namespace halvory

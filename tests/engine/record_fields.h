@@ -5,46 +5,16 @@
 #pragma once
 
 #include "engine/design_record.h"
-
-#include <array>
-#include <string_view>
+#include "engine/design_record_fields.h"
 
 // The fields of a design record, in the record's order, with their names, so
 // that a test can go over every field of a record and say which one differs.
+// They are the engine's own table of the record's fields.
 
 namespace halvory::test {
 
-struct RecordField {
-    std::string_view Name;
-    double DesignRecord::*Member;
-};
+using RecordField = DesignRecordField;
 
-inline constexpr std::array<RecordField, 25> RecordFields{{
-    {"RatedVoltage", &DesignRecord::RatedVoltage},
-    {"RatedCurrent", &DesignRecord::RatedCurrent},
-    {"RatedFrequency", &DesignRecord::RatedFrequency},
-    {"RatedVA", &DesignRecord::RatedVA},
-    {"TurnsPerVolt", &DesignRecord::TurnsPerVolt},
-    {"CoreFlux", &DesignRecord::CoreFlux},
-    {"StackingFactor", &DesignRecord::StackingFactor},
-    {"MaxFluxDensity", &DesignRecord::MaxFluxDensity},
-    {"CurrentDensity", &DesignRecord::CurrentDensity},
-    {"NetCoreArea", &DesignRecord::NetCoreArea},
-    {"GrossCoreArea", &DesignRecord::GrossCoreArea},
-    {"CentralLimbWidth", &DesignRecord::CentralLimbWidth},
-    {"Turns", &DesignRecord::Turns},
-    {"CalculatedDiameter", &DesignRecord::CalculatedDiameter},
-    {"ConductorArea", &DesignRecord::ConductorArea},
-    {"SpaceFactor", &DesignRecord::SpaceFactor},
-    {"NominalDiameter", &DesignRecord::NominalDiameter},
-    {"CoatedDiameter", &DesignRecord::CoatedDiameter},
-    {"RequiredWindowArea", &DesignRecord::RequiredWindowArea},
-    {"SelectedWindowArea", &DesignRecord::SelectedWindowArea},
-    {"IronMmf", &DesignRecord::IronMmf},
-    {"Impedance", &DesignRecord::Impedance},
-    {"AirGapLength", &DesignRecord::AirGapLength},
-    {"AirGapCount", &DesignRecord::AirGapCount},
-    {"Inductance", &DesignRecord::Inductance},
-}};
+inline constexpr const auto& RecordFields = DesignRecordFields;
 
 } // namespace halvory::test

@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/adviser.h"
+#include "cli/batch.h"
+#include "cli/byte_source.h"
+#include "cli/covering.h"
+#include "cli/csv_reader.h"
+#include "cli/design_request.h"
+#include "cli/output_sink.h"
+#include "data/reference_table.h"
+#include "engine/design_record_fields.h"
+#include "engine/design_stages.h"
+#include "engine/turns_per_volt.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Feeds any bytes to a batch as its CSV input (malformed CSV, quotes, huge
+// cells, missing and repeated columns, any number form) and checks what a
+// batch promises:
+//  - a header it refuses leaves the output untouched;
+//  - otherwise the output is its header and exactly one row for each record
+//    that follows the input's header, in order, each with 28 cells, a known
+//    status, and the exit status says whether every row was designed;
+//  - a row that cannot be read is invalid and shows no record; every other
+//    row shows 25 numbers that read back;
+//  - a designed row's record is the stages' own: the five stages, run on the
+//    inputs the row shows, give that record bit for bit; those inputs are the
+//    input row's cells or the defaults; a wire or a stamping left open is the
+//    adviser's, and the stamping named is the one chosen or matched.
+//
+// The checks read the input and the output with their own simple means where
+// they can, so that they do not lean on what they check.
+
+namespace {
+
+using namespace halvory;
+using namespace halvory::cli;
+
+[[noreturn]] void Broken(const char* what) {
+    std::fprintf(stderr, "the batch broke a promise: %s\n", what);
+    std::abort();
+}
+
+void Check(bool holds, const char* what) {
+    if (!holds) {
+        Broken(what);
+    }
+}
+
+bool Same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The whole text as a number by strtod (the fuzzer runs in the C locale).
+std::optional<double> Strtod(std::string_view text) {
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (copy.empty() || end != copy.c_str() + copy.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<CsvRecord> Records(std::string_view bytes) {
+    MemorySource source(bytes);
+    CsvReader reader(source);
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    while (reader.Next(record) == CsvReader::Result::Record) {
+        record.Cells.resize(record.CellCount);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The field of each input column, as the header names it.
+std::vector<std::optional<Field>> Columns(const CsvRecord& header) {
+    std::vector<std::optional<Field>> columns;
+    for (std::size_t i = 0; i < header.CellCount; ++i) {
+        std::string_view name = header.Cell(i);
+        if (i == 0 && name.starts_with("\xEF\xBB\xBF")) {
+            name.remove_prefix(3);
+        }
+        columns.push_back(FieldOfColumn(Trimmed(name)));
+    }
+    return columns;
+}
+
+class InputRow {
+public:
+    InputRow(const CsvRecord& row, const std::vector<std::optional<Field>>& columns) {
+        for (std::size_t i = 0; i < columns.size() && i < row.CellCount; ++i) {
+            texts_[static_cast<std::size_t>(*columns[i])] = Trimmed(row.Cell(i));
+        }
+    }
+
+    std::string_view Text(Field field) const { return texts_[static_cast<std::size_t>(field)]; }
+
+    // The cell's number, or the default where it is empty.
+    void CheckShown(Field field, double shown, double byDefault) const {
+        if (Text(field).empty()) {
+            Check(Same(shown, byDefault), "an empty cell takes the default");
+        } else {
+            const std::optional<double> read = Strtod(Text(field));
+            Check(read && Same(*read, shown), "a designed row shows its input as given");
+        }
+    }
+
+private:
+    std::array<std::string_view, FieldCount> texts_{};
+};
+
+void CheckDesigned(const DesignRecord& shown, std::string_view stamping, const InputRow& in) {
+    DesignRecord r;
+    Check(ProposeTurnsPerVolt(r, shown.RatedVoltage, shown.RatedCurrent, shown.RatedFrequency)
+              .Accepted(),
+          "the rating is accepted");
+    const std::optional<double> proposal = SelectTurnsPerVolt(r.RatedVA);
+    Check(proposal || !in.Text(Field::TurnsPerVolt).empty(),
+          "above 1000 VA a row is designed only with its turns per volt");
+    Check(SizeCoreAndWinding(r, shown.TurnsPerVolt, shown.MaxFluxDensity, shown.StackingFactor,
+                             shown.CurrentDensity, shown.AirGapCount)
+              .Accepted(),
+          "the sizing is accepted");
+    Check(AcceptNominalDiameter(r, shown.NominalDiameter).Accepted(), "the nominal is accepted");
+    Check(AcceptCoatedDiameter(r, shown.CoatedDiameter).Accepted(), "the coated is accepted");
+    Check(AcceptWindowArea(r, shown.SelectedWindowArea).Accepted(), "the window is accepted");
+    for (const DesignRecordField& field : DesignRecordFields) {
+        Check(Same(r.*field.Member, shown.*field.Member), "a designed record is the stages' own");
+    }
+
+    in.CheckShown(Field::Voltage, shown.RatedVoltage, 0);
+    in.CheckShown(Field::Current, shown.RatedCurrent, 0);
+    in.CheckShown(Field::Frequency, shown.RatedFrequency, 0);
+    in.CheckShown(Field::TurnsPerVolt, shown.TurnsPerVolt, proposal.value_or(0));
+    in.CheckShown(Field::MaxFluxDensity, shown.MaxFluxDensity, 1.0);
+    in.CheckShown(Field::CurrentDensity, shown.CurrentDensity, 2.3);
+    in.CheckShown(Field::StackingFactor, shown.StackingFactor, 0.9);
+    in.CheckShown(Field::AirGapCount, shown.AirGapCount, 2);
+    if (const std::string_view covering = in.Text(Field::Covering); !covering.empty()) {
+        const std::optional<Covering> grade = CoveringNamed(covering);
+        Check(grade.has_value(), "a designed row's covering is one of the four");
+        const std::optional<WireChoice> wire = AdviseWire(r.CalculatedDiameter, *grade);
+        Check(wire && Same(wire->NominalDiameter, shown.NominalDiameter) &&
+                  Same(wire->CoatedDiameter, shown.CoatedDiameter),
+              "a wire left open is the adviser's");
+    } else {
+        in.CheckShown(Field::NominalDiameter, shown.NominalDiameter, 0);
+        in.CheckShown(Field::CoatedDiameter, shown.CoatedDiameter, 0);
+    }
+    std::optional<int> row;
+    if (in.Text(Field::WindowArea).empty()) {
+        row = AdviseStamping(r.RequiredWindowArea);
+        Check(row && Same(StampingWindowArea(*row), shown.SelectedWindowArea),
+              "a lamination left open is the adviser's");
+    } else {
+        in.CheckShown(Field::WindowArea, shown.SelectedWindowArea, 0);
+        row = MatchStamping(shown.SelectedWindowArea);
+    }
+    Check(stamping == (row ? StampingTable().Cell(*row, 0) : std::string_view()),
+          "the stamping named is the one chosen or matched");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    MemorySource source(input);
+    MemoryOutput output;
+    const BatchResult result = RunBatch(source, output);
+
+    const std::vector<CsvRecord> in = Records(input);
+    if (result.Status == UsageError) {
+        Check(output.Bytes.empty() && !output.Finished, "a refused batch writes nothing");
+        Check(!result.Error.empty(), "a refused batch says why");
+        return 0;
+    }
+    Check(!in.empty(), "a batch that is read has a header");
+    Check(output.Finished, "a batch that is read is finished");
+    const std::vector<std::optional<Field>> columns = Columns(in.front());
+    for (const std::optional<Field>& column : columns) {
+        Check(column.has_value(), "a batch that is read names only known columns");
+    }
+
+    const std::vector<CsvRecord> out = Records(output.Bytes);
+    Check(out.size() == in.size(), "one output row for each input row, and the header");
+    std::string header;
+    AppendOutputHeader(header);
+    Check(output.Bytes.starts_with(header), "the output starts with its header");
+    bool allDesigned = true;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        const CsvRecord& row = out[i];
+        Check(row.Problem.empty() && row.CellCount == 28, "an output row has 28 cells");
+        const std::string_view status = row.Cell(0);
+        Check(status == "designed" || status == "refused" || status == "failed" ||
+                  status == "invalid",
+              "an output row has a known status");
+        allDesigned = allDesigned && status == "designed";
+        const bool unreadable = !in[i].Problem.empty() || in[i].CellCount != columns.size();
+        Check(!unreadable || status == "invalid", "a row that cannot be read is invalid");
+        Check((status == "designed") == row.Cell(2).empty(), "a row not designed says why");
+        DesignRecord shown;
+        for (std::size_t f = 0; f < DesignRecordFields.size(); ++f) {
+            const std::string_view cell = row.Cell(3 + f);
+            if (status == "invalid") {
+                Check(cell.empty(), "an invalid row shows no record");
+                continue;
+            }
+            const std::optional<double> value = Strtod(cell);
+            Check(value.has_value(), "a record's numbers read back");
+            shown.*DesignRecordFields[f].Member = *value;
+        }
+        if (status == "designed") {
+            CheckDesigned(shown, row.Cell(1), InputRow(in[i], columns));
+        }
+    }
+    Check((result.Status == Done) == allDesigned,
+          "the exit status tells whether all were designed");
+    return 0;
+}

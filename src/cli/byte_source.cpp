@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/byte_source.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace halvory::cli {
+
+FileSource::FileSource(const std::string& path) {
+    if (path == "-") {
+        fd_ = STDIN_FILENO;
+        return;
+    }
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    owned_ = fd_ >= 0;
+    error_ = fd_ < 0 ? errno : 0;
+}
+
+FileSource::~FileSource() {
+    if (owned_) {
+        ::close(fd_);
+    }
+}
+
+std::ptrdiff_t FileSource::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) {
+            return got;
+        }
+        if (errno != EINTR) {
+            error_ = errno;
+            return -1;
+        }
+    }
+}
+
+std::string FileSource::ErrorText() const {
+    return std::strerror(error_);
+}
+
+std::ptrdiff_t MemorySource::Read(char* buffer, std::size_t size) {
+    const std::size_t count = std::min(size, bytes_.size());
+    std::copy_n(bytes_.data(), count, buffer);
+    bytes_.remove_prefix(count);
+    return static_cast<std::ptrdiff_t>(count);
+}
+
+} // namespace halvory::cli

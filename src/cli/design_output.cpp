@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/design_output.h"
+
+#include "cli/covering.h"
+#include "cli/exchange_number.h"
+#include "data/reference_table.h"
+#include "engine/design_record_fields.h"
+#include "report/design_report.h"
+
+namespace halvory::cli {
+namespace {
+
+constexpr int StampingNumberColumn = 0;
+constexpr int StampingAreaColumn = 6;
+constexpr int NominalColumn = 0;
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char Hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += Hex[(c >> 4) & 0xf];
+            out += Hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// The row 1 window area ends with a space; the line does not.
+std::string_view WithoutTrailingSpaces(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+} // namespace
+
+std::string DesignText(const DesignOutcome& outcome) {
+    return DesignReportText(outcome.Record).toStdString();
+}
+
+std::string DesignJson(const DesignOutcome& outcome) {
+    std::string out = "{\n  \"record\": {\n";
+    for (std::size_t i = 0; i < DesignRecordFields.size(); ++i) {
+        out += "    ";
+        AppendJsonString(out, DesignRecordFields[i].Name);
+        out += ": ";
+        AppendExchangeNumber(out, outcome.Record.*DesignRecordFields[i].Member);
+        out += i + 1 < DesignRecordFields.size() ? ",\n" : "\n";
+    }
+    out += "  },\n  \"stamping\": ";
+    if (outcome.StampingRow) {
+        AppendJsonString(out, StampingNumber(outcome));
+    } else {
+        out += "null";
+    }
+    out += ",\n  \"wire\": ";
+    if (const auto& wire = outcome.Wire) {
+        out += "{\"nominal\": ";
+        AppendExchangeNumber(out, wire->NominalDiameter);
+        out += ", \"coated\": ";
+        AppendExchangeNumber(out, wire->CoatedDiameter);
+        out += ", \"covering\": ";
+        AppendJsonString(out, CoveringName(wire->Grade));
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += "\n}\n";
+    return out;
+}
+
+std::string AdvisedChoice(const DesignOutcome& outcome) {
+    std::string line;
+    if (outcome.WireAdvised && outcome.Wire) {
+        const WireChoice& wire = *outcome.Wire;
+        line += "wire ";
+        line += WireTable().Cell(wire.Row, NominalColumn);
+        line += " mm, ";
+        line += CoveringName(wire.Grade);
+        line += " covering ";
+        line += WireTable().Cell(wire.Row, static_cast<int>(wire.Grade));
+        line += " mm";
+    }
+    if (outcome.StampingAdvised && outcome.StampingRow) {
+        line += line.empty() ? "" : "; ";
+        line += "stamping ";
+        line += StampingNumber(outcome);
+        line += ", ";
+        line +=
+            WithoutTrailingSpaces(StampingTable().Cell(*outcome.StampingRow, StampingAreaColumn));
+    }
+    return line;
+}
+
+std::string_view StampingNumber(const DesignOutcome& outcome) {
+    if (!outcome.StampingRow) {
+        return {};
+    }
+    return StampingTable().Cell(*outcome.StampingRow, StampingNumberColumn);
+}
+
+} // namespace halvory::cli

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "report/report_file.h"
+
+#include <QFile>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// Where the command line's output goes: standard output, or the file that
+// --output names. A file is replaced atomically: nothing of the new output is
+// seen at its path before Finish(), and output that is never finished leaves
+// whatever stood there untouched. Only a path that is no regular file (a
+// device such as /dev/null, a pipe) is written straight to, since it can
+// neither be replaced nor be half written.
+
+namespace halvory::cli {
+
+class OutputSink {
+public:
+    virtual ~OutputSink() = default;
+    virtual bool Write(std::string_view bytes) = 0;
+    // Everything written, in place at once.
+    virtual bool Finish() = 0;
+    // After a failure: where and why.
+    virtual std::string ErrorText() const = 0;
+};
+
+class StandardOutput final : public OutputSink {
+public:
+    bool Write(std::string_view bytes) override;
+    bool Finish() override;
+    std::string ErrorText() const override;
+
+private:
+    int error_ = 0;
+};
+
+// Keeps everything in memory, for a caller that looks at it afterwards.
+class MemoryOutput final : public OutputSink {
+public:
+    bool Write(std::string_view bytes) override {
+        Bytes += bytes;
+        return true;
+    }
+    bool Finish() override {
+        Finished = true;
+        return true;
+    }
+    std::string ErrorText() const override { return {}; }
+
+    std::string Bytes;
+    bool Finished = false;
+};
+
+class OutputFile final : public OutputSink {
+public:
+    // Starts the file that will replace the one at the path.
+    bool Open(const QString& path);
+
+    bool Write(std::string_view bytes) override;
+    bool Finish() override;
+    std::string ErrorText() const override;
+
+private:
+    QString path_;
+    bool direct_ = false;
+    SavedReportFile replacement_; // QSaveFile, flushed before it is committed
+    QFile device_;
+};
+
+} // namespace halvory::cli

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "cli/adviser.h"
+#include "cli/design_request.h"
+#include "engine/design_record.h"
+
+#include <optional>
+#include <string>
+
+// One whole design without the window: the window's five stages run one after
+// another on a fresh record with what the request gives, with the adviser's
+// choices where it leaves the wire or the lamination open. A stage that
+// refuses a choice or cannot work its result out ends the design there, with
+// the words the window's status bar would show for it.
+
+namespace halvory::cli {
+
+enum class DesignStatus {
+    Designed, // all five stages accepted
+    Refused,  // a choice was below what the design needs, or none in the tables reaches it
+    Failed,   // a stage could not work its result out
+    Invalid,  // what was given cannot be designed at all (no turns per volt above 1000 VA)
+};
+
+struct DesignOutcome {
+    DesignStatus Status = DesignStatus::Invalid;
+    DesignRecord Record; // as the stages left it
+    // The adviser's wire, or the table's row of the wire given by hand.
+    std::optional<WireChoice> Wire;
+    bool WireAdvised = false;
+    // Likewise the stamping (its row, from 1).
+    std::optional<int> StampingRow;
+    bool StampingAdvised = false;
+    std::string Message; // unless designed: one line for the designer
+};
+
+DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming);
+
+} // namespace halvory::cli
