@@ -39,7 +39,7 @@ struct Place {
 // What assistive technology says of a control: its name, what it is to a
 // designer, and a description of what it is for. A label without them is
 // known by its caption; Label15 and Text7, whose meaning follows the page,
-// are named by the pages' looks (pages.cpp).
+// are named by the pages' looks (page_looks.cpp).
 struct Spoken {
     const char* Name = nullptr;
     const char* Description = nullptr;

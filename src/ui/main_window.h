@@ -27,14 +27,14 @@ class TableViewer;
 //
 // It is a wizard of five pages (page.h) that are not widgets of their own: one
 // fixed set of controls, made from the control table (control_table.cpp), is
-// shown, hidden, re-captioned and moved by each page's look (pages.cpp). The
-// window never computes: each step of the page flow (page_flow.cpp) reads the
-// page's boxes, runs one stage of the design on the window's one DesignRecord,
-// and shows the next page or tells what went wrong. Every prompt and message
-// goes to the "info" panel of the status bar; there are no message boxes.
-// Tab and Enter follow the keyboard's tables (keyboard.cpp); F1, a double-click
-// on the bare surface and the help area open the help window, and closing the
-// window shows the disclaimer, whose click ends the program.
+// shown, hidden, re-captioned and moved by each page's look (page_looks.cpp).
+// The window never computes: each step of the page flow (page_flow.cpp) reads
+// the page's boxes, runs one stage of the design on the window's one
+// DesignRecord, and shows the next page or tells what went wrong. Every prompt
+// and message goes to the "info" panel of the status bar; there are no message
+// boxes. Tab and Enter follow the keyboard's tables (keyboard.cpp); F1, a
+// double-click on the bare surface and the help area open the help window, and
+// closing the window shows the disclaimer, whose click ends the program.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
