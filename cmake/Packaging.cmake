@@ -4,10 +4,11 @@
 
 # Installing Halvory and packaging it as a .deb.
 #
-# `cmake --install` puts the program, its desktop entry, its AppStream metainfo
-# and its icon (the SVG and the PNG renderings the windows are built with, see
-# src/ui/icons/render) where the desktop looks for them. `cpack -G DEB`
-# packages exactly those files; packaging/check-deb checks the package.
+# `cmake --install` puts the program, its desktop entry, its AppStream metainfo,
+# its icon (the SVG and the PNG renderings the windows are built with, see
+# src/ui/icons/render) and its manual page where the desktop and man look for
+# them. `cpack -G DEB` packages exactly those files; packaging/check-deb checks
+# the package.
 #
 # Halvory has no web home of its own. AppStream wants a reverse-domain ID and
 # web addresses for the screenshots, so both stand on the example.org domain,
@@ -24,12 +25,15 @@ set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
 configure_file(${packaging_dir}/${HALVORY_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${HALVORY_APP_ID}.metainfo.xml @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/docs/halvory.1.in ${PROJECT_BINARY_DIR}/docs/halvory.1 @ONLY)
 
 install(TARGETS halvory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
 install(FILES ${packaging_dir}/${HALVORY_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${HALVORY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
+install(FILES ${PROJECT_BINARY_DIR}/docs/halvory.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT Runtime)
 set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/icons)
 install(FILES ${icons_dir}/halvory.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT Runtime)
