@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace halvory {
 namespace {
@@ -124,10 +125,14 @@ QStringList DateShapes(const QLocale& locale) {
 
 } // namespace
 
-StatusBar::StatusBar(QWidget* parent)
+QDateTime StatusBar::SystemClock() {
+    return QDateTime::currentDateTime();
+}
+
+StatusBar::StatusBar(QWidget* parent, Clock clock)
     : QStatusBar(parent), Time(Panel(QStringLiteral("time"), this)),
       Date(Panel(QStringLiteral("date"), this)), Info(Panel(QStringLiteral("info"), this)),
-      clock_(new QTimer(this)) {
+      now_(std::move(clock)), clock_(new QTimer(this)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false); // the window has a fixed size
     // A narrow face, so that every status text of the narrow first pages
@@ -192,7 +197,7 @@ void StatusBar::FitStatusText() {
 }
 
 void StatusBar::ShowClock() {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = now_();
     const QLocale locale;
     Time->setText(locale.toString(now.time(), QLocale::ShortFormat));
     Date->setText(locale.toString(now.date(), QLocale::ShortFormat));

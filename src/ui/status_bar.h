@@ -4,7 +4,10 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QStatusBar>
+
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -20,11 +23,15 @@ namespace halvory {
 // every fixed text of the program whole, on the narrow first pages too; a
 // longer one (a stage's explanation, a long report path) ends in "…" and is
 // shown whole as the panel's tool tip. Each status text is told to assistive
-// technology as it is set, whole.
+// technology as it is set, whole. The clock panels read the time from the
+// clock they are given, the system's unless a test gives its own.
 class StatusBar final : public QStatusBar {
     Q_OBJECT
 public:
-    explicit StatusBar(QWidget* parent = nullptr);
+    using Clock = std::function<QDateTime()>;
+    static QDateTime SystemClock();
+
+    explicit StatusBar(QWidget* parent = nullptr, Clock clock = SystemClock);
 
     void SetStatusText(const QString& text);
     QString StatusText() const;
@@ -42,6 +49,7 @@ private:
     void FitStatusText();
 
     QString text_;
+    const Clock now_;
     QTimer* const clock_;
 };
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -57,7 +58,7 @@ TEST(ExampleDesign, WalksThroughAllFiveStages) {
     EXPECT_EQ(r.NominalDiameter, 0.71);
     EXPECT_TRUE(AcceptNominalDiameter(r, 0.75).Accepted());
 
-    // Above the nominal diameter but below the calculated one.
+    // Below the calculated diameter, and below the nominal one as well.
     EXPECT_TRUE(AcceptCoatedDiameter(r, 0.74).Rejected());
     ExpectFields(r, {{&R::CoatedDiameter, 0.74},
                      {&R::ConductorArea, 0.434783, Six},
@@ -172,8 +173,8 @@ TEST(ResetDesign, ZeroesEveryField) {
 }
 
 // Each check accepts a value equal to what it compares with, and rejects the
-// next smaller double.
-TEST(Checks, AcceptEqualityAndRejectAnythingSmaller) {
+// next smaller double and a NaN, which is neither smaller nor larger.
+TEST(Checks, AcceptEqualityAndRejectAnythingSmallerOrNotANumber) {
     const DesignRecord sized = ExampleSized();
     const double calculated = sized.CalculatedDiameter;
     const DesignRecord wound = ExampleWound();
@@ -181,6 +182,14 @@ TEST(Checks, AcceptEqualityAndRejectAnythingSmaller) {
     const auto below = [](double x) {
         return std::nextafter(x, 0.0);
     };
+    // The nominal diameter stays in the record when it is rejected, and the
+    // coated diameter is compared with it all the same.
+    const auto nominalRejected = [&](double nominal) {
+        DesignRecord r = sized;
+        EXPECT_TRUE(AcceptNominalDiameter(r, nominal).Rejected());
+        return r;
+    };
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
     struct Case {
         const char* Name;
@@ -199,8 +208,17 @@ TEST(Checks, AcceptEqualityAndRejectAnythingSmaller) {
          AcceptCoatedDiameter, calculated, true},
         {"coated just below calculated", Wound(sized, calculated, 0.808), AcceptCoatedDiameter,
          below(calculated), false},
+        // Not below the nominal diameter: only the calculated one rejects it.
+        {"coated above a rejected nominal, just below calculated", nominalRejected(0.71),
+         AcceptCoatedDiameter, below(calculated), false},
+        {"coated equal to calculated, above a rejected nominal", nominalRejected(0.71),
+         AcceptCoatedDiameter, calculated, true},
         {"window area equal to required", wound, AcceptWindowArea, required, true},
         {"window area just below required", wound, AcceptWindowArea, below(required), false},
+        {"nominal NaN", sized, AcceptNominalDiameter, NaN, false},
+        {"coated NaN", Wound(sized, 0.75, 0.808), AcceptCoatedDiameter, NaN, false},
+        {"coated after a NaN nominal", nominalRejected(NaN), AcceptCoatedDiameter, 0.808, false},
+        {"window area NaN", wound, AcceptWindowArea, NaN, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -4,13 +4,17 @@
 
 #include "engine/design_record.h"
 #include "engine/example_design.h"
+#include "engine/record_fields.h"
 #include "report/design_report.h"
+#include "report/number_text.h"
 #include "report/report_fixture.h"
 #include "support/test_support.h"
 
 #include <QByteArray>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace halvory::test {
 namespace {
@@ -23,6 +27,28 @@ TEST(DesignReportText, OfTheExampleDesignIsTheFixtureByteForByte) {
     const LocaleScope locale(CLocale());
     EXPECT_EQ(DesignReportText(ExampleFinished()).toStdString(),
               ExampleReportFixture().toStdString());
+}
+
+// 110 V, 0.6 A, 60 Hz, Bmax 1.2, stacking factor 0.92, 2.5 A/mm^2, three air
+// gaps, the 0.56 mm wire coated to 0.635 mm and lamination no. 31: no two of
+// its fields are alike, as the example's flux and net core area are (Bmax 1),
+// so a line fed by the wrong field shows.
+DesignRecord EveryFieldDifferent() {
+    const Assumptions assumed{
+        .MaxFluxDensity = 1.2, .StackingFactor = 0.92, .CurrentDensity = 2.5, .AirGapCount = 3};
+    return Finished(Wound(Sized(110, 0.6, 60, assumed), 0.56, 0.635), 370.463);
+}
+
+TEST(DesignReportText, OfADesignWhoseFieldsAllDifferIsItsFixtureByteForByte) {
+    const LocaleScope locale(CLocale());
+    const DesignRecord record = EveryFieldDifferent();
+    std::set<QString> values;
+    for (const RecordField& field : RecordFields) {
+        EXPECT_TRUE(values.insert(NumberToText(record.*field.Member)).second)
+            << field.Name << " prints as another field does";
+    }
+    EXPECT_EQ(DesignReportText(record).toStdString(),
+              ReportFixture("every_field_different_report.txt").toStdString());
 }
 
 TEST(DesignReportText, IsThirtyOneAsciiLinesEachEndingInCrLf) {

@@ -10,15 +10,20 @@
 
 #include <gtest/gtest.h>
 
-// The hand-written report of the example design, as its exact bytes, and a
-// report cut into its lines.
+// Hand-written reports, as their exact bytes, and a report cut into its lines.
 
 namespace halvory::test {
 
-inline QByteArray ExampleReportFixture() {
-    QFile file(QStringLiteral(HALVORY_REPORT_FIXTURES "/example_design_report.txt"));
+// The exact bytes of fixtures/NAME.
+inline QByteArray ReportFixture(const char* name) {
+    QFile file(QStringLiteral(HALVORY_REPORT_FIXTURES "/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return file.readAll();
+}
+
+// The report of the example design.
+inline QByteArray ExampleReportFixture() {
+    return ReportFixture("example_design_report.txt");
 }
 
 // The lines of a report without their CR LF; nothing follows the last one.

@@ -55,10 +55,32 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t otherwise) {
     return text != nullptr ? std::strtoull(text, nullptr, 10) : otherwise;
 }
 
+// Who wrote each entry box's text last: the user, whose last edit the box
+// still holds, or the program (a proposal, a result, a box emptied).
+class BoxAuthors {
+public:
+    explicit BoxAuthors(const MainWindow& window) {
+        for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+            QObject::connect(box, &QLineEdit::textEdited, &context_,
+                             [this, box](const QString& text) { typed_[box] = text; });
+        }
+    }
+
+    bool TypedByUser(const QLineEdit* box) const {
+        const auto typed = typed_.find(box);
+        return typed != typed_.end() && typed->second == box->text();
+    }
+
+private:
+    QObject context_; // ends the connections with the monkey
+    std::map<const QLineEdit*, QString> typed_;
+};
+
 class Monkey {
 public:
     Monkey(MainWindow& window, RecordingOpener& opener, std::uint64_t seed)
-        : window_(&window), opener_(opener), drive_(std::in_place, window), random_(seed) {}
+        : window_(&window), opener_(opener), drive_(std::in_place, window), authors_(window),
+          random_(seed) {}
 
     // One random action of a user; returns what it was, for the replay log.
     QString Act();
@@ -95,6 +117,7 @@ private:
     MainWindow* window_;
     RecordingOpener& opener_;
     std::optional<WindowDriver> drive_;
+    BoxAuthors authors_;
     std::mt19937_64 random_;
     Page page_ = Page::Rating;
     bool helpAreaGone_ = false;
@@ -225,7 +248,8 @@ QString Monkey::DesignerStep() {
             ++events_;
             return QStringLiteral("designer: <<<");
         }
-        // Boxes the monkey typed garbage into get a sound value again.
+        // Boxes the monkey typed garbage into get a sound value again; what
+        // the program proposed stays as it is, so that ">>>" reads it.
         const std::array<std::pair<const char*, double>, 5> sound{{{"Text4", 4},
                                                                    {"Text5", Between(0.8, 1.4)},
                                                                    {"Text6", 2.3},
@@ -233,7 +257,8 @@ QString Monkey::DesignerStep() {
                                                                    {"Text11", 2}}};
         for (const auto& [box, value] : sound) {
             const QString name = QLatin1String(box);
-            if (!TextToNumber(drive_->Box(name)->text()) &&
+            if (authors_.TypedByUser(drive_->Box(name)) &&
+                !TextToNumber(drive_->Box(name)->text()) &&
                 drive_->UserCanClick(drive_->Box(name))) {
                 drive_->TypeInto(name, NumberToText(value));
                 events_ += 4;
@@ -244,7 +269,9 @@ QString Monkey::DesignerStep() {
         return QStringLiteral("designer: >>>");
     }
     case Page::Conductor: {
-        const double nominal = Shown("Label15") * Between(0.95, 1.3);
+        // A design without current needs a diameter of 0, which any wire passes.
+        const double required = Shown("Label15");
+        const double nominal = (required > 0 ? required : 0.5) * Between(0.95, 1.3);
         QString done = TypeNumber("Text9", nominal);
         if (page_ == Page::Conductor) {
             done += QStringLiteral("; ") + TypeNumber("Text10", nominal * Between(0.98, 1.2));
@@ -368,6 +395,16 @@ bool Monkey::Holds(QString& why) {
     helpAreaGone_ = helpAreaGone_ || page_ == Page::Conductor;
     if (!ShowsItsRecord(*window_, page_, why)) {
         return false;
+    }
+    // A box the program filled holds a number as the designer's locale
+    // writes it, or nothing: what it proposed, ">>>" must read back.
+    for (const QLineEdit* box : window_->findChildren<const QLineEdit*>()) {
+        const QString text = box->text();
+        if (!authors_.TypedByUser(box) && !text.isEmpty() && !TextToNumber(text)) {
+            why = QStringLiteral("the program filled %1 with \"%2\", which is no number here")
+                      .arg(box->objectName(), text.left(40));
+            return false;
+        }
     }
     const QString status = window_->StatusText();
     if (!IsProgramStatusText(status)) {

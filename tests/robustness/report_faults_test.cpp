@@ -21,6 +21,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <sys/resource.h>
@@ -168,8 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The writer saves the two designs' reports in turn without a pause, so a
-// kill at a random moment lands inside a save nearly always.
+// kill at a random moment lands inside a save nearly always. The pauses
+// before the kills come from a seed, printed at the start and in a failure;
+// HALVORY_KILLED_WRITER_SEED gives the same pauses again (where they land in
+// the writer's saves is the scheduler's affair).
 TEST(KilledWriterTest, LeavesTheOldOrTheNewReportNeverAMixOrAStub) {
+    const char* given = std::getenv("HALVORY_KILLED_WRITER_SEED");
+    const auto seed = static_cast<std::uint32_t>(given != nullptr ? std::strtoul(given, nullptr, 10)
+                                                                  : std::random_device{}());
+    std::cout << "killed-writer seed " << seed << " (HALVORY_KILLED_WRITER_SEED=" << seed
+              << " gives the same pauses)" << std::endl;
+    SCOPED_TRACE(::testing::Message() << "killed-writer seed " << seed);
     constexpr int Kills = 40;
     const QByteArray first = DesignReportText(FirstDesign());
     const QByteArray second = DesignReportText(SecondDesign());
@@ -177,7 +188,7 @@ TEST(KilledWriterTest, LeavesTheOldOrTheNewReportNeverAMixOrAStub) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Halvory.txt"));
-    std::mt19937 random(std::random_device{}());
+    std::mt19937 random(seed);
     int firstSeen = 0, secondSeen = 0, leftovers = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         QProcess writer;

@@ -5,10 +5,12 @@
 #include "support/window_driver.h"
 #include "ui/disclaimer_window.h"
 #include "ui/help_window.h"
+#include "ui/status_bar.h"
 #include "ui/twips.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +127,30 @@ TEST_F(MainWindowTest, StatusBarHasTimeDateAndInfoPanelsInThatOrder) {
         << byPlace[0]->text().toStdString();
     EXPECT_EQ(byPlace[1]->text(), locale.toString(QDate::currentDate(), QLocale::ShortFormat));
     EXPECT_TRUE(bar->currentMessage().isEmpty());
+}
+
+// The clock panels keep up with the clock by themselves: a minute later, which
+// here is also the next day, both show it within about a second.
+TEST(StatusBarClock, ShowsTheNewMinuteAndTheNewDayByItself) {
+    const LocaleScope locale(AmericanEnglish());
+    QDateTime now(QDate(2024, 2, 29), QTime(23, 59, 30));
+    const StatusBar bar(nullptr, [&now] { return now; });
+    const auto time = [](const QDateTime& at) {
+        return QLocale().toString(at.time(), QLocale::ShortFormat);
+    };
+    const auto date = [](const QDateTime& at) {
+        return QLocale().toString(at.date(), QLocale::ShortFormat);
+    };
+    EXPECT_EQ(bar.Time->text(), time(now));
+    EXPECT_EQ(bar.Date->text(), date(now));
+
+    const QDateTime before = now;
+    now = now.addSecs(60);
+    ASSERT_NE(time(now), time(before));
+    ASSERT_NE(date(now), date(before));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.Time->text() == time(now); }, 3000))
+        << bar.Time->text().toStdString();
+    EXPECT_EQ(bar.Date->text(), date(now));
 }
 
 // A stage's explanation may be longer than the narrow first pages can hold:

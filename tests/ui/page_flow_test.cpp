@@ -322,6 +322,56 @@ TEST_F(PageFlowTest, ClearEmptiesTheRatingAndNextStillRefusesUntilTheBoxesAreFil
     EXPECT_FALSE(drive_.Shown("Text4"));
 }
 
+struct ClearCase {
+    const char* Name;
+    const char* From;                   // where the focus is when "&Clear" is pressed
+    void (*Reach)(WindowDriver& drive); // from the filled frequency box
+    void (*Press)(WindowDriver& drive);
+};
+
+void StayPut(WindowDriver&) {}
+void Tab(WindowDriver& drive) {
+    drive.PressTab();
+}
+void Enter(WindowDriver& drive) {
+    drive.PressEnter();
+}
+void AltC(WindowDriver& drive) {
+    drive.PressAlt(Qt::Key_C);
+}
+void ClickClear(WindowDriver& drive) {
+    drive.Click("Command9");
+}
+
+// However "&Clear" is pressed, the focus ends in the voltage box: ">>>",
+// when it loses the focus to that box, does not send it on to the last
+// empty box.
+TEST_F(PageFlowTest, ClearLeavesTheFocusInTheVoltageBoxHoweverItIsPressed) {
+    const ClearCase cases[] = {
+        {"clicked", "Text3", StayPut, ClickClear},
+        {"Enter on it", "Command9", Enter, Enter},
+        {"Alt+C in a box", "Text3", StayPut, AltC},
+        {"Alt+C on >>>", "Command5", Tab, AltC},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        drive.TypeInto("Text1", "230");
+        drive.TypeInto("Text2", "1");
+        drive.TypeInto("Text3", "50");
+        c.Reach(drive);
+        ASSERT_EQ(drive.FocusName(), c.From);
+        c.Press(drive);
+        for (const char* box : {"Text1", "Text2", "Text3"}) {
+            EXPECT_EQ(drive.Box(box)->text(), "") << box;
+        }
+        EXPECT_EQ(drive.FocusName(), "Text1");
+        EXPECT_EQ(drive.Status(), "Enter Data in Empty Fileds");
+    }
+}
+
 TEST_F(PageFlowTest, BackFromTheAssumptionsLosesAChangedAssumptionButKeepsTheRating) {
     drive_.WalkTo(Page::Assumptions);
     drive_.TypeInto("Text5", "1.2");
@@ -355,6 +405,7 @@ TEST_F(PageFlowTest, AChangedAssumptionReachesTheDesign) {
 struct RejectionCase {
     const char* Name;
     Page At;
+    const char* Nominal; // typed first, with Enter, or nothing
     const char* Box;
     const char* Text;
     const char* Status;
@@ -365,11 +416,15 @@ struct RejectionCase {
 // another value may be tried at once.
 TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
     const RejectionCase cases[] = {
-        {"nominal below required", Page::Conductor, "Text9", "0.71",
+        {"nominal below required", Page::Conductor, nullptr, "Text9", "0.71",
          "Error: Nominal diammeter of selected conductor is not valid.", "Text9"},
-        {"coated below required", Page::Conductor, "Text10", "0.74",
+        {"coated below required", Page::Conductor, "0.75", "Text10", "0.74",
          "Error: Coated diammeter of selected conductor is not valid", "Label17"},
-        {"window area too small", Page::Window, "Text7", "700",
+        // The rejected nominal stays; the coated diameter is not below it, but
+        // below the required 0.744031.
+        {"coated above a rejected nominal, below required", Page::Conductor, "0.71", "Text10",
+         "0.72", "Error: Coated diammeter of selected conductor is not valid", "Label17"},
+        {"window area too small", Page::Window, nullptr, "Text7", "700",
          "Error : Selected window area is invalid.", "Label14"},
     };
     for (const RejectionCase& c : cases) {
@@ -379,8 +434,8 @@ TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         WindowDriver drive(window);
         drive.WalkTo(c.At);
-        if (c.At == Page::Conductor && QString(c.Box) == "Text10") {
-            drive.TypeInto("Text9", "0.75");
+        if (c.Nominal != nullptr) {
+            drive.TypeInto("Text9", c.Nominal);
             drive.PressEnter();
         }
         const QStringList shownBefore = drive.ShownControls();
@@ -471,6 +526,35 @@ TEST(PageFlowLocale, ADesignerWithADecimalCommaTypesAndReadsCommas) {
     drive.Type("725,805");
     drive.PressEnter();
     EXPECT_EQ(drive.Box("Text7")->text(), "0,731818181818182");
+}
+
+// The proposal is written as the designer's locale writes numbers, so that
+// ">>>" reads it back: 12 V and 1 A propose 23.3 turns per volt.
+TEST(PageFlowLocale, AFractionalProposalIsWrittenInTheLocaleAndReadBack) {
+    struct Case {
+        const char* Name;
+        QLocale Locale;
+        const char* Proposal;
+    };
+    for (const Case& c :
+         {Case{"en_US", AmericanEnglish(), "23.3"}, Case{"de_DE", German(), "23,3"}}) {
+        SCOPED_TRACE(c.Name);
+        LocaleScope locale(c.Locale);
+        TemporaryHome home;
+        RecordingOpener opener;
+        ShownWindow shown(opener);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        drive.TypeInto("Text1", "12");
+        drive.TypeInto("Text2", "1");
+        drive.TypeInto("Text3", "50");
+        drive.Click("Command5");
+        EXPECT_EQ(drive.Box("Text4")->text(), c.Proposal);
+        drive.Click("Command11");
+        EXPECT_TRUE(drive.Shown("Text9")) << drive.Status().toStdString();
+        EXPECT_EQ(shown.Window.Record().TurnsPerVolt, 23.3);
+        EXPECT_DOUBLE_EQ(shown.Window.Record().Turns, 279.6);
+    }
 }
 
 } // namespace

@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace halvory {
 namespace {
@@ -57,10 +61,18 @@ TEST(ProgramIcon, GivesWhatAnIconOfItsFilesGives) {
                 QSize(size, size));
         }
         const QIcon icon = one.make();
+        // Qt's SVG icon engine, where it is installed, draws the icon of the
+        // files and lists none of the PNGs added to it, though it gives each
+        // at its size; the PNGs alone tell the sizes.
+        QIcon pngs;
+        for (const int size : RenderedSizes) {
+            pngs.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size),
+                         QSize(size, size));
+        }
         for (const QIcon::Mode mode :
              {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             SCOPED_TRACE(::testing::Message() << one.name << ", mode " << mode);
-            EXPECT_EQ(icon.availableSizes(mode), files.availableSizes(mode));
+            EXPECT_EQ(icon.availableSizes(mode), pngs.availableSizes(mode));
             for (const int size : {8, 16, 20, 24, 40, 64, 100, 128, 256, 300}) {
                 const QSize asked(size, size);
                 EXPECT_EQ(icon.actualSize(asked, mode), files.actualSize(asked, mode)) << size;
@@ -113,8 +125,45 @@ TEST(ProgramIcon, SvgMastersAreBuiltInAndWellFormed) {
             xml.readNext();
         }
         EXPECT_FALSE(xml.hasError()) << name << ": " << xml.errorString().toStdString();
-        if (QImageReader::supportedImageFormats().contains("svg")) {
-            EXPECT_FALSE(QIcon(QString::fromLatin1(name)).pixmap(QSize(48, 48)).isNull());
+    }
+}
+
+// The PNGs are rendered from the SVG masters by another renderer (rsvg); Qt's
+// SVG plugin draws each master as its PNG of the larger sizes, but for the
+// edges of shapes and glyphs, which the two smooth apart. An SVG changed and
+// not rendered again, or a PNG of another picture, differs all over.
+TEST(ProgramIcon, SvgMastersDrawWhatTheirPngsShow) {
+    if (!QImageReader::supportedImageFormats().contains("svg")) {
+        GTEST_SKIP() << "Qt's SVG image plugin is not installed (Debian: libqt6svg6)";
+    }
+    for (const char* name : {"halvory", "halvory-help"}) {
+        for (const int size : {128, 256}) {
+            SCOPED_TRACE(::testing::Message() << name << ", " << size << " pixels");
+            QImageReader reader(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+            reader.setScaledSize(QSize(size, size));
+            const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(drawn.size(), QSize(size, size)) << reader.errorString().toStdString();
+            const QImage png =
+                QImage(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(name)).arg(size))
+                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(png.size(), QSize(size, size));
+            long long difference = 0;
+            int apart = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const QColor a = drawn.pixelColor(x, y);
+                    const QColor b = png.pixelColor(x, y);
+                    const int most =
+                        std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+                    difference += most;
+                    apart += most > 16 ? 1 : 0;
+                }
+            }
+            const int pixels = size * size;
+            // Measured: at most 0.51 on average, and 0.4 % of the pixels apart.
+            EXPECT_LT(static_cast<double>(difference) / pixels, 2.0);
+            EXPECT_LT(apart, pixels / 100);
         }
     }
 }
