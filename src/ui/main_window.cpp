@@ -115,10 +115,10 @@ DisclaimerWindow& MainWindow::Disclaimer() const {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Centred once more when first shown, now that the frame is known.
+    // Centred once more when first shown, and again once the frame is known.
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        CentreOnScreen(*this);
+        CentreOnceFramed(*this);
     }
 }
 
