@@ -14,11 +14,15 @@ ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& pat
     return SaveDesignReport(record, path, opener, file);
 }
 
+QString ReportNotSaved(const QString& reason, const QString& path) {
+    return QStringLiteral("%1: report not saved as %2").arg(reason, path);
+}
+
 ReportSaveResult SaveDesignReport(const DesignRecord& record, const QString& path,
                                   ReportOpener& opener, ReportFile& file) {
     const QByteArray text = DesignReportText(record);
     if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
-        return {false, QStringLiteral("%1: %2").arg(path, file.ErrorString())};
+        return {false, ReportNotSaved(file.ErrorString(), path)};
     }
     // Only a complete file, already in place, is shown.
     opener.Open(path);

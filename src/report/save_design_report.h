@@ -14,8 +14,12 @@ namespace halvory {
 
 struct ReportSaveResult {
     bool Written = false;
-    QString Error; // when not written: the path and the system's reason
+    QString Error; // when not written: why, as ReportNotSaved words it
 };
+
+// Why a report was not saved, in few words: the system's reason first, then
+// the path, once, e.g. "Permission denied: report not saved as /home/ann/Halvory.txt".
+QString ReportNotSaved(const QString& reason, const QString& path);
 
 // Writes the report of the record to the path, replacing the whole file, and
 // then asks the opener to show it. The file is replaced atomically: a write

@@ -130,15 +130,15 @@ const QRegularExpression& ErrorForms() {
     static const QRegularExpression forms = [] {
         QStringList quantities;
         for (int q = 0; q <= static_cast<int>(Quantity::Inductance); ++q) {
-            QString name = QString::fromUtf8(QuantityName(static_cast<Quantity>(q)).data());
-            name[0] = name[0].toUpper();
-            quantities << QRegularExpression::escape(name);
+            const std::string_view name = QuantityName(static_cast<Quantity>(q));
+            quantities << QRegularExpression::escape(
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         }
         const QString path = QRegularExpression::escape(ReportPath());
         return QRegularExpression(
             QStringLiteral("^Error: (?:[A-Z][a-z]*(?: [a-z]+)* must be a number\\.|"
-                           "(?:%1) cannot be worked out: [^\\r\\n]+\\.|"
-                           "the design report could not be written to %2: [^\\r\\n]+)$")
+                           "[A-Z][^\\r\\n]+: no (?:%1)\\.|"
+                           "[^\\r\\n]+: report not saved as %2)$")
                 .arg(quantities.join(QLatin1Char('|')), path));
     }();
     return forms;
