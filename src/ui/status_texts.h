@@ -60,7 +60,7 @@ inline QString NotANumber(const QString& field) {
 inline QString StageFailed(const QString& description) {
     return QStringLiteral("Error: ") + description;
 }
-// `why` as ReportNotSaved (save_design_report.h) words it.
+// `why` as ReportNotSaved or NoHomeForReport (save_design_report.h) words it.
 inline QString ReportNotWritten(const QString& why) {
     return QStringLiteral("Error: ") + why;
 }

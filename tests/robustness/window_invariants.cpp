@@ -9,6 +9,7 @@
 #include "engine/stage_result.h"
 #include "report/design_report.h"
 #include "report/number_text.h"
+#include "report/save_design_report.h"
 
 #include <QFile>
 #include <QLabel>
@@ -138,8 +139,9 @@ const QRegularExpression& ErrorForms() {
         return QRegularExpression(
             QStringLiteral("^Error: (?:[A-Z][a-z]*(?: [a-z]+)* must be a number\\.|"
                            "[A-Z][^\\r\\n]+: no (?:%1)\\.|"
-                           "[^\\r\\n]+: report not saved as %2)$")
-                .arg(quantities.join(QLatin1Char('|')), path));
+                           "[^\\r\\n]+: report not saved as %2|%3)$")
+                .arg(quantities.join(QLatin1Char('|')), path,
+                     QRegularExpression::escape(NoHomeForReport())));
     }();
     return forms;
 }

@@ -231,7 +231,8 @@ TEST_P(SelfWordedMessageTest, EachIsReadWholeInTheInfoPanelOfItsPage) {
     EXPECT_GE(failures.Conductor.size(), 4u);
     EXPECT_GE(failures.Window.size(), 7u);
 
-    std::vector<QString> notSaved{status::DesignComplete(ReportPath())};
+    std::vector<QString> notSaved{status::DesignComplete(ReportPath()),
+                                  status::ReportNotWritten(NoHomeForReport())};
     for (const QString& reason : SaveFailureReasons()) {
         notSaved.push_back(status::ReportNotWritten(ReportNotSaved(reason, ReportPath())));
     }
