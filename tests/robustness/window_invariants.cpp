@@ -233,8 +233,8 @@ bool IsFinishedDesign(const DesignRecord& record, QString& why) {
              .Accepted()) {
         return fail("the sizing");
     }
-    // The nominal diameter counts as stored, also one that was rejected.
-    if (AcceptNominalDiameter(again, r.NominalDiameter).Failed() ||
+    // A finished design goes on only with an accepted nominal diameter.
+    if (!AcceptNominalDiameter(again, r.NominalDiameter).Accepted() ||
         !AcceptCoatedDiameter(again, r.CoatedDiameter).Accepted()) {
         return fail("the conductor step");
     }
