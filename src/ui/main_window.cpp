@@ -8,6 +8,7 @@
 #include "ui/control_table.h"
 #include "ui/default_button.h"
 #include "ui/disclaimer_window.h"
+#include "ui/double_click_guard.h"
 #include "ui/help_triggers.h"
 #include "ui/help_window.h"
 #include "ui/page_flow.h"
@@ -88,9 +89,12 @@ void MainWindow::ConnectEnterKey() {
     for (QLineEdit* box : {c.Text4, c.Text5, c.Text6, c.Text8, c.Text11}) {
         enter_->WatchBox(box);
     }
+    // The second half of a double-click never presses the next page's button.
+    auto* doubleClicks = new DoubleClickGuard(*this);
     for (QPushButton* button : {c.Command5, c.Command9, c.Command10, c.Command11, c.Command13,
                                 c.Command14, viewer_->Command1, viewer_->Command2}) {
         enter_->WatchButton(button);
+        doubleClicks->Watch(button);
     }
 }
 
@@ -111,10 +115,10 @@ DisclaimerWindow& MainWindow::Disclaimer() const {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Centred once more when first shown, now that the frame is known.
+    // Centred once more when first shown, and again once the frame is known.
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        CentreOnScreen(*this);
+        CentreOnceFramed(*this);
     }
 }
 
