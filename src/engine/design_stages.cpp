@@ -28,7 +28,7 @@ constexpr double WindowAllowance = 1.2;      // room for insulation and former
 constexpr double IronMmfPerTesla = 800000;   // A/m per Wb/m^2
 constexpr double CirclePi = 22.0 / 7.0;      // the method's pi, worked out first
 
-constexpr std::string_view BeyondRange = "the result is beyond the range of numbers";
+constexpr std::string_view BeyondRange = "a number is out of range";
 
 // Works out the quantities of one stage one after another and keeps the first
 // that cannot be worked out: one that divides by zero, takes the square root
@@ -90,38 +90,37 @@ private:
 // Why the divisor of the core flux is zero, named by its first zero factor.
 std::string_view FluxDivisorReason(const DesignRecord& r) {
     if (r.RatedFrequency == 0) {
-        return "the frequency is zero";
+        return "frequency is zero";
     }
     if (r.TurnsPerVolt == 0) {
-        return "turns per volt is zero (ratings above 1000 VA get no proposal, so enter "
-               "turns per volt yourself)";
+        // Above 1000 VA nothing is proposed: the designer types Te.
+        return "Te is zero (no proposal above 1000 VA)";
     }
-    return "frequency times turns per volt is too small to divide by";
+    return "frequency times Te is too small";
 }
 
 std::string_view SpaceFactorReason(const DesignRecord& r) {
     if (r.NominalDiameter == 0) {
-        return "the space factor is zero (the nominal diameter is zero)";
+        return "space factor is zero (nominal diameter is zero)";
     }
-    return "the space factor is too small to divide by";
+    return "space factor is too small";
 }
 
 // Why the divisor of the air-gap formula is zero, named by its first zero factor.
 std::string_view AirGapDivisorReason(const DesignRecord& r) {
     if (r.AirGapCount == 0) {
-        return "the number of air gaps is zero";
+        return "number of air gaps is zero";
     }
     if (r.IronMmf == 0) {
-        return "the maximum flux density is zero";
+        return "Bmax is zero";
     }
     if (r.Impedance == 0) {
-        return "the voltage is zero";
+        return "voltage is zero";
     }
     if (r.TurnsPerVolt == 0) {
-        return "turns per volt is zero";
+        return "Te is zero";
     }
-    return "air gaps, mmf, impedance and turns per volt multiply to a number too small to "
-           "divide by";
+    return "air gaps, mmf, impedance and Te give too small a product";
 }
 
 } // namespace
@@ -162,17 +161,17 @@ StageResult SizeCoreAndWinding(DesignRecord& record, double turnsPerVolt, double
     // The method's net core area is the product of flux and flux density.
     r.NetCoreArea = w.Finite(Quantity::NetCoreArea, r.CoreFlux * r.MaxFluxDensity);
     r.GrossCoreArea = w.Quotient(Quantity::GrossCoreArea, r.NetCoreArea, r.StackingFactor,
-                                 "the stacking factor is zero");
+                                 "stacking factor is zero");
     // The method writes this square root as the power 0.5.
     r.CentralLimbWidth =
-        w.Root(Quantity::CentralLimbWidth, r.GrossCoreArea, "the gross core area is negative");
+        w.Root(Quantity::CentralLimbWidth, r.GrossCoreArea, "gross core area is negative");
     // Kept with its fraction: the turns are never rounded.
     r.Turns = w.Finite(Quantity::Turns, r.RatedVoltage * r.TurnsPerVolt);
     // The required cross-section, mm^2, and the bare diameter that gives it.
     r.ConductorArea = w.Quotient(Quantity::ConductorArea, r.RatedCurrent, r.CurrentDensity,
-                                 "the current density is zero");
+                                 "current density is zero");
     r.CalculatedDiameter = w.Root(Quantity::CalculatedDiameter, r.ConductorArea * DiameterFromArea,
-                                  "the conductor area is negative");
+                                  "conductor area is negative");
     return w.Commit(record, r);
 }
 
@@ -198,7 +197,7 @@ StageResult AcceptCoatedDiameter(DesignRecord& record, double coatedDiameter) {
     r.ConductorArea = w.Finite(Quantity::ConductorArea,
                                (r.NominalDiameter * r.NominalDiameter) * AreaFromDiameter);
     const double bareToCoated = w.Quotient(Quantity::SpaceFactor, r.NominalDiameter,
-                                           r.CoatedDiameter, "the coated diameter is zero");
+                                           r.CoatedDiameter, "coated diameter is zero");
     r.SpaceFactor =
         w.Finite(Quantity::SpaceFactor, (bareToCoated * bareToCoated) * WindingSpaceFactor);
     // Copper area of all turns, spread by the space factor, plus 20 % allowance.
@@ -219,14 +218,14 @@ StageResult AcceptWindowArea(DesignRecord& record, double selectedWindowArea) {
     r.SelectedWindowArea = selectedWindowArea;
     r.IronMmf = w.Finite(Quantity::IronMmf, (r.MaxFluxDensity * IronMmfPerTesla) / std::sqrt(2.0));
     r.Impedance =
-        w.Quotient(Quantity::Impedance, r.RatedVoltage, r.RatedCurrent, "the current is zero");
+        w.Quotient(Quantity::Impedance, r.RatedVoltage, r.RatedCurrent, "current is zero");
     // Stored as the formula gives it: no scale factor, whatever unit the report prints.
     r.AirGapLength = w.Quotient(Quantity::AirGapLength, r.Turns * r.Turns,
                                 ((r.AirGapCount * r.IronMmf) * r.Impedance) * r.TurnsPerVolt,
                                 AirGapDivisorReason(r));
     // L = Z / (2 pi f), with the method's 22/7 for pi.
     r.Inductance = w.Quotient(Quantity::Inductance, r.Impedance, (2 * CirclePi) * r.RatedFrequency,
-                              "the frequency is zero");
+                              "frequency is zero");
     return w.Commit(record, r);
 }
 

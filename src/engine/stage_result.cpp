@@ -40,13 +40,15 @@ std::string_view QuantityName(Quantity quantity) {
     return "design";
 }
 
+// The reason first, then what it keeps from being worked out, in as few
+// words as the narrow first pages of the window can show whole.
 std::string DescribeFailure(const StageFailure& failure) {
-    std::string text(QuantityName(failure.Computed));
-    if (!text.empty()) {
+    std::string text(failure.Reason);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
     }
-    text += " cannot be worked out: ";
-    text += failure.Reason;
+    text += ": no ";
+    text += QuantityName(failure.Computed);
     text += '.';
     return text;
 }

@@ -44,7 +44,7 @@ enum class FailureCause { ZeroDivisor, NegativeSquareRoot, OutOfRange };
 struct StageFailure {
     Quantity Computed;
     FailureCause Cause;
-    std::string_view Reason; // e.g. "the stacking factor is zero"
+    std::string_view Reason; // e.g. "stacking factor is zero"
 
     friend bool operator==(const StageFailure&, const StageFailure&) = default;
 };
@@ -65,8 +65,8 @@ struct StageResult {
 // "core flux", "air-gap length", ...: lower case, for use inside a sentence.
 std::string_view QuantityName(Quantity quantity);
 
-// One sentence for the status bar, e.g.
-// "Core flux cannot be worked out: the frequency is zero."
+// One short sentence for the status bar, the reason first, e.g.
+// "Frequency is zero: no core flux."
 std::string DescribeFailure(const StageFailure& failure);
 
 } // namespace halvory

@@ -8,8 +8,14 @@
 #include "version.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <array>
+
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace halvory {
 namespace {
@@ -75,13 +81,35 @@ constexpr std::array<ValueLine, 16> DesignData{{
     {"Inductance of chock coil = ", &DesignRecord::Inductance, " Henry"},
 }};
 
+#ifndef Q_OS_WIN
+// The user's home folder: HOME, or where HOME is unset or empty (as some
+// service managers and sudo setups leave it) the home folder of the account;
+// nothing when neither names one. QDir::homePath() would give the root
+// folder instead, and a report there is no one's.
+QString HomeFolder() {
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (!home.isEmpty()) {
+        return home;
+    }
+    const passwd* account = getpwuid(getuid());
+    if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] != '\0') {
+        return QFile::decodeName(account->pw_dir);
+    }
+    return {};
+}
+#endif
+
 } // namespace
 
 QString ReportPath() {
 #ifdef Q_OS_WIN
     return QStringLiteral("c:\\Halvory.txt");
 #else
-    return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Halvory.txt"));
+    const QString home = HomeFolder();
+    if (home.isEmpty()) {
+        return {};
+    }
+    return QDir::toNativeSeparators(QDir::cleanPath(home + QStringLiteral("/Halvory.txt")));
 #endif
 }
 

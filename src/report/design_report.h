@@ -17,7 +17,9 @@
 namespace halvory {
 
 // The report's fixed location: Halvory.txt in the user's home folder, or
-// c:\Halvory.txt on Windows. Shown to the user in native separators.
+// c:\Halvory.txt on Windows. Shown to the user in native separators. The
+// home folder is HOME, or the account's own where HOME is unset or empty;
+// where neither names one the path is empty and no report can be saved.
 QString ReportPath();
 
 // The whole report for a record, byte for byte as it is written.

@@ -10,6 +10,7 @@
 #include "ui/control_table.h"
 #include "ui/default_button.h"
 #include "ui/disclaimer_window.h"
+#include "ui/double_click_guard.h"
 #include "ui/help_triggers.h"
 #include "ui/help_window.h"
 #include "ui/keyboard.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace halvory {
@@ -78,6 +80,15 @@ void MainWindow::BuildWindow() {
 void MainWindow::ConnectEnterKey() {
     enter_ = new DefaultButton(this);
     ConnectKeyboard(*index_, *enter_);
+    // The second half of a double-click never presses the next page's button:
+    // a button a user can click is one that Tab reaches too.
+    auto* doubleClicks = new DoubleClickGuard(*this);
+    for (const ControlIndex::Control& control : index_->All()) {
+        auto* button = qobject_cast<QPushButton*>(control.Widget);
+        if (button != nullptr && button->focusPolicy() != Qt::NoFocus) {
+            doubleClicks->Watch(button);
+        }
+    }
 }
 
 void MainWindow::ConnectHelpAndEnd() {
@@ -96,10 +107,10 @@ DisclaimerWindow& MainWindow::Disclaimer() const {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Centred once more when first shown, now that the frame is known.
+    // Centred once more when first shown, and again once the frame is known.
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        CentreOnScreen(*this);
+        CentreOnceFramed(*this);
     }
 }
 

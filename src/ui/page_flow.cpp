@@ -237,16 +237,44 @@ std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString&
 }
 
 void PageFlow::NominalDiameterStep() {
-    Check(
+    const QString text = c_.Text9->text();
+    const auto outcome = Check(
         c_.Text9, QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
         [this] {
             FocusOn(c_.Text10);
             parts_.Status.SetStatusText(status::SelectCoatedDiameter());
         },
         status::NominalDiameterRejected());
+    if (outcome) {
+        nominal_ = CheckedText{text, *outcome == StageOutcome::Accepted};
+    } else {
+        nominal_.reset(); // no number: the record holds none of this text
+    }
+}
+
+// The coated diameter goes on only with the nominal diameter the box shows,
+// accepted. A text typed there and left by Tab or a click, never checked, is
+// checked first as Enter there would check it. A refused one stops the step
+// with its own error and the focus back in its box, and nothing else changes.
+bool PageFlow::NominalDiameterStands() {
+    if (!nominal_ || nominal_->Text != c_.Text9->text()) {
+        NominalDiameterStep();
+        if (nominal_ && nominal_->Accepted) {
+            return true;
+        }
+    } else if (nominal_->Accepted) {
+        return true;
+    } else {
+        parts_.Status.SetStatusText(status::NominalDiameterRejected());
+    }
+    FocusOn(c_.Text9);
+    return false;
 }
 
 void PageFlow::CoatedDiameterStep() {
+    if (!NominalDiameterStands()) {
+        return;
+    }
     Check(
         c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
         [this] {
@@ -286,6 +314,7 @@ void PageFlow::SaveReport() {
 
 void PageFlow::NewDesign() {
     ResetDesign(record_);
+    nominal_.reset();
     // Six changes of text, in this order: the last one, of Text10, leaves a
     // hidden Enter button the default, so Enter does nothing until a rating
     // box is typed in.

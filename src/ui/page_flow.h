@@ -57,6 +57,7 @@ private:
     void BackToRating();
     void NextFromAssumptions();
     void NominalDiameterStep();
+    bool NominalDiameterStands();
     void CoatedDiameterStep();
     void WindowAreaStep();
     void SaveReport();
@@ -73,6 +74,14 @@ private:
                                       StageResult (*stage)(DesignRecord&, double),
                                       const std::function<void()>& accepted,
                                       const QString& rejected);
+
+    // The text of the nominal-diameter box that its step last took a number
+    // from, and whether the step accepted it; nothing before the first.
+    struct CheckedText {
+        QString Text;
+        bool Accepted = false;
+    };
+    std::optional<CheckedText> nominal_;
 
     const WindowParts parts_;
     const MainControls& c_;

@@ -60,8 +60,9 @@ inline QString NotANumber(const QString& field) {
 inline QString StageFailed(const QString& description) {
     return QStringLiteral("Error: ") + description;
 }
-inline QString ReportNotWritten(const QString& pathAndReason) {
-    return QStringLiteral("Error: the design report could not be written to ") + pathAndReason;
+// `why` as ReportNotSaved or NoHomeForReport (save_design_report.h) words it.
+inline QString ReportNotWritten(const QString& why) {
+    return QStringLiteral("Error: ") + why;
 }
 
 } // namespace halvory::status

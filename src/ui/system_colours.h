@@ -9,8 +9,9 @@
 #include <QPalette>
 
 // The desktop colours the window is painted in, taken from the application's
-// palette so that they follow the user's theme. Each stands for the system
-// colour the window's look is described with.
+// palette so that they follow the user's theme, but for the window-frame
+// colour. Each stands for the system colour the window's look is described
+// with.
 
 namespace halvory {
 
@@ -19,9 +20,12 @@ inline QColor ScrollBarColour() {
     return QApplication::palette().color(QPalette::Mid);
 }
 
-// Background of the entry boxes: the window-frame colour, a dark grey.
+// Background of the entry boxes and of the disclaimer: the window-frame
+// colour, black as the classic desktops have it. Not taken from the palette:
+// the boxes' pure red text needs a ground this dark to read (5.25:1 on black,
+// 1.14:1 on a usual theme's grey shadow), whatever the user's theme.
 inline QColor WindowFrameColour() {
-    return QApplication::palette().color(QPalette::Shadow);
+    return Qt::black;
 }
 
 // Text of the result box: the menu colour, a light grey.

@@ -115,8 +115,7 @@ TEST(BatchRows, EachRowGetsOneOutputRowInOrder) {
          "refused,," + status::NominalDiameterRejected().toStdString()},
         {"refused window", "230,1,50,fine,,,700",
          "refused,," + status::WindowAreaRejected().toStdString()},
-        {"failed", "230,1,0,fine,,,",
-         "failed,,Error: Core flux cannot be worked out: the frequency is zero."},
+        {"failed", "230,1,0,fine,,,", "failed,,Error: Frequency is zero: no core flux."},
         {"no proposal", "230,10,50,fine,,,",
          "invalid,,Error: turns_per_volt is required above 1000 VA: there is no proposal for "
          "1150 VA."},

@@ -262,8 +262,7 @@ std::vector<ErrorCase> ErrorCases() {
         {"stage failure",
          {"design", "--voltage", "230", "--current", "1", "--frequency", "0", "--covering", "fine"},
          1,
-         Line(status::StageFailed(
-             QStringLiteral("Core flux cannot be worked out: the frequency is zero.")))},
+         Line(status::StageFailed(QStringLiteral("Frequency is zero: no core flux.")))},
         {"no wire fits",
          {"design", "--voltage", "230", "--current", "100", "--frequency", "50", "--turns-per-volt",
           "1", "--covering", "fine"},
@@ -389,12 +388,10 @@ TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
     refused.NominalDiameter = 0.71;
     EXPECT_EQ(lines[4],
               "refused,," + status::NominalDiameterRejected().toStdString() + RecordCells(refused));
-    EXPECT_TRUE(
-        lines[5].starts_with("failed,," +
-                             status::StageFailed(QStringLiteral("Core flux cannot be worked out: "
-                                                                "the frequency is zero."))
-                                 .toStdString() +
-                             ","))
+    EXPECT_TRUE(lines[5].starts_with(
+        "failed,," +
+        status::StageFailed(QStringLiteral("Frequency is zero: no core flux.")).toStdString() +
+        ","))
         << lines[5];
     EXPECT_EQ(lines[6], "invalid,,Error: the row has 3 cells where the header names 7 columns." +
                             std::string(25, ','));

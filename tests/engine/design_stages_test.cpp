@@ -336,10 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCause::ZeroDivisor, "frequency"},
         FailureCase{"ZeroTurnsPerVoltAbove1000VA", [] { return Rated(230, 10, 50); },
                     [](R& r) { return SizeWith(r, {}); }, Quantity::CoreFlux,
-                    FailureCause::ZeroDivisor, "turns per volt"},
+                    FailureCause::ZeroDivisor, "Te is zero"},
         FailureCase{"ZeroTurnsPerVoltTyped", [] { return Rated(230, 1, 50); },
                     [](R& r) { return SizeWith(r, {.TurnsPerVolt = 0}); }, Quantity::CoreFlux,
-                    FailureCause::ZeroDivisor, "turns per volt"},
+                    FailureCause::ZeroDivisor, "Te is zero"},
         FailureCase{"CoreFluxOverflowsOnATinyFrequency", [] { return Rated(230, 1, 1e-320); },
                     [](R& r) { return SizeWith(r, {}); }, Quantity::CoreFlux,
                     FailureCause::OutOfRange, "range"},
@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FinishWith, Quantity::AirGapLength, FailureCause::ZeroDivisor, "air gaps"},
         FailureCase{"ZeroFluxDensityGivesZeroMmf",
                     [] { return Wound(Sized(230, 1, 50, {.MaxFluxDensity = 0}), 0.75, 0.808); },
-                    FinishWith, Quantity::AirGapLength, FailureCause::ZeroDivisor, "flux density"},
+                    FinishWith, Quantity::AirGapLength, FailureCause::ZeroDivisor, "Bmax"},
         FailureCase{"ZeroVoltageGivesZeroImpedance",
                     [] { return Wound(Sized(0, 1, 50), 0.75, 0.808); }, FinishWith,
                     Quantity::AirGapLength, FailureCause::ZeroDivisor, "voltage"},
@@ -404,12 +404,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FinishWith, Quantity::Inductance, FailureCause::ZeroDivisor, "frequency"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
 
-TEST(DescribeFailure, IsOneSentenceNamingQuantityAndReason) {
+TEST(DescribeFailure, IsOneShortSentenceTheReasonFirst) {
     DesignRecord r = Rated(230, 1, 0);
     const StageResult result = SizeWith(r, {});
     ASSERT_TRUE(result.Failed());
-    EXPECT_EQ(DescribeFailure(*result.Failure),
-              "Core flux cannot be worked out: the frequency is zero.");
+    EXPECT_EQ(DescribeFailure(*result.Failure), "Frequency is zero: no core flux.");
 }
 
 } // namespace

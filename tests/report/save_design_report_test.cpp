@@ -89,9 +89,9 @@ TEST_F(SaveDesignReportTest, AFolderAtThePathIsReportedAndNothingIsOpened) {
     ASSERT_TRUE(QDir().mkdir(Path()));
     const ReportSaveResult result = SaveDesignReport(record_, Path(), opener_);
     EXPECT_FALSE(result.Written);
-    EXPECT_TRUE(result.Error.startsWith(Path() + QStringLiteral(": ")))
-        << result.Error.toStdString();
-    EXPECT_GT(result.Error.size(), Path().size() + 2) << "no reason given";
+    // The system's reason first, then the path.
+    EXPECT_EQ(result.Error,
+              QStringLiteral("Filename refers to a directory: report not saved as ") + Path());
     EXPECT_TRUE(opener_.Opened.isEmpty());
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
@@ -140,7 +140,8 @@ TEST_F(SaveDesignReportTest, AFaultAtAnyStepLeavesTheEarlierReportAndOpensNothin
             FaultyReportFile file(step);
             const ReportSaveResult result = SaveDesignReport(record_, Path(), opener_, file);
             EXPECT_FALSE(result.Written);
-            EXPECT_EQ(result.Error, Path() + QStringLiteral(": ") + FaultyReportFile::Reason);
+            EXPECT_EQ(result.Error,
+                      FaultyReportFile::Reason + QStringLiteral(": report not saved as ") + Path());
         }
         EXPECT_EQ(ReadReport(), earlier);
         EXPECT_TRUE(opener_.Opened.isEmpty());

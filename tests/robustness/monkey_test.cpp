@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,11 +29,12 @@
 
 // A monkey in front of the real window: a seeded random mix of typing (digits,
 // letters, signs, separators, very long texts), Enter, Tab, access keys, F1,
-// and clicks at random places and on every control, with now and then the
-// step a designer would take, so that every page is reached again and again.
-// After every event the window must show the controls of the page it is on, a
-// status text the program can show, and any report on disk must be the report
-// of the design as it was when it was saved.
+// clicks at random places and on every control, and double-clicks there and
+// on the buttons, with now and then the step a designer would take, so that
+// every page is reached again and again. After every event the window must
+// show the controls of the page it is on, a status text the program can show,
+// and any report on disk must be the report of the design as it was when it
+// was saved.
 //
 // HALVORY_MONKEY_SEED replays a run (the seed is printed at the start and in
 // a failure); HALVORY_MONKEY_EVENTS sets the number of actions per locale.
@@ -109,6 +109,7 @@ private:
     QString Paste(const QString& text);
     QString ClickAnywhere(bool twice);
     QString ClickAControl();
+    QString DoubleClickAButton();
     QString DesignerStep();
     QString TypeNumber(const char* box, double value);
     double Shown(const char* label) const;
@@ -176,21 +177,18 @@ QString Monkey::ClickAnywhere(bool twice) {
         return target != nullptr ? target : window_;
     };
     QWidget* first = under();
-    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->mapFrom(window_, at));
-    ++events_;
     QString done =
         QStringLiteral("click at %1,%2 on %3").arg(at.x()).arg(at.y()).arg(first->objectName());
-    if (twice) {
-        QWidget* second = under();
-        const QPoint local = second->mapFrom(window_, at);
-        QMouseEvent press(QEvent::MouseButtonDblClick, local, second->mapToGlobal(local),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(second, &press);
-        QTest::mouseRelease(second, Qt::LeftButton, Qt::NoModifier, local);
+    if (!twice) {
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->mapFrom(window_, at));
         ++events_;
-        done += QStringLiteral(", again on ") + second->objectName();
+        return done;
     }
-    return done;
+    // Through the window, as the window system sends a double-click: both
+    // halves at once by the clock Qt tells double-clicks by.
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    events_ += 2;
+    return done + QStringLiteral(", again on ") + under()->objectName();
 }
 
 // A click where a user can click: on a shown control that nothing covers.
@@ -209,6 +207,49 @@ QString Monkey::ClickAControl() {
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
     ++events_;
     return QStringLiteral("click %1").arg(control->objectName());
+}
+
+// A double-click on a button a user can click, as the window system sends
+// it. It takes one step: ">>>" shows the next page and goes no further, and
+// "<<<" leaves the rating as it was, though the next page's buttons lie where
+// the second half lands.
+QString Monkey::DoubleClickAButton() {
+    QList<QPushButton*> clickable;
+    for (QPushButton* button : window_->centralWidget()->findChildren<QPushButton*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (drive_->UserCanClick(button) && button->isEnabled()) {
+            clickable << button;
+        }
+    }
+    if (clickable.isEmpty()) {
+        return QStringLiteral("no button to double-click");
+    }
+    QPushButton* button = clickable[Pick(static_cast<int>(clickable.size()))];
+    const QString name = button->objectName();
+    QStringList rating;
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        rating << drive_->Box(QLatin1String(box))->text();
+    }
+    const Page before = page_;
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       button->mapTo(window_, button->rect().center()));
+    events_ += 2;
+    const Page after = window_->CurrentPage();
+    if ((name == QLatin1String("Command5") || name == QLatin1String("Command11")) &&
+        static_cast<int>(after) > static_cast<int>(before) + 1) {
+        ADD_FAILURE() << "a double-click on " << name.toStdString() << " of the "
+                      << PageName(before) << " went on to the " << PageName(after);
+    }
+    if (name == QLatin1String("Command10")) {
+        QStringList now;
+        for (const char* box : {"Text1", "Text2", "Text3"}) {
+            now << drive_->Box(QLatin1String(box))->text();
+        }
+        if (now != rating) {
+            ADD_FAILURE() << "a double-click on <<< emptied the rating";
+        }
+    }
+    return QStringLiteral("double-click %1").arg(name);
 }
 
 double Monkey::Shown(const char* label) const {
@@ -339,6 +380,8 @@ QString Monkey::Act() {
         done = ClickAnywhere(false);
     } else if (roll < 655) {
         done = ClickAnywhere(true);
+    } else if (roll < 675) {
+        done = DoubleClickAButton();
     } else if (roll < 800) {
         done = ClickAControl();
     } else if (roll < 880) {

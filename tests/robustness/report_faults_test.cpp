@@ -122,10 +122,10 @@ protected:
         EXPECT_EQ(opener_.Opened.size(), 2);
     }
 
-    // The status text of a failed save, up to the system's reason.
-    static QString NotWritten() {
-        return QStringLiteral("Error: the design report could not be written to ") + ReportPath() +
-               QStringLiteral(": ");
+    // The status text of a failed save for the system's reason.
+    static QString NotWritten(const QString& reason) {
+        return QStringLiteral("Error: ") + reason + QStringLiteral(": report not saved as ") +
+               ReportPath();
     }
 };
 
@@ -138,7 +138,7 @@ TEST_P(ReportFaultTest, FailedSaveKeepsTheEarlierReportAndTheWindowSaysWhy) {
         FinishSecondDesign();
         ASSERT_GT(fault.Hits(), 0) << "the writer never reached the failing step";
     }
-    EXPECT_EQ(window_.StatusText(), NotWritten() + QLatin1String(GetParam().Reason));
+    EXPECT_EQ(window_.StatusText(), NotWritten(QLatin1String(GetParam().Reason)));
     ExpectNothingSaved(earlier);
     ExpectSavedAgain(earlier);
 }
@@ -158,7 +158,9 @@ TEST_F(SecondDesignTest, FileSizeLimitKeepsTheEarlierReportWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     std::signal(SIGXFSZ, oldSignal);
 
-    EXPECT_TRUE(window_.StatusText().startsWith(NotWritten()))
+    EXPECT_TRUE(
+        window_.StatusText().startsWith(QStringLiteral("Error: ")) &&
+        window_.StatusText().endsWith(QStringLiteral(": report not saved as ") + ReportPath()))
         << window_.StatusText().toStdString();
     ExpectNothingSaved(earlier);
     ExpectSavedAgain(earlier);

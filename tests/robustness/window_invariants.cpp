@@ -9,6 +9,7 @@
 #include "engine/stage_result.h"
 #include "report/design_report.h"
 #include "report/number_text.h"
+#include "report/save_design_report.h"
 
 #include <QFile>
 #include <QLabel>
@@ -115,16 +116,17 @@ const QRegularExpression& ErrorForms() {
     static const QRegularExpression forms = [] {
         QStringList quantities;
         for (int q = 0; q <= static_cast<int>(Quantity::Inductance); ++q) {
-            QString name = QString::fromUtf8(QuantityName(static_cast<Quantity>(q)).data());
-            name[0] = name[0].toUpper();
-            quantities << QRegularExpression::escape(name);
+            const std::string_view name = QuantityName(static_cast<Quantity>(q));
+            quantities << QRegularExpression::escape(
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         }
         const QString path = QRegularExpression::escape(ReportPath());
         return QRegularExpression(
             QStringLiteral("^Error: (?:[A-Z][a-z]*(?: [a-z]+)* must be a number\\.|"
-                           "(?:%1) cannot be worked out: [^\\r\\n]+\\.|"
-                           "the design report could not be written to %2: [^\\r\\n]+)$")
-                .arg(quantities.join(QLatin1Char('|')), path));
+                           "[A-Z][^\\r\\n]+: no (?:%1)\\.|"
+                           "[^\\r\\n]+: report not saved as %2|%3)$")
+                .arg(quantities.join(QLatin1Char('|')), path,
+                     QRegularExpression::escape(NoHomeForReport())));
     }();
     return forms;
 }
@@ -204,8 +206,8 @@ bool IsFinishedDesign(const DesignRecord& record, QString& why) {
              .Accepted()) {
         return fail("the sizing");
     }
-    // The nominal diameter counts as stored, also one that was rejected.
-    if (AcceptNominalDiameter(again, r.NominalDiameter).Failed() ||
+    // A finished design goes on only with an accepted nominal diameter.
+    if (!AcceptNominalDiameter(again, r.NominalDiameter).Accepted() ||
         !AcceptCoatedDiameter(again, r.CoatedDiameter).Accepted()) {
         return fail("the conductor step");
     }

@@ -7,6 +7,7 @@
 #include "ui/help_window.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,9 +180,11 @@ TEST_F(AccessibilityTest, StatusPanelIsNamedByTheWholeStatusText) {
     EXPECT_EQ(Name(info), "Enter Chock Operating voltage");
     EXPECT_TRUE(Description(info).startsWith("Status"));
 
-    drive_.WalkTo(Page::Assumptions);
-    drive_.TypeInto("Text4", "0"); // the core flux cannot be worked out
-    drive_.Click("Command11");
+    // In a home folder of 200 characters the completion message is elided.
+    const QString longHome = home_.Path() + '/' + QString(200 - home_.Path().size() - 1, 'w');
+    ASSERT_TRUE(QDir().mkpath(longHome));
+    qputenv("HOME", longHome.toLocal8Bit()); // put back with the temporary home
+    drive_.WalkTo(Page::Result);
     ASSERT_TRUE(info->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(Name(info), drive_.Status());
 

@@ -5,6 +5,7 @@
 #include "support/window_driver.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -97,17 +98,21 @@ TEST_F(AnnouncementTest, TheSameRejectionIsAnnouncedEachTime) {
     EXPECT_EQ(Announced(), QStringList({rejected, rejected}));
 }
 
-// A text too long for the narrow first pages is elided on the panel but
-// announced whole.
+// A text too long for the panel (the completion message in a home folder of
+// 200 characters) is elided on the panel but announced whole.
 TEST_F(AnnouncementTest, ATextTooWideForThePanelIsAnnouncedWhole) {
-    drive_.WalkTo(Page::Assumptions);
-    drive_.TypeInto("Text4", "0");
+    const QString longHome = home_.Path() + '/' + QString(200 - home_.Path().size() - 1, 'w');
+    ASSERT_TRUE(QDir().mkpath(longHome));
+    qputenv("HOME", longHome.toLocal8Bit()); // put back with the temporary home
+    drive_.WalkTo(Page::Window);
+    drive_.Type(ExampleDesign::WindowArea);
     Announced();
-    drive_.Click("Command11");
+    drive_.PressEnter();
     const QStringList announced = Announced();
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.front(), drive_.Status());
-    EXPECT_TRUE(announced.front().startsWith("Error: Core flux cannot be worked out"));
+    EXPECT_EQ(announced.front(),
+              "Completer Design is avilabel in " + longHome + "/Halvory.txt file");
     EXPECT_TRUE(window_.statusBar()->findChild<QLabel*>("info")->text().endsWith(QChar(0x2026)));
 }
 

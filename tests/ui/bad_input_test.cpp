@@ -167,36 +167,35 @@ TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays)
         {"a rating beyond the range of numbers",
          {"1e200", "1e200", "50", {}, "", "", ""},
          Page::Rating,
-         "Error: Rated VA cannot be worked out: the result is beyond the range of numbers."},
+         "Error: A number is out of range: no rated VA."},
         {"zero frequency",
          {"230", "1", "0", {}, "", "", ""},
          Page::Assumptions,
-         "Error: Core flux cannot be worked out: the frequency is zero."},
+         "Error: Frequency is zero: no core flux."},
         {"above 1000 VA with the proposal of 0 kept",
          {"230", "10", "50", {}, "", "", ""},
          Page::Assumptions,
-         "Error: Core flux cannot be worked out: turns per volt is zero (ratings above 1000 VA "
-         "get no proposal, so enter turns per volt yourself)."},
+         "Error: Te is zero (no proposal above 1000 VA): no core flux."},
         {"zero stacking factor",
          {"230", "1", "50", {{"Text8", "0"}}, "", "", ""},
          Page::Assumptions,
-         "Error: Gross core area cannot be worked out: the stacking factor is zero."},
+         "Error: Stacking factor is zero: no gross core area."},
         {"zero current density",
          {"230", "1", "50", {{"Text6", "0"}}, "", "", ""},
          Page::Assumptions,
-         "Error: Conductor area cannot be worked out: the current density is zero."},
+         "Error: Current density is zero: no conductor area."},
         {"zero coated diameter",
          {"230", "0", "50", {}, "0", "0", ""},
          Page::Conductor,
-         "Error: Space factor cannot be worked out: the coated diameter is zero."},
+         "Error: Coated diameter is zero: no space factor."},
         {"zero current",
          {"230", "0", "50", {}, "0.5", "0.6", "1e6"},
          Page::Window,
-         "Error: Impedance cannot be worked out: the current is zero."},
+         "Error: Current is zero: no impedance."},
         {"zero air gaps",
          {"230", "1", "50", {{"Text11", "0"}}, "0.75", "0.808", "725.805"},
          Page::Window,
-         "Error: Air-gap length cannot be worked out: the number of air gaps is zero."},
+         "Error: Number of air gaps is zero: no air-gap length."},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -233,12 +232,9 @@ TEST_F(BadInputTest, AReportThatCannotBeWrittenIsToldAndSaveTriesAgain) {
     ASSERT_TRUE(QDir(home_.Path()).mkdir("Halvory.txt"));
     drive_.WalkTo(Page::Result);
     const QString path = QDir::toNativeSeparators(home_.ReportFile());
-    EXPECT_TRUE(drive_.Status().startsWith("Error: the design report could not be written to " +
-                                           path + ": "))
-        << drive_.Status().toStdString();
-    EXPECT_GT(drive_.Status().size(),
-              QString("Error: the design report could not be written to " + path + ": ").size())
-        << "the reason is given";
+    // The reason first, the path once.
+    EXPECT_EQ(drive_.Status(),
+              "Error: Filename refers to a directory: report not saved as " + path);
     EXPECT_TRUE(opener_.Opened.isEmpty());
     EXPECT_TRUE(drive_.Shown("Command13"));
     EXPECT_EQ(drive_.Box("Text7")->text(), "0.731818181818182");

@@ -2,12 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "engine/design_stages.h"
+#include "report/design_report.h"
+#include "report/save_design_report.h"
 #include "support/window_driver.h"
 #include "ui/pages.h"
 #include "ui/status_bar.h"
 #include "ui/status_texts.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -19,7 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,33 +39,36 @@
 namespace halvory::testing {
 namespace {
 
+// Walks the example design on from the page it stands on to the next one.
+void WalkOn(WindowDriver& drive, Page page) {
+    switch (page) {
+    case Page::Rating:
+        return;
+    case Page::Assumptions:
+        drive.WalkTo(Page::Assumptions);
+        return;
+    case Page::Conductor:
+        drive.Click("Command11");
+        return;
+    case Page::Window:
+        drive.TypeInto("Text9", ExampleDesign::NominalDiameter);
+        drive.PressEnter();
+        drive.Type(ExampleDesign::CoatedDiameter);
+        drive.PressEnter();
+        return;
+    case Page::Result:
+        drive.Type(ExampleDesign::WindowArea);
+        drive.PressEnter();
+        return;
+    }
+}
+
 class LookTest : public WindowTest {
 protected:
     QLabel* Info() const { return window_.statusBar()->findChild<QLabel*>("info"); }
 
     // Walks the example design on from the page it stands on.
-    void WalkOnTo(Page page) {
-        switch (page) {
-        case Page::Rating:
-            return;
-        case Page::Assumptions:
-            drive_.WalkTo(Page::Assumptions);
-            return;
-        case Page::Conductor:
-            drive_.Click("Command11");
-            return;
-        case Page::Window:
-            drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
-            drive_.PressEnter();
-            drive_.Type(ExampleDesign::CoatedDiameter);
-            drive_.PressEnter();
-            return;
-        case Page::Result:
-            drive_.Type(ExampleDesign::WindowArea);
-            drive_.PressEnter();
-            return;
-        }
-    }
+    void WalkOnTo(Page page) { WalkOn(drive_, page); }
 };
 
 struct PageTexts {
@@ -105,6 +117,174 @@ TEST_F(LookTest, EveryFixedStatusTextFitsTheInfoPanelOfItsPage) {
         }
     }
 }
+
+// Every failure a stage can word, as the status bar shows it, by the page
+// where it is shown: the stages run in page order over extreme values, each
+// on what the ones before it stored, and a coated diameter goes on only with
+// an accepted nominal one, as on the window.
+struct StageFailures {
+    std::set<QString> Rating, Assumptions, Conductor, Window;
+};
+
+StageFailures EveryStageFailure() {
+    static constexpr double Values[] = {0,    -1,    -0.9,  1e-310, 1e-200, 1e-155, 1e-30,
+                                        0.5,  0.9,   1,     2,      2.3,    50,     230,
+                                        1e20, 1e200, 1e300, 1e303,  1.5e308};
+    std::mt19937 random(2024);
+    const auto pick = [&] {
+        return Values[std::uniform_int_distribution<std::size_t>(0, std::size(Values) - 1)(random)];
+    };
+    const auto text = [](const StageResult& result) {
+        return status::StageFailed(QString::fromStdString(DescribeFailure(*result.Failure)));
+    };
+    StageFailures found;
+    for (int i = 0; i < 400000; ++i) {
+        DesignRecord r;
+        const StageResult rating = ProposeTurnsPerVolt(r, pick(), pick(), pick());
+        if (rating.Failed()) {
+            found.Rating.insert(text(rating));
+            continue;
+        }
+        const double turnsPerVolt = i % 4 == 0 ? r.TurnsPerVolt : pick();
+        const StageResult sizing =
+            SizeCoreAndWinding(r, turnsPerVolt, pick(), pick(), pick(), pick());
+        if (sizing.Failed()) {
+            found.Assumptions.insert(text(sizing));
+            continue;
+        }
+        const double nominal = i % 2 == 0 ? r.CalculatedDiameter * 1.01 : pick();
+        if (!AcceptNominalDiameter(r, nominal).Accepted()) {
+            continue;
+        }
+        const StageResult coated = AcceptCoatedDiameter(r, i % 3 == 0 ? nominal : pick());
+        if (coated.Failed()) {
+            found.Conductor.insert(text(coated));
+        }
+        if (!coated.Accepted()) {
+            continue;
+        }
+        const StageResult area = AcceptWindowArea(r, i % 2 == 0 ? r.RequiredWindowArea : pick());
+        if (area.Failed()) {
+            found.Window.insert(text(area));
+        }
+    }
+    return found;
+}
+
+// The reasons the system gives for a report it could not save.
+std::vector<QString> SaveFailureReasons() {
+    std::vector<QString> reasons{QStringLiteral("Filename refers to a directory")};
+    for (const int error : {ENOENT, EACCES, ENOSPC, EIO, EROFS, EDQUOT, ENAMETOOLONG, EPERM}) {
+        reasons.push_back(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return reasons;
+}
+
+// HOME at a folder whose path is as long as asked, while this object lives.
+class HomeOfLength {
+public:
+    explicit HomeOfLength(int length) : earlier_(qgetenv("HOME")) {
+        QString path = base_.path() + QStringLiteral("/w");
+        // Padded with the widest small letter.
+        path += QString(std::max<qsizetype>(0, length - path.size()), QLatin1Char('w'));
+        EXPECT_EQ(path.size(), length);
+        EXPECT_TRUE(QDir().mkpath(path));
+        qputenv("HOME", path.toLocal8Bit());
+        path_ = path;
+    }
+    ~HomeOfLength() { qputenv("HOME", earlier_); }
+    HomeOfLength(const HomeOfLength&) = delete;
+    HomeOfLength& operator=(const HomeOfLength&) = delete;
+    QString Path() const { return path_; }
+
+private:
+    QTemporaryDir base_{QStringLiteral("/tmp/look")};
+    QByteArray earlier_;
+    QString path_;
+};
+
+struct MessageLocale {
+    const char* Name;
+    QLocale Locale;
+};
+
+void PrintTo(const MessageLocale& locale, std::ostream* out) {
+    *out << locale.Name;
+}
+
+// The messages the program words itself: a box without a number, a stage
+// that cannot work its result out, a report that cannot be saved. Each is
+// read whole in the info panel of the page that shows it, beside the clock
+// panels of the locale, with a home folder of 40 characters.
+class SelfWordedMessageTest : public ::testing::TestWithParam<MessageLocale> {
+protected:
+    LocaleScope locale_{GetParam().Locale};
+    HomeOfLength home_{40};
+    RecordingOpener opener_;
+};
+
+TEST_P(SelfWordedMessageTest, EachIsReadWholeInTheInfoPanelOfItsPage) {
+    const StageFailures failures = EveryStageFailure();
+    // Every kind of failure of each stage was met.
+    EXPECT_GE(failures.Rating.size(), 1u);
+    EXPECT_GE(failures.Assumptions.size(), 12u);
+    EXPECT_GE(failures.Conductor.size(), 4u);
+    EXPECT_GE(failures.Window.size(), 7u);
+
+    std::vector<QString> notSaved{status::DesignComplete(ReportPath()),
+                                  status::ReportNotWritten(NoHomeForReport())};
+    for (const QString& reason : SaveFailureReasons()) {
+        notSaved.push_back(status::ReportNotWritten(ReportNotSaved(reason, ReportPath())));
+    }
+
+    const auto with = [](std::vector<QString> texts, const std::set<QString>& more) {
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    };
+    const std::vector<PageTexts> pages{
+        {"rating", Page::Rating,
+         with({status::NotANumber("Voltage"), status::NotANumber("Current"),
+               status::NotANumber("Frequency")},
+              failures.Rating)},
+        {"assumptions", Page::Assumptions,
+         with({status::NotANumber("Turns per volt"), status::NotANumber("Bmax"),
+               status::NotANumber("Stacking factor"), status::NotANumber("Current density"),
+               status::NotANumber("Number of air gaps")},
+              failures.Assumptions)},
+        {"conductor", Page::Conductor,
+         with({status::NotANumber("Nominal diameter"), status::NotANumber("Coated diameter")},
+              failures.Conductor)},
+        {"window", Page::Window,
+         with(with({status::NotANumber("Selected window area")}, failures.Window),
+              failures.Conductor)},
+        {"result", Page::Result, notSaved},
+    };
+
+    ShownWindow shown(opener_);
+    ASSERT_TRUE(shown.Active);
+    QLabel* info = shown.Window.statusBar()->findChild<QLabel*>("info");
+    ASSERT_NE(info, nullptr);
+    for (const PageTexts& page : pages) {
+        if (page.At != Page::Rating) {
+            WalkOn(shown.Drive, page.At);
+        }
+        SCOPED_TRACE(page.Name);
+        const int room = info->contentsRect().width();
+        int widest = 0;
+        for (const QString& text : page.Texts) {
+            const int width = info->fontMetrics().horizontalAdvance(text);
+            widest = std::max(widest, width);
+            EXPECT_LE(width, room) << text.toStdString();
+        }
+        std::cout << GetParam().Name << ", " << page.Name << " page: " << page.Texts.size()
+                  << " messages, the widest " << widest << " of " << room << " pixels" << std::endl;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SelfWordedMessageTest,
+                         ::testing::Values(MessageLocale{"C", QLocale::c()},
+                                           MessageLocale{"de_DE", German()}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The clock panels are as wide as their texts need and no wider.
 TEST_F(LookTest, TimeAndDatePanelsHoldTheirTextsWhole) {

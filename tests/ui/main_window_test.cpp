@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,14 +154,16 @@ TEST(StatusBarClock, ShowsTheNewMinuteAndTheNewDayByItself) {
     EXPECT_EQ(bar.Date->text(), date(now));
 }
 
-// A stage's explanation may be longer than the narrow first pages can hold:
-// the panel shows its start with "…", and its tip the whole text.
+// A status text that names the report's path grows with the home folder: in
+// one of 200 characters it is longer than the panel can hold, which then
+// shows its start with "…", and its tip the whole text.
 TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeInItsTip) {
-    drive_.WalkTo(Page::Assumptions);
-    drive_.TypeInto("Text4", "0"); // no turns per volt: the core flux cannot be worked out
-    drive_.Click("Command11");
+    const QString longHome = home_.Path() + '/' + QString(200 - home_.Path().size() - 1, 'w');
+    ASSERT_TRUE(QDir().mkpath(longHome));
+    qputenv("HOME", longHome.toLocal8Bit()); // put back with the temporary home
+    drive_.WalkTo(Page::Result);
     const QString whole = drive_.Status();
-    ASSERT_TRUE(whole.startsWith("Error: Core flux cannot be worked out")) << whole.toStdString();
+    ASSERT_EQ(whole, "Completer Design is avilabel in " + longHome + "/Halvory.txt file");
     const auto* info = window_.statusBar()->findChild<QLabel*>("info");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->text().endsWith(QChar(0x2026))) << info->text().toStdString();
@@ -168,9 +171,8 @@ TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeIn
     EXPECT_LE(info->fontMetrics().horizontalAdvance(info->text()), info->contentsRect().width());
     EXPECT_EQ(info->toolTip(), whole);
 
-    drive_.TypeInto("Text4", "4");
-    drive_.Click("Command11"); // a text that fits needs no tip
-    EXPECT_EQ(info->text(), "Select the conductor and enter both nominal and coated diameter.");
+    drive_.Click("Command13"); // a text that fits needs no tip
+    EXPECT_EQ(info->text(), "Enter Parameters in Field");
     EXPECT_TRUE(info->toolTip().isEmpty());
 }
 

@@ -464,7 +464,8 @@ struct RejectionCase {
     const char* Box;
     const char* Text;
     const char* Status;
-    const char* StillShown; // a control of the page that stays
+    const char* StillShown;      // a control of the page that stays
+    const char* Focus = nullptr; // where the focus ends, when not in Box
 };
 
 // A rejected choice is told in the status bar; page, focus and text stay, and
@@ -475,10 +476,12 @@ TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
          "Error: Nominal diammeter of selected conductor is not valid.", "Text9"},
         {"coated below required", Page::Conductor, "0.75", "Text10", "0.74",
          "Error: Coated diammeter of selected conductor is not valid", "Label17"},
-        // The rejected nominal stays; the coated diameter is not below it, but
-        // below the required 0.744031.
+        // The coated diameter is not below the rejected nominal, but below the
+        // required 0.744031: the coated step refuses to carry the rejected
+        // nominal and sends the user back to it.
         {"coated above a rejected nominal, below required", Page::Conductor, "0.71", "Text10",
-         "0.72", "Error: Coated diammeter of selected conductor is not valid", "Label17"},
+         "0.72", "Error: Nominal diammeter of selected conductor is not valid.", "Label17",
+         "Text9"},
         {"window area too small", Page::Window, nullptr, "Text7", "700",
          "Error : Selected window area is invalid.", "Label14"},
     };
@@ -497,7 +500,7 @@ TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
         drive.TypeInto(c.Box, c.Text);
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), c.Status);
-        EXPECT_EQ(drive.FocusName(), c.Box);
+        EXPECT_EQ(drive.FocusName(), c.Focus != nullptr ? c.Focus : c.Box);
         EXPECT_EQ(drive.Box(c.Box)->text(), c.Text);
         EXPECT_EQ(drive.ShownControls(), shownBefore);
         EXPECT_TRUE(drive.Shown(c.StillShown));

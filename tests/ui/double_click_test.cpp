@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+// A double-click takes one step. The next page's buttons appear where the
+// last page's were (">>>" over ">>>", "&Clear" under "<<<"), so the second
+// half of a double-click must not press a button that has only just been
+// shown. The clicks here come the way the window system sends them, through
+// the window, with the timestamps by which Qt tells a double-click; Qt Test's
+// clock stands in for the real one, so no test waits.
+
+namespace halvory::testing {
+namespace {
+
+class DoubleClickTest : public WindowTest {
+protected:
+    // Where a control's centre lies in the window, as the window system sees it.
+    QPoint InWindow(const char* control) const {
+        const QWidget* widget = drive_.Control(control);
+        return widget->mapTo(&window_, widget->rect().center());
+    }
+
+    void DoubleClick(const char* control) {
+        QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           InWindow(control));
+    }
+
+    // One click, then another at the same place `gap` milliseconds after the
+    // first was let go: a quick second click, or the second half of a slow
+    // double-click.
+    void ClickTwice(const char* first, int gap) {
+        QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow(first));
+        // Qt Test puts its double-click interval after every release; take it
+        // back, so that the second press comes exactly `gap` later.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow(first),
+                          gap);
+    }
+
+    void FillRating() {
+        drive_.TypeInto("Text1", ExampleDesign::Voltage);
+        drive_.TypeInto("Text2", ExampleDesign::Current);
+        drive_.TypeInto("Text3", ExampleDesign::Frequency);
+    }
+
+    static int Interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+};
+
+TEST_F(DoubleClickTest, OnNextOfTheRatingPageShowsTheAssumptionsAndGoesNoFurther) {
+    FillRating();
+    DoubleClick("Command5");
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions) << "the assumptions page was skipped";
+    EXPECT_EQ(window_.Record().CoreFlux, 0) << "the core was sized";
+    EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
+    EXPECT_EQ(drive_.FocusName(), "Text4") << "the second half took the focus";
+    EXPECT_FALSE(drive_.Button("Command11")->isDown());
+}
+
+TEST_F(DoubleClickTest, OnBackShowsTheRatingWithItsValuesKept) {
+    FillRating();
+    drive_.Click("Command5");
+    DoubleClick("Command10");
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
+    for (const auto& [box, text] : {std::pair{"Text1", ExampleDesign::Voltage},
+                                    {"Text2", ExampleDesign::Current},
+                                    {"Text3", ExampleDesign::Frequency}}) {
+        EXPECT_EQ(drive_.Box(box)->text(), text) << box << " was emptied by \"&Clear\"";
+    }
+    EXPECT_EQ(window_.Record().RatedVoltage, 230);
+    EXPECT_EQ(drive_.Status(), "Enter Parameters in Field");
+    EXPECT_EQ(drive_.FocusName(), "Text1");
+    EXPECT_FALSE(drive_.Button("Command9")->isDown());
+}
+
+// Within the interval after a button appears a press on it does nothing;
+// from then on it is an ordinary click.
+TEST_F(DoubleClickTest, ASecondClickCountsOnceTheIntervalIsOver) {
+    ASSERT_GT(Interval(), 1);
+    FillRating();
+    ClickTwice("Command5", Interval() - 1);
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
+
+    ClickTwice("Command10", Interval() - 1);
+    EXPECT_EQ(drive_.Box("Text1")->text(), ExampleDesign::Voltage);
+
+    ClickTwice("Command5", Interval());
+    EXPECT_EQ(window_.CurrentPage(), Page::Conductor)
+        << "a click as late as the interval is a click";
+}
+
+// Single clicks through the window, one after another as a quick hand
+// gives them, walk the design as before.
+TEST_F(DoubleClickTest, SingleClicksOneAfterAnotherTakeEveryStep) {
+    FillRating();
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow("Command5"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow("Command10"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow("Command5"));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow("Command11"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
+}
+
+// The keys press a button however lately it was shown.
+TEST_F(DoubleClickTest, KeysAndAccessKeysPressAButtonJustShown) {
+    FillRating();
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow("Command5"));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow("Command10"));
+    // "&Clear" has just been shown by that click.
+    ASSERT_TRUE(drive_.Shown("Command9"));
+    drive_.PressAlt(Qt::Key_C);
+    EXPECT_EQ(drive_.Box("Text1")->text(), "");
+    EXPECT_EQ(drive_.Status(), "Enter Data in Empty Fileds");
+
+    FillRating();
+    drive_.Button("Command5")->setFocus();
+    drive_.PressKey(Qt::Key_Space);
+    ASSERT_EQ(drive_.FocusName(), "Text4");
+    for (int i = 0; i < 4; ++i) {
+        drive_.PressTab();
+    }
+    ASSERT_EQ(drive_.FocusName(), "Command11");
+    drive_.PressKey(Qt::Key_Space);
+    EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
+}
+
+// A button that has stood on its page for a while takes both halves of a
+// double-click, as two clicks.
+TEST_F(DoubleClickTest, OnAButtonShownBeforeBothHalvesClick) {
+    FillRating();
+    QSignalSpy clicks(drive_.Button("Command9"), &QPushButton::clicked);
+    DoubleClick("Command9");
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(drive_.Box("Text1")->text(), "");
+}
+
+} // namespace
+} // namespace halvory::testing
