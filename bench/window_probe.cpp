@@ -5,6 +5,7 @@
 #include "first_frame.h"
 #include "report/report_opener.h"
 #include "ui/main_window.h"
+#include "version.h"
 
 #include <QApplication>
 
