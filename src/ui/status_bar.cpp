@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace halvory {
 namespace {
 
