@@ -10,10 +10,11 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-// The reference of the start-up benchmark: the least a Qt program with a main
-// window can do. A main window with a status bar that holds one text panel,
-// the size of Halvory's first page (367 x 442 pixels of client area), built
-// with the same compiler flags as Halvory and measured by the same probe.
+// The second reference of the start-up benchmark, beside the plain first page:
+// the least a Qt program with a main window can do. A main window with a
+// status bar that holds one text panel, the size of Halvory's first page
+// (367 x 442 pixels of client area), built with the same compiler flags as
+// Halvory and measured by the same probe.
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -49,6 +49,12 @@ long long ResidentKiB() {
     return -1;
 }
 
+void Report(const char* moment) {
+    const long long now = WallClockMicroseconds();
+    std::printf("%s %lld %lld %lld\n", moment, now, ResidentKiB(), CpuMicroseconds());
+    std::fflush(stdout);
+}
+
 // The window paints its whole tree and flushes the frame inside one pass of
 // the event loop, starting with its own paint event. A call queued at that
 // first paint event therefore runs right after the frame has been flushed.
@@ -63,11 +69,13 @@ protected:
         if (watched == &window_ && event->type() == QEvent::Paint) {
             window_.removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] {
-                const long long painted = WallClockMicroseconds();
-                std::printf("first-frame %lld %lld %lld\n", painted, ResidentKiB(),
-                            CpuMicroseconds());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+                Report("first-frame");
+                // Whatever the first frame's pass of the event loop left for
+                // later has been queued by now, and runs before this.
+                QTimer::singleShot(0, qApp, [] {
+                    Report("settled");
+                    QCoreApplication::exit(0);
+                });
             });
         }
         return false;

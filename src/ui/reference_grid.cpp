@@ -168,9 +168,20 @@ QString TableText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-ReferenceGrid::ReferenceGrid(int rows, int columns, QWidget* parent)
-    : QTableWidget(rows, columns, parent) {
+// Qt's header measures its sections whenever the view lays itself out, in the
+// bold of the header's face. The headings are in the application's face, as
+// they have always been (a header that has sections when the view's face is
+// set keeps its own), and no control of the first page shows that face in
+// bold: one more face to load before the first frame. So the grid takes its
+// extent with both headers hidden, the row header for good, and its headings
+// are first measured when the grid is first laid out: by LayOutAhead once the
+// window's first frame is out, or by the first table loaded.
+ReferenceGrid::ReferenceGrid(int rows, int columns, QWidget* parent) : QTableWidget(parent) {
     setFont(InstalledFace(PlainFaces(), QFont::SansSerif, 8.25));
+    QHeaderView* header = horizontalHeader();
+    QFont headings = QApplication::font(header);
+    headings.setResolveMask(QFont::AllPropertiesResolved); // nothing of the grid's face
+    header->setFont(headings);
     setItemDelegate(new LaidOutTextDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -179,8 +190,16 @@ ReferenceGrid::ReferenceGrid(int rows, int columns, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
-    horizontalHeader()->setDefaultAlignment(ColumnAlignment);
-    horizontalHeader()->setSectionsClickable(false);
+    header->setDefaultAlignment(ColumnAlignment);
+    header->setSectionsClickable(false);
+    header->hide();
+    setRowCount(rows);
+    setColumnCount(columns);
+    header->show();
+}
+
+void ReferenceGrid::LayOutAhead() {
+    updateGeometries();
 }
 
 void ReferenceGrid::Load(const ReferenceTable& table, const ColumnWidth& widthOf) {

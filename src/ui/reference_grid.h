@@ -40,6 +40,10 @@ public:
     // remain. The table opens at its top-left corner, wherever the other was
     // scrolled.
     void Load(const ReferenceTable& table, const ColumnWidth& widthOf);
+
+    // Lays the grid out as it stands, its headings measured, so that the
+    // first table loaded does not wait for it.
+    void LayOutAhead();
 };
 
 } // namespace halvory

@@ -4,6 +4,7 @@
 
 #include "ui/status_bar.h"
 
+#include "ui/clock_widths.h"
 #include "ui/faces.h"
 #include "ui/twips.h"
 
@@ -11,10 +12,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QLocale>
-#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,92 +34,13 @@ QLabel* Panel(const QString& name, QWidget* parent) {
     return panel;
 }
 
-// The widest digit in a font of each script's ten digits, by their zero.
-class WidestDigits {
-public:
-    explicit WidestDigits(const QFontMetrics& metrics) : metrics_(metrics) {}
-
-    // The text with each digit replaced by the widest digit of its script, so
-    // that it is as wide as the widest text of its shape.
-    QString In(QString text) {
-        for (QChar& c : text) {
-            const int value = c.digitValue();
-            if (c.isDigit() && value >= 0) {
-                c = Of(static_cast<char16_t>(c.unicode() - value));
-            }
-        }
-        return text;
-    }
-
-private:
-    QChar Of(char16_t zero) {
-        auto known = widest_.constFind(zero);
-        if (known == widest_.constEnd()) {
-            QChar widest(zero);
-            int widestAdvance = metrics_.horizontalAdvance(widest);
-            for (char16_t digit = zero + 1; digit < zero + 10; ++digit) {
-                const int advance = metrics_.horizontalAdvance(QChar(digit));
-                if (advance > widestAdvance) {
-                    widest = QChar(digit);
-                    widestAdvance = advance;
-                }
-            }
-            known = widest_.insert(zero, widest);
-        }
-        return *known;
-    }
-
-    const QFontMetrics& metrics_;
-    QHash<char16_t, QChar> widest_;
-};
-
-// A panel just wide enough for the widest text of any of the shapes, margins
-// and frame included, and a pixel for a glyph that reaches into the next one
-// at a fractional scale.
-void FitPanelTo(QLabel* panel, const QStringList& shapes) {
-    const QFontMetrics metrics(panel->font());
-    WidestDigits digits(metrics);
-    QSet<QString> measured;
-    int widest = 0;
-    for (const QString& shape : shapes) {
-        const QString text = digits.In(shape);
-        if (!measured.contains(text)) {
-            measured.insert(text);
-            widest = std::max(widest, metrics.horizontalAdvance(text));
-        }
-    }
+// A panel just wide enough for a text of the width given, margins and frame
+// included, and a pixel for a glyph that reaches into the next one at a
+// fractional scale.
+void FitPanelTo(QLabel* panel, int textWidth) {
     const QMargins margins = panel->contentsMargins();
-    panel->setFixedWidth(widest + margins.left() + margins.right() + 2 * panel->frameWidth() + 1);
-}
-
-// One time of the day and one date of this year of each shape the locale's
-// short formats give, so that the clock panels keep one width all year and
-// all the room left goes to the status text. Every digit stands for any
-// other, so the shapes differ only in the number of digits and in names:
-// each hour of the day (its digits and its day period) with one-digit and
-// two-digit minutes and seconds, and each month with each day of the week,
-// on days of one digit and of two.
-QStringList TimeShapes(const QLocale& locale) {
-    QStringList times;
-    for (int hour = 0; hour < 24; ++hour) {
-        for (const int minute : {0, 10}) {
-            times << locale.toString(QTime(hour, minute, minute), QLocale::ShortFormat);
-        }
-    }
-    return times;
-}
-
-QStringList DateShapes(const QLocale& locale) {
-    QStringList dates;
-    const int year = QDate::currentDate().year();
-    for (int month = 1; month <= 12; ++month) {
-        for (const int firstDay : {1, 10}) {
-            for (int day = firstDay; day < firstDay + 7; ++day) {
-                dates << locale.toString(QDate(year, month, day), QLocale::ShortFormat);
-            }
-        }
-    }
-    return dates;
+    panel->setFixedWidth(textWidth + margins.left() + margins.right() + 2 * panel->frameWidth() +
+                         1);
 }
 
 } // namespace
@@ -139,9 +59,11 @@ StatusBar::StatusBar(QWidget* parent, Clock clock)
     // reads whole beside the clock.
     setFont(InstalledFace(NarrowFaces(), QFont::SansSerif, 8.25));
     setFixedHeight(Px(HeightTwips));
+    // One width all year, so that all the room left goes to the status text.
     const QLocale locale;
-    FitPanelTo(Time, TimeShapes(locale));
-    FitPanelTo(Date, DateShapes(locale));
+    const QFontMetrics metrics(Time->font()); // the bar's face, as every panel's
+    FitPanelTo(Time, WidestTimeWidth(metrics, locale));
+    FitPanelTo(Date, WidestDateWidth(metrics, locale, QDate::currentDate().year()));
     addWidget(Time);
     addWidget(Date);
     addWidget(Info, 1);

@@ -52,6 +52,10 @@ public:
     static constexpr int WireTitleLeft = 4050;
     static constexpr int StampingTitleLeft = 6000;
 
+protected:
+    // The window's first paint, after which the hidden grid lays itself out.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowTitle(const ReferenceTable& table, int leftTwips);
     void SetSwitchButtons(QPushButton* loadedTable);
