@@ -4,6 +4,7 @@
 
 #include "ui/main_window.h"
 
+#include "ui/after_first_frame.h"
 #include "ui/centre_on_screen.h"
 #include "ui/colour.h"
 #include "ui/control_index.h"
@@ -39,15 +40,21 @@ constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 } // namespace
 
 MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
-    : QMainWindow(parent, FixedWindowFlags), opener_(opener), help_(std::make_unique<HelpWindow>()),
-      surface_(new QWidget(this)), status_(new StatusBar(this)) {
-    // The help window exists, hidden, from the start.
-    help_->hide();
+    : QMainWindow(parent, FixedWindowFlags), opener_(opener), surface_(new QWidget(this)),
+      status_(new StatusBar(this)) {
     BuildWindow();
     ConnectEnterKey();
     ConnectHelpAndEnd();
     // It starts on the rating page.
     flow_ = new PageFlow({*this, controls_, *viewer_, *status_, *index_}, record_, opener_, this);
+    // What the first page does not show, done while the user reads it: the
+    // help window is made, and the faces and glyphs of the first table page,
+    // which the rating and assumption pages do not use, are readied so that
+    // its step does not wait for them.
+    AfterFirstFrame(*this, *this, [this] {
+        Help();
+        flow_->DrawAhead();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -92,7 +99,15 @@ void MainWindow::ConnectEnterKey() {
 }
 
 void MainWindow::ConnectHelpAndEnd() {
-    new HelpTriggers(this, surface_, controls_.Label3, [this] { help_->ShowHelp(); });
+    new HelpTriggers(this, surface_, controls_.Label3, [this] { Help().ShowHelp(); });
+}
+
+HelpWindow& MainWindow::Help() const {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        help_->hide();
+    }
+    return *help_;
 }
 
 // Built when this window closes, the only time it is seen, and not at start.

@@ -45,7 +45,9 @@ public:
     QString StatusText() const;
     // The page the window shows, for the tests and for assistive technology.
     Page CurrentPage() const;
-    HelpWindow& Help() const { return *help_; }
+    // Made, hidden, once the first frame is out, or at its first need if that
+    // comes first.
+    HelpWindow& Help() const;
     // Built at its first need: the closing of this window, which shows it.
     DisclaimerWindow& Disclaimer() const;
 
@@ -61,7 +63,7 @@ private:
     ReportOpener& opener_;
     DesignRecord record_;
     // Top-level windows of their own: they outlive the closing of this one.
-    const std::unique_ptr<HelpWindow> help_;
+    mutable std::unique_ptr<HelpWindow> help_;
     mutable std::unique_ptr<DisclaimerWindow> disclaimer_;
     QWidget* const surface_;
     StatusBar* const status_;

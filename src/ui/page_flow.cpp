@@ -8,6 +8,7 @@
 #include "report/design_report.h"
 #include "report/number_text.h"
 #include "report/save_design_report.h"
+#include "ui/draw_ahead.h"
 #include "ui/status_bar.h"
 #include "ui/status_texts.h"
 #include "ui/table_viewer.h"
@@ -39,6 +40,11 @@ PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener&
         });
     }
     ShowPage(Page::Rating, record_);
+}
+
+void PageFlow::DrawAhead() const {
+    halvory::DrawAhead drawing(parts_.Window);
+    pages_.DrawAhead(Page::Conductor, drawing);
 }
 
 void PageFlow::ConnectButtons() {

@@ -35,6 +35,10 @@ public:
 
     Page CurrentPage() const { return page_; }
 
+    // Readies the faces and glyphs of the first page with the reference
+    // tables, the first that shows faces the start does not need.
+    void DrawAhead() const;
+
 protected:
     // The guard of ">>>" on the rating page and the prompts of the rating
     // boxes, both run as the focus moves.

@@ -10,7 +10,9 @@
 #include "ui/centre_on_screen.h"
 #include "ui/control_index.h"
 #include "ui/control_table.h"
+#include "ui/draw_ahead.h"
 #include "ui/status_bar.h"
+#include "ui/table_viewer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +218,22 @@ void Pages::Restyle(const Look& look, const DesignRecord& record, Visit visit) c
             }
         }
         Give(controls[i].Widget, target);
+    }
+}
+
+void Pages::DrawAhead(Page page, halvory::DrawAhead& drawing) const {
+    const Look& look = looks_.at(static_cast<std::size_t>(page));
+    const auto& controls = parts_.Controls.All();
+    // The numbers a page shows, in any label's or box's face.
+    const QString digits = QStringLiteral("0123456789") + QLocale().decimalPoint();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (look.Shown[i] && controls[i].Entry != nullptr) {
+            drawing.Control(*controls[i].Widget);
+            drawing.Text(controls[i].Widget->font(), digits);
+        }
+    }
+    if (look.Tables) {
+        parts_.Viewer.DrawAhead(drawing);
     }
 }
 

@@ -19,6 +19,7 @@ class QWidget;
 namespace halvory {
 
 class ControlIndex;
+class DrawAhead;
 class StatusBar;
 class TableViewer;
 
@@ -48,6 +49,11 @@ public:
     explicit Pages(const WindowParts& parts);
 
     void Show(Page page, const DesignRecord& record, Visit visit);
+
+    // Draws what the page shows of its own (its controls as they stand, and
+    // its table) once, out of sight, so that its first showing in the process
+    // finds the faces and glyphs it needs ready.
+    void DrawAhead(Page page, halvory::DrawAhead& drawing) const;
 
 private:
     // A row of the differences, found among the controls.

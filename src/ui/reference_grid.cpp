@@ -5,6 +5,7 @@
 #include "ui/reference_grid.h"
 
 #include "data/reference_table.h"
+#include "ui/draw_ahead.h"
 #include "ui/faces.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace halvory {
 namespace {
@@ -55,6 +58,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    // The text laid out and drawn once, as a cell in the font would draw it.
+    void DrawAhead(QPainter& painter, const QString& text, const QFont& font) const {
+        painter.setFont(font);
+        painter.drawStaticText(QPointF(0, 0), LayOut(text, font).Text);
+    }
 
 private:
     struct LaidOut {
@@ -182,7 +191,7 @@ ReferenceGrid::ReferenceGrid(int rows, int columns, QWidget* parent) : QTableWid
     QFont headings = QApplication::font(header);
     headings.setResolveMask(QFont::AllPropertiesResolved); // nothing of the grid's face
     header->setFont(headings);
-    setItemDelegate(new LaidOutTextDelegate(this));
+    setItemDelegate(delegate_ = new LaidOutTextDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     // Tab leaves the grid for the switch buttons instead of walking its cells.
@@ -200,6 +209,22 @@ ReferenceGrid::ReferenceGrid(int rows, int columns, QWidget* parent) : QTableWid
 
 void ReferenceGrid::LayOutAhead() {
     updateGeometries();
+}
+
+void ReferenceGrid::DrawAhead(const ReferenceTable& table, halvory::DrawAhead& drawing) const {
+    const QFont headingFont = horizontalHeader()->font();
+    for (const QString& heading : ParseHeadingString(table.HeadingString())) {
+        drawing.Text(headingFont, heading);
+    }
+    const auto* delegate = static_cast<const LaidOutTextDelegate*>(delegate_);
+    // The rows that the grid shows before it is scrolled; the others are
+    // laid out as they come into view, a few at a time.
+    const int shownRows = height() / verticalHeader()->defaultSectionSize() + 1;
+    for (int row = 1; row <= std::min(table.RowCount(), shownRows); ++row) {
+        for (int c = 0; c < table.ColumnCount(); ++c) {
+            delegate->DrawAhead(drawing.Painter(), TableText(table.Cell(row, c)), font());
+        }
+    }
 }
 
 void ReferenceGrid::Load(const ReferenceTable& table, const ColumnWidth& widthOf) {

@@ -11,6 +11,7 @@
 
 namespace halvory {
 
+class DrawAhead;
 class ReferenceTable;
 
 // A text of the reference tables as Qt holds it.
@@ -44,6 +45,13 @@ public:
     // Lays the grid out as it stands, its headings measured, so that the
     // first table loaded does not wait for it.
     void LayOutAhead();
+
+    // Draws the table's headings and cells once as the grid will, so that
+    // its first showing finds the texts laid out and their glyphs cached.
+    void DrawAhead(const ReferenceTable& table, halvory::DrawAhead& drawing) const;
+
+private:
+    QAbstractItemDelegate* delegate_ = nullptr;
 };
 
 } // namespace halvory

@@ -6,19 +6,19 @@
 
 #include "data/reference_table.h"
 #include "ui/accessible.h"
+#include "ui/after_first_frame.h"
 #include "ui/caption.h"
+#include "ui/draw_ahead.h"
 #include "ui/faces.h"
 #include "ui/reference_grid.h"
 #include "ui/stamping_sketch.h"
 #include "ui/twips.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -131,19 +131,17 @@ TableViewer::TableViewer(QWidget* surface)
     }
     connect(Command1, &QPushButton::clicked, this, &TableViewer::ShowWireTable);
     connect(Command2, &QPushButton::clicked, this, &TableViewer::ShowStampingTable);
-    surface->window()->installEventFilter(this);
+    // The grid's first layout measures its headings in a face of their own,
+    // which none of the first page's controls uses: it is done once the
+    // window's first frame is out, while the designer reads the page, rather
+    // than before that frame or in the first table page.
+    AfterFirstFrame(*surface->window(), *this, [this] { EI->LayOutAhead(); });
 }
 
-// The grid's first layout measures its headings in a face of their own,
-// which none of the first page's controls uses: it is done once the window's
-// first frame is out, while the designer reads the page, rather than before
-// that frame or in the first table page.
-bool TableViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { EI->LayOutAhead(); });
-    }
-    return false;
+void TableViewer::DrawAhead(halvory::DrawAhead& drawing) const {
+    const ReferenceTable& table = WireTable();
+    drawing.Text(Label1->font(), TableText(table.Title()));
+    EI->DrawAhead(table, drawing);
 }
 
 void TableViewer::ShowWireTable() {

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace halvory {
 
+class DrawAhead;
 class ReferenceTable;
 class StampingSketch;
 
@@ -52,9 +53,9 @@ public:
     static constexpr int WireTitleLeft = 4050;
     static constexpr int StampingTitleLeft = 6000;
 
-protected:
-    // The window's first paint, after which the hidden grid lays itself out.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Draws the wire table's title and texts once as the first table page
+    // will show them (DrawAhead).
+    void DrawAhead(halvory::DrawAhead& drawing) const;
 
 private:
     void ShowTitle(const ReferenceTable& table, int leftTwips);
