@@ -232,6 +232,9 @@ void Pages::DrawAhead(Page page, halvory::DrawAhead& drawing) const {
             drawing.Text(controls[i].Widget->font(), digits);
         }
     }
+    if (look.Status != nullptr) {
+        drawing.Text(parts_.Status.Info->font(), look.Status());
+    }
     if (look.Tables) {
         parts_.Viewer.DrawAhead(drawing);
     }
