@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
@@ -28,6 +29,15 @@ namespace halvory::testing {
 namespace {
 
 using MainWindowTest = WindowTest;
+
+// The help window among the top-level windows, if it has been made.
+QWidget* MadeHelp() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto help = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("Form2");
+    });
+    return help != windows.end() ? *help : nullptr;
+}
 
 TEST_F(MainWindowTest, OpensCentredAtItsFixedStartSizeOnTheRatingPage) {
     EXPECT_EQ(window_.objectName(), "ch1");
@@ -256,6 +266,41 @@ TEST_F(MainWindowTest, TabFollowsTheWindowsOrderOverShownControls) {
     ASSERT_EQ(drive_.FocusName(), "Text9");
     // The wire table is loaded, so ">>" is disabled and Tab passes it by.
     EXPECT_EQ(tabRound(4), QStringList({"Text10", "EI", "Command2", "Text9"}));
+}
+
+// The help window is made once the first frame is out, hidden, without
+// being asked for; a window not shown yet makes it when first asked.
+TEST_F(MainWindowTest, TheHelpWindowIsMadeHiddenOnceTheWindowIsShown) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return MadeHelp() != nullptr; }));
+    EXPECT_FALSE(MadeHelp()->isVisible());
+    EXPECT_EQ(MadeHelp(), &window_.Help()) << "the same window, not a second one";
+
+    RecordingOpener opener;
+    const MainWindow unshown(opener);
+    const HelpWindow& asked = unshown.Help();
+    EXPECT_EQ(asked.objectName(), "Form2");
+    EXPECT_FALSE(asked.isVisible());
+    EXPECT_EQ(&asked, &unshown.Help());
+}
+
+// The first table page's texts are drawn ahead once the first frame is out,
+// out of sight: the hidden grid still holds no table, and the title no text.
+TEST_F(MainWindowTest, WhatIsReadiedAfterTheFirstFrameChangesNothingShown) {
+    // The help window is made in the same moment, just before.
+    ASSERT_TRUE(QTest::qWaitFor([] { return MadeHelp() != nullptr; }));
+    const auto* grid = qobject_cast<const QTableWidget*>(drive_.Control("EI"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(grid->rowCount(), 28);
+    EXPECT_EQ(grid->columnCount(), 8);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            EXPECT_EQ(grid->item(r, c), nullptr);
+        }
+    }
+    EXPECT_EQ(drive_.Label("Label1")->text(), "");
+    EXPECT_EQ(window_.CurrentPage(), Page::Rating);
+    EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
 }
 
 TEST_F(MainWindowTest, F1AnywhereInTheWindowShowsTheHelp) {
