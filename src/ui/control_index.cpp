@@ -24,6 +24,7 @@ ControlIndex::ControlIndex(const QWidget& surface, const MainControls& controls)
             ++entry;
         } else if (widget != nullptr && !widget->objectName().isEmpty()) {
             controls_.push_back({widget, widget->objectName().toStdString(), nullptr});
+            viewerMade_ = true;
         }
     }
     if (entry != table.end()) {
@@ -39,6 +40,10 @@ ControlIndex::Range ControlIndex::Find(std::string_view name) const {
     };
     const auto first = std::find_if(controls_.begin(), controls_.end(), standsFor);
     if (first == controls_.end()) {
+        if (!viewerMade_ && std::find(std::begin(ViewerNames), std::end(ViewerNames), name) !=
+                                std::end(ViewerNames)) {
+            return {controls_.size(), 0};
+        }
         qFatal("The window has no control named %.*s", static_cast<int>(name.size()), name.data());
     }
     const auto end = std::find_if_not(first, controls_.end(), standsFor);
@@ -48,6 +53,9 @@ ControlIndex::Range ControlIndex::Find(std::string_view name) const {
 
 QWidget* ControlIndex::Widget(std::string_view name) const {
     const Range found = Find(name);
+    if (found.Count == 0) {
+        return nullptr; // a table viewer's control, not made yet
+    }
     if (found.Count != 1) {
         qFatal("%.*s names %zu controls, not one", static_cast<int>(name.size()), name.data(),
                found.Count);

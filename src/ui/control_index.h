@@ -32,6 +32,11 @@ public:
 
     ControlIndex(const QWidget& surface, const MainControls& controls);
 
+    // The names of the table viewer's controls, which join the window once its
+    // first frame is out: until they are made, each stands for no control.
+    static constexpr std::string_view ViewerNames[]{"Label1",   "EI",     "Command1",
+                                                    "Command2", "Image1", "Label2"};
+
     const std::vector<Control>& All() const { return controls_; }
 
     // Where in All() the controls a name stands for lie: the control of that
@@ -45,11 +50,13 @@ public:
     };
     Range Find(std::string_view name) const;
 
-    // The one control of that name.
+    // The one control of that name; none for a table viewer's control that
+    // is not made yet.
     QWidget* Widget(std::string_view name) const;
 
 private:
     std::vector<Control> controls_;
+    bool viewerMade_ = false;
 };
 
 } // namespace halvory

@@ -43,26 +43,24 @@ const EnterLink EnterChains[]{
     {"Text7", "Command12", nullptr},   // the window-area step
 };
 
-} // namespace
-
-void ConnectKeyboard(const ControlIndex& controls, DefaultButton& enter) {
+// A pair whose control is not made yet is left for JoinKeyboard.
+void OrderTabs(const ControlIndex& controls) {
     for (std::size_t i = 1; i < std::size(TabOrder); ++i) {
-        QWidget::setTabOrder(controls.Widget(TabOrder[i - 1]), controls.Widget(TabOrder[i]));
-    }
-    for (const EnterLink& link : EnterChains) {
-        auto* box = qobject_cast<QLineEdit*>(controls.Widget(link.Box));
-        auto* button = qobject_cast<QPushButton*>(controls.Widget(link.Button));
-        enter.Bind(box, button);
-        if (link.Focus != nullptr) {
-            QWidget* next = controls.Widget(link.Focus);
-            QObject::connect(button, &QPushButton::clicked, &enter, [next] { FocusOn(next); });
+        QWidget* before = controls.Widget(TabOrder[i - 1]);
+        QWidget* after = controls.Widget(TabOrder[i]);
+        if (before != nullptr && after != nullptr) {
+            QWidget::setTabOrder(before, after);
         }
     }
+}
+
+void WatchControls(const ControlIndex& controls, DefaultButton& enter, std::size_t first) {
     const auto chained = [](const ControlIndex::Control& control) {
         return std::any_of(std::begin(EnterChains), std::end(EnterChains),
                            [&](const EnterLink& link) { return control.Name == link.Box; });
     };
-    for (const ControlIndex::Control& control : controls.All()) {
+    for (std::size_t i = first; i < controls.All().size(); ++i) {
+        const ControlIndex::Control& control = controls.All()[i];
         auto* box = qobject_cast<QLineEdit*>(control.Widget);
         if (box != nullptr && !chained(control)) {
             enter.WatchBox(box);
@@ -72,6 +70,27 @@ void ConnectKeyboard(const ControlIndex& controls, DefaultButton& enter) {
             enter.WatchButton(button);
         }
     }
+}
+
+} // namespace
+
+void ConnectKeyboard(const ControlIndex& controls, DefaultButton& enter) {
+    OrderTabs(controls);
+    for (const EnterLink& link : EnterChains) {
+        auto* box = qobject_cast<QLineEdit*>(controls.Widget(link.Box));
+        auto* button = qobject_cast<QPushButton*>(controls.Widget(link.Button));
+        enter.Bind(box, button);
+        if (link.Focus != nullptr) {
+            QWidget* next = controls.Widget(link.Focus);
+            QObject::connect(button, &QPushButton::clicked, &enter, [next] { FocusOn(next); });
+        }
+    }
+    WatchControls(controls, enter, 0);
+}
+
+void JoinKeyboard(const ControlIndex& controls, DefaultButton& enter, std::size_t first) {
+    OrderTabs(controls);
+    WatchControls(controls, enter, first);
 }
 
 } // namespace halvory

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <cstddef>
+
 namespace halvory {
 
 class ControlIndex;
@@ -15,5 +17,10 @@ class DefaultButton;
 // other box takes Enter for the default button, and every button Tab reaches
 // takes Enter itself.
 void ConnectKeyboard(const ControlIndex& controls, DefaultButton& enter);
+
+// Joins the controls from position first of the index on, made after the
+// others (the table viewer's), to the keyboard as if they had been made with
+// them: the whole tab order is set again, and their buttons take Enter.
+void JoinKeyboard(const ControlIndex& controls, DefaultButton& enter, std::size_t first);
 
 } // namespace halvory

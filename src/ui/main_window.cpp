@@ -46,12 +46,16 @@ MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
     ConnectEnterKey();
     ConnectHelpAndEnd();
     // It starts on the rating page.
-    flow_ = new PageFlow({*this, controls_, *viewer_, *status_, *index_}, record_, opener_, this);
+    flow_ = new PageFlow(
+        {*this, controls_, [this]() -> TableViewer& { return Viewer(); }, *status_, *index_},
+        record_, opener_, this);
     // What the first page does not show, done while the user reads it: the
-    // help window is made, and the faces and glyphs of the first table page,
-    // which the rating and assumption pages do not use, are readied so that
-    // its step does not wait for them.
+    // table viewer is made and its grid laid out, the help window is made,
+    // and the faces and glyphs of the first table page, which the rating and
+    // assumption pages do not use, are readied so that its step does not wait
+    // for them. The drawing ahead draws the grid's texts, so it comes last.
     AfterFirstFrame(*this, *this, [this] {
+        Viewer().EI->LayOutAhead();
         Help();
         flow_->DrawAhead();
     });
@@ -79,8 +83,6 @@ void MainWindow::BuildWindow() {
     setCentralWidget(surface_);
     setStatusBar(status_);
     controls_ = BuildControls(surface_);
-    viewer_ = new TableViewer(surface_);
-    ArrangeStacking(*viewer_);
     index_ = std::make_unique<ControlIndex>(*surface_, controls_);
 }
 
@@ -89,13 +91,45 @@ void MainWindow::ConnectEnterKey() {
     ConnectKeyboard(*index_, *enter_);
     // The second half of a double-click never presses the next page's button:
     // a button a user can click is one that Tab reaches too.
-    auto* doubleClicks = new DoubleClickGuard(*this);
-    for (const ControlIndex::Control& control : index_->All()) {
-        auto* button = qobject_cast<QPushButton*>(control.Widget);
+    doubleClicks_ = new DoubleClickGuard(*this);
+    WatchDoubleClicks(0);
+}
+
+void MainWindow::WatchDoubleClicks(std::size_t first) {
+    const auto& controls = index_->All();
+    for (std::size_t i = first; i < controls.size(); ++i) {
+        auto* button = qobject_cast<QPushButton*>(controls[i].Widget);
         if (button != nullptr && button->focusPolicy() != Qt::NoFocus) {
-            doubleClicks->Watch(button);
+            doubleClicks_->Watch(button);
         }
     }
+}
+
+// The viewer's controls are made after the control table's, on the same
+// surface, and so come after them in its children: in the stacking, in the
+// index and to assistive technology, as when they were made with the window.
+TableViewer& MainWindow::Viewer() {
+    if (viewer_ == nullptr) {
+        viewer_ = new TableViewer(surface_);
+        ArrangeStacking(*viewer_);
+        const std::size_t first = index_->All().size();
+        *index_ = ControlIndex(*surface_, controls_);
+        JoinKeyboard(*index_, *enter_, first);
+        WatchDoubleClicks(first);
+        flow_->ViewerJoined();
+        if (isVisible()) {
+            // As showing the window polished every control, hidden or not.
+            for (std::size_t i = first; i < index_->All().size(); ++i) {
+                index_->All()[i].Widget->ensurePolished();
+            }
+        }
+    }
+    return *viewer_;
+}
+
+QWidget* MainWindow::Control(const QString& name) {
+    Viewer();
+    return findChild<QWidget*>(name);
 }
 
 void MainWindow::ConnectHelpAndEnd() {

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <cstddef>
 #include <memory>
 
 namespace halvory {
@@ -18,6 +19,7 @@ namespace halvory {
 class ControlIndex;
 class DefaultButton;
 class DisclaimerWindow;
+class DoubleClickGuard;
 class HelpWindow;
 class PageFlow;
 class StatusBar;
@@ -48,6 +50,9 @@ public:
     // Made, hidden, once the first frame is out, or at its first need if that
     // comes first.
     HelpWindow& Help() const;
+    // A control of the window by its name (Text9, EI, Label2_0 ...), or none;
+    // the table viewer's are made for it if the first frame is not out yet.
+    QWidget* Control(const QString& name);
     // Built at its first need: the closing of this window, which shows it.
     DisclaimerWindow& Disclaimer() const;
 
@@ -59,6 +64,10 @@ private:
     void BuildWindow();
     void ConnectEnterKey();
     void ConnectHelpAndEnd();
+    void WatchDoubleClicks(std::size_t first);
+    // Made once the first frame is out, or at its first need if that comes
+    // first, and joined to the window's tables as if made with the window.
+    TableViewer& Viewer();
 
     ReportOpener& opener_;
     DesignRecord record_;
@@ -71,6 +80,7 @@ private:
     TableViewer* viewer_ = nullptr;
     std::unique_ptr<ControlIndex> index_;
     DefaultButton* enter_ = nullptr;
+    DoubleClickGuard* doubleClicks_ = nullptr;
     PageFlow* flow_ = nullptr;
     bool shownBefore_ = false;
 };

@@ -39,7 +39,10 @@ PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener&
             }
         });
     }
-    ShowPage(Page::Rating, record_);
+    // The first page, shown before the table viewer is made: it shows none
+    // of the viewer's controls, which are made hidden.
+    pages_.Show(page_, record_, visit_);
+    visit_.FirstOfDesign = false;
 }
 
 void PageFlow::DrawAhead() const {
@@ -81,6 +84,9 @@ bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PageFlow::ShowPage(Page page, const DesignRecord& record) {
+    // Every later page finds the table viewer made, and the page's look all
+    // its controls.
+    parts_.Viewer();
     page_ = page;
     pages_.Show(page, record, visit_);
     visit_.FirstOfDesign = false;
@@ -218,7 +224,7 @@ void PageFlow::NextFromAssumptions() {
         // ">>" pressed in code, into the grid just shown, whether or not the
         // button is enabled: after "&New" the wire table may still be loaded,
         // and it is loaded afresh, from its top.
-        parts_.Viewer.ShowWireTable();
+        parts_.Viewer().ShowWireTable();
     }
 }
 
@@ -287,7 +293,7 @@ void PageFlow::CoatedDiameterStep() {
             ShowPage(Page::Window, record_);
             // Once the page is shown: the sketch comes up before the grid is
             // filled with the stamping table ("<<" pressed in code).
-            parts_.Viewer.ShowStampingTable();
+            parts_.Viewer().ShowStampingTable();
         },
         status::CoatedDiameterRejected());
 }

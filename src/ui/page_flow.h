@@ -39,6 +39,9 @@ public:
     // tables, the first that shows faces the start does not need.
     void DrawAhead() const;
 
+    // Takes in the table viewer's controls once they have joined the index.
+    void ViewerJoined() { pages_.Rejoin(); }
+
 protected:
     // The guard of ">>>" on the rating page and the prompts of the rating
     // boxes, both run as the focus moves.

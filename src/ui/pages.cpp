@@ -136,7 +136,18 @@ void FocusOn(QWidget* control, Qt::FocusReason reason) {
 }
 
 Pages::Pages(const WindowParts& parts) : parts_(parts) {
-    const ControlIndex& index = parts.Controls;
+    Resolve();
+}
+
+void Pages::Rejoin() {
+    for (Look& look : looks_) {
+        look.Cells.clear();
+    }
+    Resolve();
+}
+
+void Pages::Resolve() {
+    const ControlIndex& index = parts_.Controls;
     for (const OwnLook& own : OwnLooks()) {
         Look& look = looks_.at(static_cast<std::size_t>(own.Which));
         look.Shown.assign(index.All().size(), false);
@@ -236,7 +247,7 @@ void Pages::DrawAhead(Page page, halvory::DrawAhead& drawing) const {
         drawing.Text(parts_.Status.Info->font(), look.Status());
     }
     if (look.Tables) {
-        parts_.Viewer.DrawAhead(drawing);
+        parts_.Viewer().DrawAhead(drawing);
     }
 }
 

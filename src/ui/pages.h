@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,8 @@ inline constexpr QSize TablesOuterSize = TwipsSize(11500, 8000);
 struct WindowParts {
     QWidget& Window;
     const MainControls& C;
-    TableViewer& Viewer;
+    // The table viewer, made at its first need (MainWindow::Viewer).
+    std::function<TableViewer&()> Viewer;
     StatusBar& Status;
     const ControlIndex& Controls;
 };
@@ -49,6 +51,10 @@ public:
     explicit Pages(const WindowParts& parts);
 
     void Show(Page page, const DesignRecord& record, Visit visit);
+
+    // Finds the pages' controls in the index again, once the table viewer's
+    // have joined it.
+    void Rejoin();
 
     // Draws what the page shows of its own (its controls as they stand, and
     // its table) once, out of sight, so that its first showing in the process
@@ -70,6 +76,7 @@ private:
         std::vector<Cell> Cells;
     };
 
+    void Resolve();
     static std::vector<bool> ShownOn(const Look& look, Visit visit);
     void SetVisible(const std::vector<bool>& shown, bool showing) const;
     void Restyle(const Look& look, const DesignRecord& record, Visit visit) const;

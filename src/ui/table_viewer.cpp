@@ -6,7 +6,6 @@
 
 #include "data/reference_table.h"
 #include "ui/accessible.h"
-#include "ui/after_first_frame.h"
 #include "ui/caption.h"
 #include "ui/draw_ahead.h"
 #include "ui/faces.h"
@@ -131,11 +130,6 @@ TableViewer::TableViewer(QWidget* surface)
     }
     connect(Command1, &QPushButton::clicked, this, &TableViewer::ShowWireTable);
     connect(Command2, &QPushButton::clicked, this, &TableViewer::ShowStampingTable);
-    // The grid's first layout measures its headings in a face of their own,
-    // which none of the first page's controls uses: it is done once the
-    // window's first frame is out, while the designer reads the page, rather
-    // than before that frame or in the first table page.
-    AfterFirstFrame(*surface->window(), *this, [this] { EI->LayOutAhead(); });
 }
 
 void TableViewer::DrawAhead(halvory::DrawAhead& drawing) const {

@@ -16,7 +16,7 @@
 namespace halvory::testing {
 
 QWidget* WindowDriver::Control(const QString& name) const {
-    auto* control = window_.findChild<QWidget*>(name);
+    auto* control = window_.Control(name);
     if (control == nullptr) {
         ADD_FAILURE() << "the main window has no control " << name.toStdString();
     }
