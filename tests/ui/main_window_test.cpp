@@ -303,6 +303,56 @@ TEST_F(MainWindowTest, WhatIsReadiedAfterTheFirstFrameChangesNothingShown) {
     EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
 }
 
+// The surface's controls from back to front (the grid raised over its
+// buttons), and those Tab stops on, in the order of the focus chain from the
+// grid on.
+QStringList Stacking(const MainWindow& window) {
+    QStringList names;
+    for (const QWidget* child :
+         window.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        names.push_back(child->objectName());
+    }
+    return names;
+}
+
+QStringList TabChain(const MainWindow& window) {
+    QStringList names;
+    const QWidget* first = window.findChild<QWidget*>(QStringLiteral("EI"));
+    const QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->objectName().isEmpty()) {
+            names.push_back(w->objectName());
+        }
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return names;
+}
+
+// The table viewer is made once the first frame is out, unasked, and joins
+// the window's stacking and tab order in the places it has when a test asks
+// for one of its controls before the window is shown.
+TEST_F(MainWindowTest, TheTableViewerJoinsOnceShownAsWhenAskedForFirst) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_.findChild<QWidget*>("EI") != nullptr; }));
+
+    RecordingOpener opener;
+    MainWindow asked(opener);
+    EXPECT_EQ(asked.findChild<QWidget*>("EI"), nullptr) << "made before the first frame";
+    ASSERT_NE(asked.Control(QStringLiteral("EI")), nullptr);
+
+    const QStringList stacking = Stacking(window_);
+    EXPECT_EQ(stacking.mid(stacking.indexOf("Label1")),
+              QStringList({"Label1", "Command1", "Command2", "EI", "Image1", "Label2_0", "Label2_1",
+                           "Label2_2", "Label2_3", "Label2_4", "Label2_5", "Label2_6"}));
+    EXPECT_EQ(Stacking(asked), stacking);
+    EXPECT_EQ(TabChain(window_),
+              QStringList({"EI",    "Command1",  "Command2",  "Text1",     "Text2",
+                           "Text3", "Command5",  "Command9",  "Text4",     "Text5",
+                           "Text6", "Command10", "Command11", "Text7",     "Text8",
+                           "Text9", "Text10",    "Text11",    "Command13", "Command14"}));
+    EXPECT_EQ(TabChain(asked), TabChain(window_));
+    EXPECT_EQ(drive_.Control("EI")->accessibleName(), "Reference table");
+}
+
 TEST_F(MainWindowTest, F1AnywhereInTheWindowShowsTheHelp) {
     QWidget& help = window_.Help();
     EXPECT_FALSE(help.isVisible());
