@@ -157,40 +157,53 @@ QStringList Sorted(QStringList names) {
 }
 
 void WindowDriver::WalkTo(Page page) {
-    WalkOn(page);
+    WalkOn(Page::Rating, page);
+    ExpectOn(page);
+}
+
+void WindowDriver::ContinueTo(Page page) {
+    WalkOn(window_.CurrentPage(), page);
+    ExpectOn(page);
+}
+
+void WindowDriver::ExpectOn(Page page) const {
     if (window_.CurrentPage() != page) {
         ADD_FAILURE() << "the walk stopped short of page " << static_cast<int>(page) << ": "
                       << Status().toStdString();
     }
 }
 
-void WindowDriver::WalkOn(Page page) {
-    if (page == Page::Rating) {
-        return;
+// Each step takes the example design from one page to the next; the pages
+// are in the order of the design.
+void WindowDriver::WalkOn(Page from, Page to) {
+    for (Page at = from; at < to; at = static_cast<Page>(static_cast<int>(at) + 1)) {
+        switch (at) {
+        case Page::Rating:
+            TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
+            PressEnter();
+            Type(ExampleDesign::Current);
+            PressEnter();
+            Type(ExampleDesign::Frequency);
+            PressEnter();
+            Click(QStringLiteral("Command5"));
+            break;
+        case Page::Assumptions:
+            Click(QStringLiteral("Command11"));
+            break;
+        case Page::Conductor:
+            TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
+            PressEnter();
+            Type(ExampleDesign::CoatedDiameter);
+            PressEnter();
+            break;
+        case Page::Window:
+            Type(ExampleDesign::WindowArea); // the focus is in Text7 on entry
+            PressEnter();
+            break;
+        case Page::Result:
+            break;
+        }
     }
-    TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
-    PressEnter();
-    Type(ExampleDesign::Current);
-    PressEnter();
-    Type(ExampleDesign::Frequency);
-    PressEnter();
-    Click(QStringLiteral("Command5"));
-    if (page == Page::Assumptions) {
-        return;
-    }
-    Click(QStringLiteral("Command11"));
-    if (page == Page::Conductor) {
-        return;
-    }
-    TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
-    PressEnter();
-    Type(ExampleDesign::CoatedDiameter);
-    PressEnter();
-    if (page == Page::Window) {
-        return;
-    }
-    Type(ExampleDesign::WindowArea);
-    PressEnter();
 }
 
 ShownWindow::ShownWindow(ReportOpener& opener) : Window(opener) {

@@ -77,12 +77,16 @@ public:
     // asked for, by keys and clicks; a test fails when the window is not on
     // that page at the end.
     void WalkTo(Page page);
+    // The same walk from the page the window is on, which comes before the
+    // page asked for.
+    void ContinueTo(Page page);
 
     // Shown and in front at its centre, where a user's click would land.
     bool UserCanClick(const QWidget* control) const;
 
 private:
-    void WalkOn(Page page);
+    void WalkOn(Page from, Page to);
+    void ExpectOn(Page page) const;
 
     MainWindow& window_;
 };

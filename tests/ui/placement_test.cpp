@@ -53,12 +53,7 @@ TEST_F(PlacementTest, EveryPageStandsCentredWithItsCaptionBarOnTheScreen) {
     drive_.WalkTo(Page::Conductor);
     ExpectPlaced(window_, "the tables' page");
     EXPECT_EQ(window_.frameGeometry().size(), TablesOuterSize) << "the window keeps its size";
-    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
-    drive_.PressEnter();
-    drive_.Type(ExampleDesign::CoatedDiameter);
-    drive_.PressEnter();
-    drive_.Type(ExampleDesign::WindowArea);
-    drive_.PressEnter();
+    drive_.ContinueTo(Page::Result);
     drive_.Click("Command13");
     ExpectPlaced(window_, "after \"&New\"");
     EXPECT_EQ(window_.size(), StartClientSize);

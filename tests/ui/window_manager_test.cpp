@@ -63,12 +63,7 @@ TEST_F(WindowManagerTest, TheFrameStandsCentredFromTheFirstPlacementOn) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     drive_.WalkTo(Page::Conductor);
     EXPECT_TRUE(SettlesPlaced()) << "on the tables' page: " << Where();
-    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
-    drive_.PressEnter();
-    drive_.Type(ExampleDesign::CoatedDiameter);
-    drive_.PressEnter();
-    drive_.Type(ExampleDesign::WindowArea);
-    drive_.PressEnter();
+    drive_.ContinueTo(Page::Result);
     drive_.Click("Command13");
     EXPECT_TRUE(SettlesPlaced()) << "after \"&New\": " << Where();
 }
