@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 namespace halvory {
