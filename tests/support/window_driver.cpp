@@ -55,6 +55,13 @@ void WindowDriver::ClickInto(const QString& name) {
     }
 }
 
+void WindowDriver::FillRating(const QString& voltage, const QString& current,
+                              const QString& frequency) {
+    TypeInto(QStringLiteral("Text1"), voltage);
+    TypeInto(QStringLiteral("Text2"), current);
+    TypeInto(QStringLiteral("Text3"), frequency);
+}
+
 void WindowDriver::TypeInto(const QString& name, const QString& text) {
     ClickInto(name);
     if (QApplication::focusWidget() != Box(name)) {

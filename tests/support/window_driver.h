@@ -54,6 +54,9 @@ public:
     void ClickInto(const QString& box);
     // Clicks into the box and replaces its text by typing, as a user does.
     void TypeInto(const QString& box, const QString& text);
+    // Types voltage, current and frequency into the rating boxes, each
+    // reached by a click, as TypeInto does.
+    void FillRating(const QString& voltage, const QString& current, const QString& frequency);
     // Types into whatever has the focus.
     void Type(const QString& text);
     void PressEnter();

@@ -74,9 +74,7 @@ TEST_F(AnnouncementTest, EachStatusTextIsAnnouncedOnceAsItIsSet) {
     drive_.ClickInto("Text2");
     EXPECT_EQ(Announced(), QStringList{"Enter Chock Operating Current"});
 
-    drive_.TypeInto("Text1", ExampleDesign::Voltage);
-    drive_.TypeInto("Text2", ExampleDesign::Current);
-    drive_.TypeInto("Text3", ExampleDesign::Frequency);
+    drive_.FillRating(ExampleDesign::Voltage, ExampleDesign::Current, ExampleDesign::Frequency);
     Announced();
     drive_.Click("Command5");
     EXPECT_EQ(Announced(), QStringList{"To change parameter enter the value , else click Next"});

@@ -95,9 +95,8 @@ TEST_F(BadInputTest, ABoxWithoutANumberIsNamedAndTheStepDoesNotRun) {
         ASSERT_TRUE(shown.Active);
         WindowDriver& drive = shown.Drive;
         if (c.At == Page::Rating) {
-            drive.TypeInto("Text1", ExampleDesign::Voltage);
-            drive.TypeInto("Text2", ExampleDesign::Current);
-            drive.TypeInto("Text3", ExampleDesign::Frequency);
+            drive.FillRating(ExampleDesign::Voltage, ExampleDesign::Current,
+                             ExampleDesign::Frequency);
         } else {
             drive.WalkTo(c.At);
         }
@@ -138,9 +137,7 @@ struct FailureCase {
 
 // Walks the design to the step that is to fail, short of running it.
 void WalkUpTo(WindowDriver& drive, const Design& d, Page failsOn) {
-    drive.TypeInto("Text1", d.Voltage);
-    drive.TypeInto("Text2", d.Current);
-    drive.TypeInto("Text3", d.Frequency);
+    drive.FillRating(d.Voltage, d.Current, d.Frequency);
     if (failsOn == Page::Rating) {
         return;
     }
@@ -294,9 +291,7 @@ TEST_F(BadInputTest, TabNeverLandsOnTheEnterButtonsOnAnyPage) {
                 << page << ": " << drive_.FocusName().toStdString();
         }
     };
-    drive_.TypeInto("Text1", "230");
-    drive_.TypeInto("Text2", "1");
-    drive_.TypeInto("Text3", "50");
+    drive_.FillRating("230", "1", "50");
     tabAround("rating");
     drive_.Click("Command5");
     tabAround("assumptions");

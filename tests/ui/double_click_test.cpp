@@ -50,9 +50,7 @@ protected:
     }
 
     void FillRating() {
-        drive_.TypeInto("Text1", ExampleDesign::Voltage);
-        drive_.TypeInto("Text2", ExampleDesign::Current);
-        drive_.TypeInto("Text3", ExampleDesign::Frequency);
+        drive_.FillRating(ExampleDesign::Voltage, ExampleDesign::Current, ExampleDesign::Frequency);
     }
 
     static int Interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }

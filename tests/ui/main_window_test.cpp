@@ -251,9 +251,7 @@ TEST_F(MainWindowTest, TabFollowsTheWindowsOrderOverShownControls) {
         }
         return visited;
     };
-    drive_.TypeInto("Text1", "230");
-    drive_.TypeInto("Text2", "1");
-    drive_.TypeInto("Text3", "50");
+    drive_.FillRating("230", "1", "50");
     drive_.TypeInto("Text1", "230");
     EXPECT_EQ(tabRound(5), QStringList({"Text2", "Text3", "Command5", "Command9", "Text1"}));
 

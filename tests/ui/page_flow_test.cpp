@@ -221,9 +221,7 @@ TEST_F(PageFlowTest, NextOnTheRatingPageSendsTheFocusToTheLastEmptyBox) {
     for (const GuardCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto fill = [&](WindowDriver& drive) {
-            drive.TypeInto("Text1", c.Voltage);
-            drive.TypeInto("Text2", c.Current);
-            drive.TypeInto("Text3", c.Frequency);
+            drive.FillRating(c.Voltage, c.Current, c.Frequency);
         };
         ShownWindow clicked(opener_);
         ASSERT_TRUE(clicked.Active);
@@ -275,9 +273,7 @@ TEST_F(PageFlowTest, ARefusedNextWorksOnceTheBoxesAreFilled) {
 // The guard compares the texts as they stand: a space fills a box. The next
 // step then finds no number in it.
 TEST_F(PageFlowTest, ABoxHoldingASpaceCountsAsFilled) {
-    drive_.TypeInto("Text1", "230");
-    drive_.TypeInto("Text2", " ");
-    drive_.TypeInto("Text3", "50");
+    drive_.FillRating("230", " ", "50");
     drive_.Click("Command5");
     EXPECT_EQ(drive_.Status(), "Error: Current must be a number.");
     EXPECT_EQ(drive_.FocusName(), "Command5");
@@ -358,9 +354,7 @@ TEST_F(PageFlowTest, ClearLeavesTheFocusInTheVoltageBoxHoweverItIsPressed) {
         ShownWindow shown(opener_);
         ASSERT_TRUE(shown.Active);
         WindowDriver& drive = shown.Drive;
-        drive.TypeInto("Text1", "230");
-        drive.TypeInto("Text2", "1");
-        drive.TypeInto("Text3", "50");
+        drive.FillRating("230", "1", "50");
         c.Reach(drive);
         ASSERT_EQ(drive.FocusName(), c.From);
         c.Press(drive);
@@ -603,9 +597,7 @@ TEST(PageFlowLocale, AFractionalProposalIsWrittenInTheLocaleAndReadBack) {
         ShownWindow shown(opener);
         ASSERT_TRUE(shown.Active);
         WindowDriver& drive = shown.Drive;
-        drive.TypeInto("Text1", "12");
-        drive.TypeInto("Text2", "1");
-        drive.TypeInto("Text3", "50");
+        drive.FillRating("12", "1", "50");
         drive.Click("Command5");
         EXPECT_EQ(drive.Box("Text4")->text(), c.Proposal);
         drive.Click("Command11");
