@@ -4,14 +4,21 @@
 
 #include "ui/program_icon.h"
 
+#include "ui/icon_pixels.h"
+
 #include <QIconEngine>
+#include <QImage>
 #include <QList>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
+#include <QSizeF>
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace halvory {
@@ -32,36 +39,49 @@ QIcon IconFromResources(const QString& name) {
     return icon;
 }
 
-// The icon of the built-in pictures, read only when a picture of it is first
-// asked for. QIcon decodes every picture as it is added, seven sizes of each
-// icon, at the start of every window that wears one; yet the platform may
-// never draw a window's icon (offscreen), or draw the installed theme's icon
-// instead, of which this one is only the fallback.
+// The icon of the built-in pictures, each read only when it is first asked
+// for. It lists the sizes compiled in as pixels, those of title bars, task
+// bars and window switchers: X11 takes every listed size into the window's
+// _NET_WM_ICON as the window is made, so listing them costs no decoding, and
+// the 128 and 256 pixel pictures, nine tenths of all the pixels, are left to
+// docks and launchers, which draw the installed theme icon of the desktop
+// entry. In the normal mode a rendered size is its own picture: the same
+// wherever the program runs, with no SVG engine or image plugin to load. Any
+// other size or mode is what a QIcon of all the files gives (drawn from the
+// SVG where Qt can), made when first needed; QIcon itself would decode every
+// file as it is added.
 class BuiltInIconEngine final : public QIconEngine {
 public:
-    explicit BuiltInIconEngine(QString name) : name_(std::move(name)) {}
+    explicit BuiltInIconEngine(QString name)
+        : name_(std::move(name)), embedded_(EmbeddedIconPixels(name_.toStdString())) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        Read().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * scale).toSize(), mode, state));
     }
 
-    // In device pixels, as the engine inside the read icon is asked.
+    // In device pixels, as QIcon asks an engine at any scale.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Read().pixmap(size, 1.0, mode, state);
+        if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height()) {
+            for (std::size_t i = 0; i < RenderedSizes.size(); ++i) {
+                if (RenderedSizes[i] == size.width()) {
+                    return Rendered(i);
+                }
+            }
+        }
+        return Files().pixmap(size, 1.0, mode, state);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return pixmap(size, mode, state).size();
     }
 
-    // Told without reading: the pictures come at the rendered sizes, in the
-    // normal mode and state only, as QIcon would tell once it has read them.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const int size : RenderedSizes) {
-                sizes.push_back(QSize(size, size));
+            for (const IconPixels& picture : embedded_) {
+                sizes.push_back(QSize(picture.size, picture.size));
             }
         }
         return sizes;
@@ -72,15 +92,35 @@ public:
     bool isNull() override { return false; }
 
 private:
-    const QIcon& Read() {
-        if (!read_) {
-            read_ = IconFromResources(name_);
+    const QPixmap& Rendered(std::size_t index) {
+        QPixmap& picture = rendered_[index];
+        if (picture.isNull()) {
+            const int size = RenderedSizes[index];
+            for (const IconPixels& pixels : embedded_) {
+                if (pixels.size == size) {
+                    picture = QPixmap::fromImage(
+                        QImage(reinterpret_cast<const uchar*>(pixels.argb), size, size,
+                               size * static_cast<int>(sizeof *pixels.argb),
+                               QImage::Format_ARGB32_Premultiplied));
+                    return picture;
+                }
+            }
+            picture = QPixmap(QStringLiteral(":/icons/%1-%2.png").arg(name_).arg(size));
         }
-        return *read_;
+        return picture;
+    }
+
+    const QIcon& Files() {
+        if (!files_) {
+            files_ = IconFromResources(name_);
+        }
+        return *files_;
     }
 
     QString name_;
-    std::optional<QIcon> read_;
+    std::span<const IconPixels> embedded_;
+    std::array<QPixmap, RenderedSizes.size()> rendered_;
+    std::optional<QIcon> files_;
 };
 
 } // namespace

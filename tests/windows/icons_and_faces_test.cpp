@@ -8,9 +8,11 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -34,51 +36,83 @@ QString Family(const QFont& font) {
     return family.left(family.indexOf(QStringLiteral(" ["))).toLower();
 }
 
-TEST(ProgramIcon, BothIconsComeAtEveryRenderedSize) {
+// The sizes a window's icon is sent in: X11 decodes and uploads every listed
+// size as the window is made.
+TEST(ProgramIcon, BothIconsListTheWindowSizesAndGiveEveryRenderedSize) {
+    const QList<QSize> listed{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     for (const QIcon& icon : {ProgramIcon(), HelpIcon()}) {
         ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.availableSizes(), listed);
+        for (const QIcon::Mode mode : {QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            EXPECT_TRUE(icon.availableSizes(mode).isEmpty()) << mode;
+        }
         for (const int size : RenderedSizes) {
-            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
-            EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+            EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size)) << size;
         }
     }
 }
 
-// Each icon reads its pictures only when one is first asked for; what it then
-// gives must be exactly what a QIcon of the same built-in files gives: the
-// same sizes, and the same pixels at any size asked for, in every mode.
-TEST(ProgramIcon, GivesWhatAnIconOfItsFilesGives) {
+// Each icon reads its pictures only when one is first asked for. A rendered
+// size in the normal mode is that size's PNG, pixel for pixel, with or without
+// Qt's SVG icon engine; any other size, and every other mode, is exactly what
+// a QIcon of the same built-in files gives.
+TEST(ProgramIcon, GivesItsPngsAtTheirSizesAndWhatAnIconOfItsFilesGivesElse) {
     struct Icon {
         const char* name;
         QIcon (*make)();
     };
     for (const Icon& one : {Icon{"halvory", ProgramIcon}, Icon{"halvory-help", HelpIcon}}) {
+        const auto png = [&one](int size) {
+            return QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size);
+        };
         QIcon files;
         files.addFile(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(one.name)));
         for (const int size : RenderedSizes) {
-            files.addFile(
-                QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size),
-                QSize(size, size));
+            files.addFile(png(size), QSize(size, size));
         }
         const QIcon icon = one.make();
-        // Qt's SVG icon engine, where it is installed, draws the icon of the
-        // files and lists none of the PNGs added to it, though it gives each
-        // at its size; the PNGs alone tell the sizes.
-        QIcon pngs;
-        for (const int size : RenderedSizes) {
-            pngs.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size),
-                         QSize(size, size));
-        }
+        // At twice the scale a size asked for is twice as many device pixels.
+        const qreal scale = qApp->devicePixelRatio();
         for (const QIcon::Mode mode :
              {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             SCOPED_TRACE(::testing::Message() << one.name << ", mode " << mode);
-            EXPECT_EQ(icon.availableSizes(mode), pngs.availableSizes(mode));
-            for (const int size : {8, 16, 20, 24, 40, 64, 100, 128, 256, 300}) {
+            for (const int size : {8, 12, 16, 20, 24, 32, 40, 48, 64, 100, 128, 256, 300}) {
                 const QSize asked(size, size);
-                EXPECT_EQ(icon.actualSize(asked, mode), files.actualSize(asked, mode)) << size;
-                EXPECT_EQ(icon.pixmap(asked, mode).toImage(), files.pixmap(asked, mode).toImage())
-                    << size;
+                const int pixels = qRound(size * scale);
+                const bool rendered = std::find(std::begin(RenderedSizes), std::end(RenderedSizes),
+                                                pixels) != std::end(RenderedSizes);
+                const QImage given = icon.pixmap(asked, mode).toImage();
+                if (mode == QIcon::Normal && rendered) {
+                    EXPECT_EQ(icon.actualSize(asked, mode), asked) << size;
+                    EXPECT_EQ(given.size(), QSize(pixels, pixels)) << size;
+                    // A pixmap keeps its colours premultiplied by their alpha.
+                    EXPECT_EQ(
+                        given.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                        QImage(png(pixels)).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                        << size;
+                } else {
+                    EXPECT_EQ(icon.actualSize(asked, mode), files.actualSize(asked, mode)) << size;
+                    EXPECT_EQ(given, files.pixmap(asked, mode).toImage()) << size;
+                }
             }
+        }
+    }
+}
+
+// Painted into a rectangle, an icon draws the picture of that many pixels,
+// the same that it gives as a pixmap.
+TEST(ProgramIcon, PaintsThePictureOfTheRectanglesSize) {
+    for (const QIcon& icon : {ProgramIcon(), HelpIcon()}) {
+        for (const int size : {24, 40}) {
+            QImage painted(size, size, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::transparent);
+            QPainter painter(&painted);
+            icon.paint(&painter, QRect(0, 0, size, size));
+            painter.end();
+            EXPECT_EQ(painted, icon.pixmap(QSize(size, size), 1.0)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << size;
         }
     }
 }
