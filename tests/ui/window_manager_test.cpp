@@ -5,6 +5,10 @@
 #include "support/window_driver.h"
 #include "ui/pages.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QList>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -13,10 +17,12 @@
 #include <algorithm>
 #include <string>
 
-// The main window's place on an X11 display where a window manager frames it
+// The main window on an X11 display where a window manager frames it
 // (tests/support/with-window-manager): the frame, told to Qt only once the
 // window is shown, stands centred from the first placement on, as it does
-// at every later one. Run at 96 dpi and at QT_SCALE_FACTOR=2.
+// at every later one; the window's icon reaches the window system in the
+// sizes of title bars, task bars and switchers. Run at 96 dpi and at
+// QT_SCALE_FACTOR=2.
 
 namespace halvory::testing {
 namespace {
@@ -66,6 +72,63 @@ TEST_F(WindowManagerTest, TheFrameStandsCentredFromTheFirstPlacementOn) {
     drive_.ContinueTo(Page::Result);
     drive_.Click("Command13");
     EXPECT_TRUE(SettlesPlaced()) << "after \"&New\": " << Where();
+}
+
+// The window's _NET_WM_ICON as xprop reads it: the words of every picture,
+// each a width, a height and width x height ARGB words.
+QList<quint32> WindowIconWords(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("-notype"),
+                 QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                 QStringLiteral("_NET_WM_ICON")});
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) {
+        return {};
+    }
+    // "_NET_WM_ICON = 16, 16, 0, 0, ..."
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    QList<quint32> words;
+    for (const QString& word :
+         text.mid(text.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        words.push_back(word.trimmed().toUInt());
+    }
+    return words;
+}
+
+TEST_F(WindowManagerTest, TheIconGoesToTheWindowSystemInTheWindowSizesOnly) {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    const QList<quint32> words = WindowIconWords(window_.winId());
+    ASSERT_FALSE(words.isEmpty()) << "no _NET_WM_ICON on the window";
+
+    const qreal scale = qApp->devicePixelRatio();
+    QList<int> sizes;
+    for (qsizetype at = 0; at + 2 <= words.size();) {
+        const int width = static_cast<int>(words[at]);
+        const int height = static_cast<int>(words[at + 1]);
+        ASSERT_EQ(width, height);
+        ASSERT_LE(at + 2 + qsizetype(width) * height, words.size());
+        sizes.push_back(width);
+        // Where a picture is sent at a size that was rendered, it is that
+        // PNG, carried through the premultiplied form a pixmap keeps.
+        const QImage png(QStringLiteral(":/icons/halvory-%1.png").arg(width));
+        if (!png.isNull()) {
+            const QImage expected = png.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                        .convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(words[at + 2 + y * width + x], expected.pixel(x, y))
+                        << width << " pixels, at " << x << "," << y;
+                }
+            }
+        }
+        at += 2 + qsizetype(width) * height;
+    }
+    QList<int> expected;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        expected.push_back(qRound(size * scale));
+    }
+    EXPECT_EQ(sizes, expected);
 }
 
 } // namespace
