@@ -27,16 +27,13 @@ namespace {
 // The sizes rendered from each SVG by icons/render and built into the binary.
 constexpr std::array<int, 7> RenderedSizes{16, 24, 32, 48, 64, 128, 256};
 
-// The SVG comes first so that, where Qt's SVG icon engine is installed, the
-// icon is drawn from it at any size. Debian does not always install that
-// engine; without it the SVG is passed over and the PNGs serve every size.
-QIcon IconFromResources(const QString& name) {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1.svg").arg(name));
+// The icon of the PNGs alone, which QIcon picks from and scales.
+QIcon IconOfPngs(const QString& name) {
+    QIcon pngs;
     for (const int size : RenderedSizes) {
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        pngs.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
     }
-    return icon;
+    return pngs;
 }
 
 // The icon of the built-in pictures, each read only when it is first asked
@@ -47,9 +44,8 @@ QIcon IconFromResources(const QString& name) {
 // docks and launchers, which draw the installed theme icon of the desktop
 // entry. In the normal mode a rendered size is its own picture: the same
 // wherever the program runs, with no SVG engine or image plugin to load. Any
-// other size or mode is what a QIcon of all the files gives (drawn from the
-// SVG where Qt can), made when first needed; QIcon itself would decode every
-// file as it is added.
+// other size or mode is what a QIcon of all the files gives, made when first
+// needed; QIcon itself would decode every file as it is added.
 class BuiltInIconEngine final : public QIconEngine {
 public:
     explicit BuiltInIconEngine(QString name)
@@ -70,7 +66,12 @@ public:
                 }
             }
         }
-        return Files().pixmap(size, 1.0, mode, state);
+        // Qt's SVG icon engine, where it is installed, draws every size it was
+        // not given a picture of, so the SVG alone gives what a QIcon of all
+        // the files would. Without it (Debian does not always install it) the
+        // SVG gives nothing and the PNGs serve.
+        const QPixmap drawn = Svg().pixmap(size, 1.0, mode, state);
+        return drawn.isNull() ? Pngs().pixmap(size, 1.0, mode, state) : drawn;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -110,17 +111,25 @@ private:
         return picture;
     }
 
-    const QIcon& Files() {
-        if (!files_) {
-            files_ = IconFromResources(name_);
+    const QIcon& Svg() {
+        if (!svg_) {
+            svg_ = QIcon(QStringLiteral(":/icons/%1.svg").arg(name_));
         }
-        return *files_;
+        return *svg_;
+    }
+
+    const QIcon& Pngs() {
+        if (!pngs_) {
+            pngs_ = IconOfPngs(name_);
+        }
+        return *pngs_;
     }
 
     QString name_;
     std::span<const IconPixels> embedded_;
     std::array<QPixmap, RenderedSizes.size()> rendered_;
-    std::optional<QIcon> files_;
+    std::optional<QIcon> svg_;
+    std::optional<QIcon> pngs_;
 };
 
 } // namespace

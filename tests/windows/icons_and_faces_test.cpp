@@ -6,6 +6,7 @@
 #include "ui/faces.h"
 #include "ui/program_icon.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -25,8 +26,27 @@ namespace {
 
 constexpr int RenderedSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
+// Run with --without-qt-plugins, the tests meet Qt without any of its
+// plugins, as on a machine without Qt's SVG icon engine (Debian's
+// libqt6svg6). The paths are emptied once the application stands, whose
+// platform plugin is loaded by then.
+bool NoQtPlugins() {
+    return QCoreApplication::arguments().contains(QStringLiteral("--without-qt-plugins"));
+}
+
+class WithoutQtPlugins final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (NoQtPlugins()) {
+            QCoreApplication::setLibraryPaths({});
+        }
+    }
+};
+[[maybe_unused]] const ::testing::Environment* const without_qt_plugins =
+    ::testing::AddGlobalTestEnvironment(new WithoutQtPlugins);
+
 QColor At256(const QIcon& icon, int x, int y) {
-    return icon.pixmap(QSize(256, 256)).toImage().pixelColor(x, y);
+    return icon.pixmap(QSize(256, 256), 1.0).toImage().pixelColor(x, y);
 }
 
 // The family a font is drawn in, without the foundry that QFontInfo adds
@@ -61,6 +81,10 @@ TEST(ProgramIcon, GivesItsPngsAtTheirSizesAndWhatAnIconOfItsFilesGivesElse) {
         const char* name;
         QIcon (*make)();
     };
+    if (NoQtPlugins()) {
+        ASSERT_TRUE(QIcon(QStringLiteral(":/icons/halvory.svg")).pixmap(QSize(16, 16)).isNull())
+            << "Qt's SVG icon engine is still found";
+    }
     for (const Icon& one : {Icon{"halvory", ProgramIcon}, Icon{"halvory-help", HelpIcon}}) {
         const auto png = [&one](int size) {
             return QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size);
