@@ -82,7 +82,12 @@ int main(int argc, char** argv) {
                 return Fail("cannot read " + path.toStdString() + " as a picture of " +
                             std::to_string(size) + " pixels square");
             }
-            source += "constexpr std::uint32_t " + PictureName(name, size) + "[] = {\n";
+            // A section of their own, which the linker puts after the other
+            // constants: in their midst, the pages the kernel maps around
+            // each constant read at start would hold pixels no window asks for
+            // offscreen (about 60 KiB more resident memory).
+            source += "[[gnu::section(\"halvory_icon_pixels\")]] constexpr std::uint32_t " +
+                      PictureName(name, size) + "[] = {\n";
             for (int y = 0; y < size; ++y) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
                 for (int x = 0; x < size; ++x) {
