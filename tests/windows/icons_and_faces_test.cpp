@@ -56,6 +56,40 @@ QString Family(const QFont& font) {
     return family.left(family.indexOf(QStringLiteral(" ["))).toLower();
 }
 
+// The Qt plugins this process has loaded, from its memory map: an icon
+// engine or image reader that a picture needed shows there.
+QStringList LoadedQtPlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList plugins;
+    if (maps.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString text = QString::fromLocal8Bit(line);
+            for (const char* kind : {"/iconengines/", "/imageformats/"}) {
+                if (text.contains(QLatin1String(kind))) {
+                    plugins.push_back(text.mid(text.indexOf(QLatin1Char('/'))));
+                }
+            }
+        }
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
+// Every size a window's icon lists is taken as the window is made, before its
+// first frame; none of them may need an icon engine or an image plugin. Run
+// in a process of its own, as ctest runs each test.
+TEST(ProgramIcon, TheListedSizesLoadNoPlugin) {
+    if (!LoadedQtPlugins().isEmpty()) {
+        GTEST_SKIP() << "an earlier test in this process loaded Qt plugins";
+    }
+    for (const QIcon& icon : {ProgramIcon(), HelpIcon()}) {
+        for (const QSize& size : icon.availableSizes()) {
+            EXPECT_FALSE(icon.pixmap(size, 1.0).isNull()) << size.width();
+        }
+    }
+    EXPECT_EQ(LoadedQtPlugins(), QStringList());
+}
+
 // The sizes a window's icon is sent in: X11 decodes and uploads every listed
 // size as the window is made.
 TEST(ProgramIcon, BothIconsListTheWindowSizesAndGiveEveryRenderedSize) {
