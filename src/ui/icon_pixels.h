@@ -18,9 +18,10 @@ struct IconPixels {
 };
 
 // The pictures of the icon NAME ("halvory", "halvory-help") at the sizes a
-// window's icon is sent in, smallest first; none for another name. They are
-// compiled in from the PNGs as the program is built, so that making a window
-// decodes no picture: X11 takes every such size as the window is made.
+// window's icon is sent in, at one and at twice the scale, smallest first;
+// none for another name. They are compiled in from the PNGs as the program
+// is built, so that making a window decodes no picture: X11 takes every such
+// size as the window is made.
 std::span<const IconPixels> EmbeddedIconPixels(std::string_view name);
 
 } // namespace halvory

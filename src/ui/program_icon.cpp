@@ -25,7 +25,11 @@ namespace halvory {
 namespace {
 
 // The sizes rendered from each SVG by icons/render and built into the binary.
-constexpr std::array<int, 7> RenderedSizes{16, 24, 32, 48, 64, 128, 256};
+constexpr std::array<int, 8> RenderedSizes{16, 24, 32, 48, 64, 96, 128, 256};
+
+// The sizes the icon lists: those of title bars, task bars and window
+// switchers.
+constexpr std::array<int, 5> ListedSizes{16, 24, 32, 48, 64};
 
 // The icon of the PNGs alone, which QIcon picks from and scales.
 QIcon IconOfPngs(const QString& name) {
@@ -37,15 +41,16 @@ QIcon IconOfPngs(const QString& name) {
 }
 
 // The icon of the built-in pictures, each read only when it is first asked
-// for. It lists the sizes compiled in as pixels, those of title bars, task
-// bars and window switchers: X11 takes every listed size into the window's
-// _NET_WM_ICON as the window is made, so listing them costs no decoding, and
-// the 128 and 256 pixel pictures, nine tenths of all the pixels, are left to
-// docks and launchers, which draw the installed theme icon of the desktop
-// entry. In the normal mode a rendered size is its own picture: the same
-// wherever the program runs, with no SVG engine or image plugin to load. Any
-// other size or mode is what a QIcon of all the files gives, made when first
-// needed; QIcon itself would decode every file as it is added.
+// for. X11 takes every size an icon lists into the window's _NET_WM_ICON as
+// the window is made, at twice as many pixels at twice the scale; the 128 and
+// 256 pixel pictures, nine tenths of all the pixels, are left to docks and
+// launchers, which draw the installed theme icon of the desktop entry. The
+// listed sizes and their doubles are compiled in as pixels (ui/icon_pixels.h),
+// so making a window decodes nothing. In the normal mode a rendered size is
+// its own picture: the same wherever the program runs, with no SVG engine or
+// image plugin to load. Any other size or mode is what a QIcon of all the
+// files gives, made when first needed; QIcon itself would decode every file
+// as it is added.
 class BuiltInIconEngine final : public QIconEngine {
 public:
     explicit BuiltInIconEngine(QString name)
@@ -81,8 +86,8 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const IconPixels& picture : embedded_) {
-                sizes.push_back(QSize(picture.size, picture.size));
+            for (const int size : ListedSizes) {
+                sizes.push_back(QSize(size, size));
             }
         }
         return sizes;

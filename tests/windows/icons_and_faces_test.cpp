@@ -24,7 +24,7 @@
 namespace halvory {
 namespace {
 
-constexpr int RenderedSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int RenderedSizes[] = {16, 24, 32, 48, 64, 96, 128, 256};
 
 // Run with --without-qt-plugins, the tests meet Qt without any of its
 // plugins, as on a machine without Qt's SVG icon engine (Debian's
@@ -76,15 +76,19 @@ QStringList LoadedQtPlugins() {
 }
 
 // Every size a window's icon lists is taken as the window is made, before its
-// first frame; none of them may need an icon engine or an image plugin. Run
-// in a process of its own, as ctest runs each test.
+// first frame, at one or at twice the scale; none of them may need an icon
+// engine or an image plugin. Run in a process of its own, as ctest runs each
+// test.
 TEST(ProgramIcon, TheListedSizesLoadNoPlugin) {
     if (!LoadedQtPlugins().isEmpty()) {
         GTEST_SKIP() << "an earlier test in this process loaded Qt plugins";
     }
     for (const QIcon& icon : {ProgramIcon(), HelpIcon()}) {
         for (const QSize& size : icon.availableSizes()) {
-            EXPECT_FALSE(icon.pixmap(size, 1.0).isNull()) << size.width();
+            for (const qreal scale : {1.0, 2.0}) {
+                EXPECT_EQ(icon.pixmap(size, scale).size(), size * scale)
+                    << size.width() << " at " << scale;
+            }
         }
     }
     EXPECT_EQ(LoadedQtPlugins(), QStringList());
@@ -134,7 +138,7 @@ TEST(ProgramIcon, GivesItsPngsAtTheirSizesAndWhatAnIconOfItsFilesGivesElse) {
         for (const QIcon::Mode mode :
              {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             SCOPED_TRACE(::testing::Message() << one.name << ", mode " << mode);
-            for (const int size : {8, 12, 16, 20, 24, 32, 40, 48, 64, 100, 128, 256, 300}) {
+            for (const int size : {8, 12, 16, 20, 24, 32, 40, 48, 64, 96, 100, 128, 256, 300}) {
                 const QSize asked(size, size);
                 const int pixels = qRound(size * scale);
                 const bool rendered = std::find(std::begin(RenderedSizes), std::end(RenderedSizes),
