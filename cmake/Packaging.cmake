@@ -36,7 +36,7 @@ install(FILES ${PROJECT_BINARY_DIR}/docs/halvory.1 DESTINATION ${CMAKE_INSTALL_M
 set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/icons)
 install(FILES ${icons_dir}/halvory.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 16 24 32 48 64 96 128 256)
+foreach(size ${HALVORY_ICON_SIZES})
     install(FILES ${icons_dir}/halvory-${size}.png RENAME halvory.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
