@@ -4,9 +4,9 @@
 
 #include "plain_first_page.h"
 
+#include "report/status_texts.h"
 #include "ui/clock_widths.h"
 #include "ui/faces.h"
-#include "ui/status_texts.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
 #include "version.h"

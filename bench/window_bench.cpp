@@ -5,9 +5,9 @@
 #include "benchmarks.h"
 #include "budget.h"
 #include "report/design_report.h"
+#include "report/status_texts.h"
 #include "support/window_driver.h"
 #include "ui/main_window.h"
-#include "ui/status_texts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

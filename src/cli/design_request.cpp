@@ -6,7 +6,7 @@
 
 #include "cli/covering.h"
 #include "cli/exchange_number.h"
-#include "ui/status_texts.h"
+#include "report/status_texts.h"
 
 namespace halvory::cli {
 namespace {

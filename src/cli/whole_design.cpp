@@ -8,7 +8,7 @@
 #include "engine/design_stages.h"
 #include "engine/turns_per_volt.h"
 #include "report/number_text.h"
-#include "ui/status_texts.h"
+#include "report/status_texts.h"
 
 #include <string>
 #include <utility>

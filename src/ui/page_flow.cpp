@@ -8,9 +8,9 @@
 #include "report/design_report.h"
 #include "report/number_text.h"
 #include "report/save_design_report.h"
+#include "report/status_texts.h"
 #include "ui/draw_ahead.h"
 #include "ui/status_bar.h"
-#include "ui/status_texts.h"
 #include "ui/table_viewer.h"
 
 #include <QApplication>

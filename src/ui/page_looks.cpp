@@ -4,7 +4,7 @@
 
 #include "ui/page_looks.h"
 
-#include "ui/status_texts.h"
+#include "report/status_texts.h"
 
 namespace halvory {
 namespace {

@@ -8,7 +8,7 @@
 #include "cli/output_sink.h"
 #include "engine/design_record_fields.h"
 #include "engine/example_design.h"
-#include "ui/status_texts.h"
+#include "report/status_texts.h"
 
 #include <gtest/gtest.h>
 

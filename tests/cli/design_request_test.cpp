@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/design_request.h"
-#include "ui/status_texts.h"
+#include "report/status_texts.h"
 
 #include <gtest/gtest.h>
 

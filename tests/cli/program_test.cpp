@@ -7,8 +7,8 @@
 #include "engine/example_design.h"
 #include "report/design_report.h"
 #include "report/report_fixture.h"
+#include "report/status_texts.h"
 #include "support/test_support.h"
-#include "ui/status_texts.h"
 #include "version.h"
 
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "engine/design_stages.h"
 #include "report/design_report.h"
 #include "report/save_design_report.h"
+#include "report/status_texts.h"
 #include "support/window_driver.h"
 #include "ui/pages.h"
 #include "ui/status_bar.h"
-#include "ui/status_texts.h"
 
 #include <QDate>
 #include <QDir>

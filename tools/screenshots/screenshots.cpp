@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "report/status_texts.h"
 #include "support/window_driver.h"
 #include "ui/disclaimer_window.h"
 #include "ui/help_window.h"
-#include "ui/status_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,8 @@
 #include <QString>
 
 // Every status text of the page flow, word for word as the designers know
-// them, misspellings included: they are part of the program's face.
+// them, misspellings included: they are part of the program's face. The
+// command line says the same words, so they live here, below both.
 
 namespace halvory::status {
 
