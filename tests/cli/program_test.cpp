@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cli/message_names.h"
 #include "cli/run_program.h"
 #include "engine/design_record_fields.h"
 #include "engine/example_design.h"
@@ -399,6 +400,78 @@ std::vector<std::string> Cells(const std::string& row) {
         cells.push_back(cell);
     }
     return cells;
+}
+
+// A message about two options that cannot go together, or of which one
+// needs the other, names both, and never an option that was not given; so
+// does a batch row's message, by the batch's columns.
+TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
+    struct Case {
+        const char* Name;
+        Args Arguments;
+        std::vector<std::string> Named;
+        std::vector<std::string> NotNamed;
+    };
+    const Case cases[] = {
+        {"covering with coated",
+         Example({"--covering", "fine", "--coated", "0.808"}),
+         {"--covering", "--coated"},
+         {"--nominal"}},
+        {"covering with nominal",
+         Example({"--covering", "fine", "--nominal", "0.75"}),
+         {"--covering", "--nominal"},
+         {"--coated"}},
+        {"nominal without coated",
+         Example({"--nominal", "0.75"}),
+         {"--nominal", "--coated"},
+         {"--covering"}},
+        {"coated without nominal",
+         Example({"--coated", "0.808"}),
+         {"--coated", "--nominal"},
+         {"--covering"}},
+        {"an option with a batch",
+         {"design", "--batch", "-", "--coated", "0.808"},
+         {"--coated", "--batch"},
+         {"--nominal", "--covering"}},
+        {"a format with a batch",
+         {"design", "--batch", "-", "--format", "json"},
+         {"--format", "--batch"},
+         {"--output"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ProgramRun run = RunHalvory(c.Arguments, "voltage,current,frequency\n");
+        EXPECT_EQ(run.ExitStatus, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(test::NamesOnly(run.Err, c.Named, c.NotNamed));
+    }
+
+    struct Row {
+        const char* Cells; // covering, nominal, coated
+        std::vector<std::string> Named;
+        std::vector<std::string> NotNamed;
+    };
+    const Row rows[] = {
+        {"fine,,0.808", {"covering", "coated"}, {"nominal"}},
+        {"fine,0.75,", {"covering", "nominal"}, {"coated"}},
+        {",0.75,", {"nominal", "coated"}, {"covering"}},
+        {",,0.808", {"coated", "nominal"}, {"covering"}},
+    };
+    std::string batch = "voltage,current,frequency,covering,nominal,coated\n";
+    for (const Row& row : rows) {
+        batch += "230,1,50," + std::string(row.Cells) + "\n";
+    }
+    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
+    EXPECT_EQ(run.ExitStatus, 1);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 1 + std::size(rows)) << run.Out;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].Cells);
+        const std::vector<std::string> cells = Cells(lines[i + 1]);
+        ASSERT_GE(cells.size(), 3u);
+        EXPECT_EQ(cells[0], "invalid");
+        EXPECT_TRUE(test::NamesOnly(cells[2], rows[i].Named, rows[i].NotNamed));
+    }
 }
 
 TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
