@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -316,6 +317,7 @@ std::vector<ErrorCase> ErrorCases() {
 TEST(Program, EachErrorExitsWithItsStatusTellsItInOneLineAndWritesNothing) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("design.txt"));
+    const QString fresh = dir.filePath(QStringLiteral("new-design.txt"));
     for (const ErrorCase& c : ErrorCases()) {
         SCOPED_TRACE(c.Name);
         const ProgramRun run = RunHalvory(c.Arguments);
@@ -323,13 +325,17 @@ TEST(Program, EachErrorExitsWithItsStatusTellsItInOneLineAndWritesNothing) {
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, c.Err);
 
+        // An earlier file keeps what it held; a path where nothing stood stays empty.
         WriteFile(output, "an earlier design\n");
-        Args toFile = c.Arguments;
-        toFile.insert(toFile.end(), {"--output", output.toStdString()});
-        const ProgramRun filed = RunHalvory(toFile);
-        EXPECT_EQ(filed.ExitStatus, c.ExitStatus);
-        EXPECT_EQ(filed.Out, "");
+        for (const QString& path : {output, fresh}) {
+            Args toFile = c.Arguments;
+            toFile.insert(toFile.end(), {"--output", path.toStdString()});
+            const ProgramRun filed = RunHalvory(toFile);
+            EXPECT_EQ(filed.ExitStatus, c.ExitStatus);
+            EXPECT_EQ(filed.Out, "");
+        }
         EXPECT_EQ(ReadFile(output), "an earlier design\n");
+        EXPECT_FALSE(QFileInfo::exists(fresh));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("design.txt")});
 }
@@ -604,6 +610,8 @@ TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
         {"a folder", "", dir.path().toStdString(),
          "Error: the batch cannot be read: Is a directory\n"},
     };
+    // Outputs where nothing stood, in a folder of their own.
+    QTemporaryDir outputs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const ProgramRun run = RunHalvory({"design", "--batch", c.Batch}, c.Stdin);
@@ -614,7 +622,15 @@ TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
             RunHalvory({"design", "--batch", c.Batch, "--output", output.toStdString()}, c.Stdin);
         EXPECT_EQ(filed.ExitStatus, 2);
         EXPECT_EQ(ReadFile(output), "earlier\n");
+
+        const QString fresh = outputs.filePath(QStringLiteral("new.csv"));
+        const ProgramRun freshly =
+            RunHalvory({"design", "--batch", c.Batch, "--output", fresh.toStdString()}, c.Stdin);
+        EXPECT_EQ(freshly.ExitStatus, 2);
+        EXPECT_EQ(freshly.Err, c.Err);
+        EXPECT_FALSE(QFileInfo::exists(fresh));
     }
+    EXPECT_TRUE(QDir(outputs.path()).isEmpty());
 }
 
 TEST(Program, ABatchTakesNoDesignOptions) {
