@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/window_driver.h"
+#include "ui/disclaimer_window.h"
 #include "ui/pages.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -104,12 +107,18 @@ TEST_F(OffsetScreenPlacementTest, EveryPageStandsCentredOnTheScreen) {
 class SecondScreenPlacementTest : public WindowTest {
 protected:
     void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
         WindowTest::SetUp();
         first_ = ScreenNamed("first");
         second_ = ScreenNamed("second");
         ASSERT_NE(first_, nullptr);
         ASSERT_NE(second_, nullptr);
     }
+    void TearDown() override {
+        window_.Disclaimer().hide();
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
     // Where the user drags the window: within the second screen, away from its centre.
     void MoveToTheSecondScreen() {
         window_.move(second_->availableGeometry().topLeft() + QPoint(30, 20));
@@ -134,6 +143,14 @@ TEST_F(SecondScreenPlacementTest, TheWindowStartsCentredOnTheFirstScreen) {
 TEST_F(SecondScreenPlacementTest, EveryPageStandsCentredOnTheScreenTheWindowWasMovedTo) {
     MoveToTheSecondScreen();
     ExpectCentredThroughADesign(window_, drive_, *second_);
+}
+
+TEST_F(SecondScreenPlacementTest, TheDisclaimerStandsCentredOnTheMainWindowsScreen) {
+    MoveToTheSecondScreen();
+    // The system's close command, as the close box sends it.
+    window_.windowHandle()->close();
+    ASSERT_TRUE(window_.Disclaimer().isVisible());
+    ExpectPlacedOn(window_.Disclaimer(), *second_, "the disclaimer");
 }
 
 } // namespace
