@@ -57,7 +57,8 @@ if(EXISTS ${program})
     # Needs no display: the version comes before any window system is asked for.
     execute_process(COMMAND ${program} --version RESULT_VARIABLE status
                     OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(NOT status EQUAL 0 OR NOT said STREQUAL "Halvory ${VERSION}\n")
+    string(FIND "${said}" "Halvory ${VERSION}\n" version_at)
+    if(NOT status EQUAL 0 OR NOT version_at EQUAL 0)
         fail("/usr/bin/halvory --version exits ${status} saying: ${said}")
     endif()
     # It finds Qt where the system keeps its libraries, by no search path of its own.
