@@ -13,23 +13,19 @@ namespace {
 // column order: "fine" is Covering::Fine, the table's column 1.
 constexpr std::string_view Words = RowOf(Field::Covering).Choices;
 
-constexpr std::string_view WordAt(std::size_t index) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < index; ++i) {
-        start = Words.find('|', start) + 1;
-    }
-    return Words.substr(start, Words.find('|', start) - start);
+constexpr std::string_view WordOf(Covering covering) {
+    return WordAt(Words, static_cast<std::size_t>(covering) - 1);
 }
 
-static_assert(WordAt(static_cast<std::size_t>(Covering::Fine) - 1) == "fine" &&
-                  WordAt(static_cast<std::size_t>(Covering::ExtraThick) - 1) == "extra-thick" &&
-                  Words.ends_with("|extra-thick"),
+static_assert(WordOf(Covering::Fine) == "fine" && WordOf(Covering::Medium) == "medium" &&
+                  WordOf(Covering::Thick) == "thick" &&
+                  WordOf(Covering::ExtraThick) == "extra-thick" && Words.ends_with("|extra-thick"),
               "the words of --covering are the wire table's coverings, in its column order");
 
 } // namespace
 
 std::string_view CoveringName(Covering covering) {
-    return WordAt(static_cast<std::size_t>(covering) - 1);
+    return WordOf(covering);
 }
 
 std::optional<Covering> CoveringNamed(std::string_view name) {

@@ -23,6 +23,10 @@
 namespace halvory::cli {
 namespace {
 
+constexpr std::string_view Json = "json";
+static_assert(!detail::Find(RowOf(Field::DesignFormat).Choices, Json).empty(),
+              "--format of a design offers json");
+
 // Standard output, or the file that --output names ("-" is standard output too).
 class Output {
 public:
@@ -74,7 +78,7 @@ int RunOne(const GivenOptions& given) {
         !choice.empty() && !given.Given(Field::Quiet)) {
         Tell(choice);
     }
-    const bool json = given.ValueOr(Field::DesignFormat) == "json";
+    const bool json = given.ValueOr(Field::DesignFormat) == Json;
     if (outcome.Status != DesignStatus::Designed) {
         // The window's words, and after them, as a sentence of their own, the
         // figure the choice fell short of.

@@ -35,8 +35,8 @@ std::optional<Field> FieldOfColumn(std::string_view column) {
     return std::nullopt;
 }
 
-std::string ChoicesInWords(const FieldRow& row) {
-    std::string words(row.Choices);
+std::string InWords(std::string_view list) {
+    std::string words(list);
     const std::size_t last = words.rfind('|');
     std::replace(words.begin(), words.end(), '|', ',');
     std::string spaced;

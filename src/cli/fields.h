@@ -276,8 +276,23 @@ std::string NameOf(Field field, Naming naming);
 // The input whose batch column has this name, whatever the case of its letters.
 std::optional<Field> FieldOfColumn(std::string_view column);
 
-// A Choice's words for a message: "fine, medium, thick or extra-thick".
-std::string ChoicesInWords(const FieldRow& row);
+// A list of words with '|' between them, for a message: "fine, medium,
+// thick or extra-thick"; a Choice's own.
+std::string InWords(std::string_view list);
+inline std::string ChoicesInWords(const FieldRow& row) {
+    return InWords(row.Choices);
+}
+
+// The word at an index of a list with '|' between its words (from 0).
+constexpr std::string_view WordAt(std::string_view list, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index && start <= list.size(); ++i) {
+        start = list.find('|', start);
+        start = start == std::string_view::npos ? list.size() + 1 : start + 1;
+    }
+    return start > list.size() ? std::string_view()
+                               : list.substr(start, list.find('|', start) - start);
+}
 
 // The row's own choice that the word is, written exactly so; nothing for any other.
 std::optional<std::string_view> ChoiceNamed(const FieldRow& row, std::string_view word);

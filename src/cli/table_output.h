@@ -22,7 +22,9 @@
 
 namespace halvory::cli {
 
+// In the order of the words after `halvory tables` (fields.h).
 enum class TableChoice { Wire, Stampings };
+// In the order of the words of its --format (fields.h).
 enum class TableFormat { Text, Csv, Json };
 
 std::string TableOutput(TableChoice table, TableFormat format);
