@@ -4,12 +4,11 @@
 
 #include "cli/command_line.h"
 
+#include "cli/command_start.h"
 #include "cli/design_command.h"
 #include "cli/exit_status.h"
-#include "cli/help_text.h"
 #include "cli/messages.h"
 #include "cli/option_parser.h"
-#include "cli/output_sink.h"
 #include "cli/shown_text.h"
 #include "cli/tables_command.h"
 #include "cli/window_options.h"
@@ -25,20 +24,11 @@ namespace halvory::cli {
 namespace {
 
 int Run(std::span<const std::string> arguments) {
-    const OptionReading reading = ReadOptions(arguments, Command::Program);
-    if (!reading.Options) {
-        TellUsage(reading.Error, Command::Program);
-        return UsageError;
+    const CommandStart start = StartCommand(arguments, Command::Program);
+    if (!start.Options) {
+        return start.Status;
     }
-    const GivenOptions& given = *reading.Options;
-    if (given.Given(Field::Help)) {
-        StandardOutput out;
-        return WriteWhole(out, HelpText(Command::Program));
-    }
-    if (given.Given(Field::Version)) {
-        StandardOutput out;
-        return WriteWhole(out, VersionText());
-    }
+    const GivenOptions& given = *start.Options;
     if (given.Arguments.empty()) {
         TellUsage("a command is missing: design or tables", Command::Program);
         return UsageError;

@@ -6,10 +6,10 @@
 
 #include "cli/batch.h"
 #include "cli/byte_source.h"
+#include "cli/command_start.h"
 #include "cli/design_output.h"
 #include "cli/design_request.h"
 #include "cli/exit_status.h"
-#include "cli/help_text.h"
 #include "cli/messages.h"
 #include "cli/option_parser.h"
 #include "cli/output_sink.h"
@@ -141,20 +141,11 @@ int RunBatchOption(const GivenOptions& given) {
 } // namespace
 
 int RunDesignCommand(std::span<const std::string> arguments) {
-    const OptionReading reading = ReadOptions(arguments, Command::Design);
-    if (!reading.Options) {
-        TellUsage(reading.Error, Command::Design);
-        return UsageError;
+    const CommandStart start = StartCommand(arguments, Command::Design);
+    if (!start.Options) {
+        return start.Status;
     }
-    const GivenOptions& given = *reading.Options;
-    if (given.Given(Field::Help)) {
-        StandardOutput out;
-        return WriteWhole(out, HelpText(Command::Design));
-    }
-    if (given.Given(Field::Version)) {
-        StandardOutput out;
-        return WriteWhole(out, VersionText());
-    }
+    const GivenOptions& given = *start.Options;
     if (!given.Arguments.empty()) {
         TellUsage("unexpected argument " + Shown(given.Arguments.front(), '\''), Command::Design);
         return UsageError;

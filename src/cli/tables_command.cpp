@@ -4,8 +4,8 @@
 
 #include "cli/tables_command.h"
 
+#include "cli/command_start.h"
 #include "cli/exit_status.h"
-#include "cli/help_text.h"
 #include "cli/messages.h"
 #include "cli/option_parser.h"
 #include "cli/output_sink.h"
@@ -55,19 +55,11 @@ TableFormat FormatNamed(std::string_view word) {
 } // namespace
 
 int RunTablesCommand(std::span<const std::string> arguments) {
-    const OptionReading reading = ReadOptions(arguments, Command::Tables);
-    if (!reading.Options) {
-        TellUsage(reading.Error, Command::Tables);
-        return UsageError;
+    const CommandStart start = StartCommand(arguments, Command::Tables);
+    if (!start.Options) {
+        return start.Status;
     }
-    const GivenOptions& given = *reading.Options;
-    StandardOutput out;
-    if (given.Given(Field::Help)) {
-        return WriteWhole(out, HelpText(Command::Tables));
-    }
-    if (given.Given(Field::Version)) {
-        return WriteWhole(out, VersionText());
-    }
+    const GivenOptions& given = *start.Options;
     const std::vector<std::string>& words = given.Arguments;
     const std::optional<TableChoice> table =
         words.empty() ? std::nullopt : TableNamed(words.front());
@@ -83,6 +75,7 @@ int RunTablesCommand(std::span<const std::string> arguments) {
         Tell(wrong);
         return UsageError;
     }
+    StandardOutput out;
     return WriteWhole(out, TableOutput(*table, FormatNamed(given.ValueOr(Field::TablesFormat))));
 }
 
