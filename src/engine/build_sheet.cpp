@@ -35,15 +35,11 @@ constexpr double RiseFactor = 450;                // K at 1 W/cm^2, for a coil i
 constexpr double RiseExponent = 0.826;
 constexpr double Settled = 0.001; // K that the temperature may still move
 constexpr int MostRounds = 100;
-constexpr double RunawayTemperature = 1000; // °C
 // Below this ambient the resistance formula gives none (1 + 0.00393 (T - 20) <= 0).
 constexpr double ColdestAmbient = ResistanceReference - 1 / CopperTemperatureRise;
 constexpr double Mu0 = 4 * std::numbers::pi * 1e-7; // H/m
 constexpr double GapTolerance = 1e-9;               // relative, of the gap solved for
 constexpr int MostGapRounds = 200;
-constexpr double MostStackRatio = 2;
-constexpr double MostAreaDisagreement = 0.01;
-constexpr double MostFringingFactor = 1.2;
 
 constexpr std::string_view BeyondRange = "a number is out of range";
 
@@ -174,10 +170,10 @@ bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& 
     o.IronMass = (o.B * o.C - 2 * o.WindowWidth * o.WindowHeight) * o.Laminations *
                  c.LaminationThickness * SteelDensity;
     o.CopperMass = CopperDensity * a * o.WireLength;
-    const double flux = o.PeakFluxDensity / LossFluxDensity;
+    const double flux = o.PeakFluxDensity / SteelLossFluxDensity;
     o.CoreLoss = c.SteelLoss * (flux * flux) *
-                 std::pow(r.RatedFrequency / LossFrequency, LossFrequencyExponent) * o.IronMass /
-                 1000;
+                 std::pow(r.RatedFrequency / SteelLossFrequency, LossFrequencyExponent) *
+                 o.IronMass / 1000;
     // The box round core and coil: the lamination's face twice, and its rim
     // as deep as the stack with the former and the winding on both sides.
     o.SurfaceArea =

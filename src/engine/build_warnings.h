@@ -15,6 +15,12 @@
 
 namespace halvory {
 
+// Where the warnings begin.
+inline constexpr double MostStackRatio = 2;          // stack height over A
+inline constexpr double MostAreaDisagreement = 0.01; // of the table's window area
+inline constexpr double RunawayTemperature = 1000;   // °C
+inline constexpr double MostFringingFactor = 1.2;
+
 enum class BuildWarning {
     WindingDoesNotFit,   // the layers build higher than the window leaves room
     WindowAreaDisagrees, // the table's window area is not what its dimensions give

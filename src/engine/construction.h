@@ -27,6 +27,10 @@ struct Construction {
     friend bool operator==(const Construction&, const Construction&) = default;
 };
 
+// The steel loss is given at this flux density (T) and frequency (Hz).
+inline constexpr double SteelLossFluxDensity = 1.5;
+inline constexpr double SteelLossFrequency = 50;
+
 // The assumptions by the names under which they are written out, in order.
 struct ConstructionField {
     std::string_view Name;
