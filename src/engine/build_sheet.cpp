@@ -28,8 +28,6 @@ constexpr double CopperTemperatureRise = 0.00393; // of its resistance, per K ab
 constexpr double ResistanceReference = 20;        // °C
 constexpr double SteelDensity = 7.65e-3;          // g / mm^3
 constexpr double CopperDensity = 8.89;            // g / (mm^2 m)
-constexpr double LossFluxDensity = 1.5;           // T, at which the steel loss is given
-constexpr double LossFrequency = 50;              // Hz, likewise
 constexpr double LossFrequencyExponent = 1.3;     // hysteresis and eddy currents together
 constexpr double RiseFactor = 450;                // K at 1 W/cm^2, for a coil in still air
 constexpr double RiseExponent = 0.826;
@@ -42,6 +40,9 @@ constexpr double GapTolerance = 1e-9;               // relative, of the gap solv
 constexpr int MostGapRounds = 200;
 
 constexpr std::string_view BeyondRange = "a number is out of range";
+
+// Every divisor below is checked before it divides: a number too small for a
+// double is a zero, and nothing here divides by zero.
 
 // Checks the figures a step takes and the results it gives, and keeps the
 // first that fails: a step goes on only while every check has held.
@@ -93,7 +94,7 @@ bool WorkOutWindow(BuildSteps& s, const Stamping& st, BuildSheet& o) {
     o.WindowArea = o.WindowWidth * o.WindowHeight;
     return s.Positive(Q::WindowWidth, o.WindowWidth, "the limbs leave no window between them") &&
            s.Positive(Q::WindowHeight, o.WindowHeight, "the I piece and the back of the E meet") &&
-           s.Finite(Q::WindowArea, o.WindowArea);
+           s.Positive(Q::WindowArea, o.WindowArea, BeyondRange);
 }
 
 // Enough laminations for the net core area, stacked loosely by the stacking
@@ -103,7 +104,8 @@ bool WorkOutCore(BuildSteps& s, const DesignRecord& r, const Construction& c, Bu
     if (!(s.Positive(Q::Laminations, r.NetCoreArea, "net core area is not positive") &&
           s.Positive(Q::Laminations, t, "lamination thickness is not positive") &&
           s.Positive(Q::StackHeight, r.StackingFactor, "stacking factor is not positive") &&
-          s.Positive(Q::PeakFluxDensity, r.CoreFlux, "core flux is not positive"))) {
+          s.Positive(Q::PeakFluxDensity, r.CoreFlux, "core flux is not positive") &&
+          s.Positive(Q::Laminations, o.A * t, BeyondRange))) {
         return false;
     }
     // The net core area is in m^2, the iron's in mm^2.
@@ -111,10 +113,13 @@ bool WorkOutCore(BuildSteps& s, const DesignRecord& r, const Construction& c, Bu
     o.StackHeight = o.Laminations * t / r.StackingFactor;
     o.StackRatio = o.StackHeight / o.A;
     o.IronArea = o.Laminations * t * o.A;
+    if (!(s.Finite(Q::Laminations, o.Laminations) && s.Finite(Q::StackHeight, o.StackHeight) &&
+          s.Finite(Q::StackRatio, o.StackRatio) &&
+          s.Positive(Q::IronArea, o.IronArea * 1e-6, BeyondRange))) {
+        return false;
+    }
     o.PeakFluxDensity = r.CoreFlux / (o.IronArea * 1e-6);
-    return s.Finite(Q::Laminations, o.Laminations) && s.Finite(Q::StackHeight, o.StackHeight) &&
-           s.Finite(Q::StackRatio, o.StackRatio) && s.Finite(Q::IronArea, o.IronArea) &&
-           s.Positive(Q::PeakFluxDensity, o.PeakFluxDensity, BeyondRange);
+    return s.Positive(Q::PeakFluxDensity, o.PeakFluxDensity, BeyondRange);
 }
 
 // Close-wound layers on a former round the centre limb: the traverse is the
@@ -178,9 +183,11 @@ bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& 
     // as deep as the stack with the former and the winding on both sides.
     o.SurfaceArea =
         2 * (o.B * o.C + (o.B + o.C) * (o.StackHeight + 2 * (c.FormerWall + o.WindingBuild))) / 100;
-    return s.Finite(Q::WireLength, o.WireLength) && s.Finite(Q::ResistanceCold, o.ResistanceCold) &&
+    return s.Positive(Q::WireLength, o.WireLength, BeyondRange) &&
+           s.Positive(Q::ResistanceCold, o.ResistanceCold, BeyondRange) &&
            s.Finite(Q::IronMass, o.IronMass) && s.Finite(Q::CopperMass, o.CopperMass) &&
-           s.Finite(Q::CoreLoss, o.CoreLoss) && s.Finite(Q::SurfaceArea, o.SurfaceArea);
+           s.Finite(Q::CoreLoss, o.CoreLoss) &&
+           s.Positive(Q::SurfaceArea, o.SurfaceArea, BeyondRange);
 }
 
 struct Settling {
@@ -228,6 +235,9 @@ bool WorkOutHeat(BuildSteps& s, const DesignRecord& r, const Construction& c, Bu
         o.Warnings.Add(BuildWarning::ThermalRunaway);
         return true;
     }
+    if (!s.Positive(Q::ResistanceHot, settled->Resistance, BeyondRange)) {
+        return false;
+    }
     o.WindingTemperature = settled->Temperature;
     o.TemperatureRise = settled->Rise;
     o.ResistanceHot = settled->Resistance;
@@ -251,9 +261,14 @@ public:
         return 1 + (g / rootIronArea_) * std::log(2 * windowHeight_ / g);
     }
 
-    // L = mu0 Nw^2 Ai 10^-6 F / (gaps g / 1000), H
+    // L = mu0 Nw^2 Ai 10^-6 F / (gaps g / 1000), H; NaN where the gaps'
+    // length in metres is too small for a double.
     double Inductance(double g) const {
-        return Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * Fringing(g) / (gaps_ * g / 1000);
+        const double gapsInMetres = gaps_ * g / 1000;
+        if (!(gapsInMetres > 0)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * Fringing(g) / gapsInMetres;
     }
 
     // L(g) is K / g + (K / sqrt(Ai)) ln(2h / g), with K = mu0 Nw^2 Ai 10^-6 1000 / gaps:
@@ -277,7 +292,13 @@ public:
         double high = std::max(unfringed, vanishing);
         for (int round = 0; round < MostGapRounds; ++round) {
             const double excess = Inductance(low) - inductance;
+            if (!(low * low > 0 && rootIronArea_ * low > 0)) {
+                return None;
+            }
             const double slope = -k / (low * low) - k / (rootIronArea_ * low);
+            if (!(slope < 0 && std::isfinite(excess))) {
+                return None;
+            }
             const double newton = low - excess / slope;
             if (!(std::abs(newton - low) > GapTolerance * low)) {
                 return newton;
