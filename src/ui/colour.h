@@ -15,4 +15,12 @@ namespace halvory {
 // colour group (enabled, disabled, inactive), keeping the user's for the rest.
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
+// The colour to draw a text in on a ground that does not follow the user's
+// palette: the one wanted where it reads there, at a contrast of at least
+// 4.5 to 1 (the least the web's accessibility guidelines ask of body text),
+// and otherwise white or black, whichever stands further from the ground. A
+// theme's colour that suits its own grounds may not suit a fixed one: a dark
+// theme's menu colour is a dark grey.
+QColor ReadableOn(const QColor& ground, const QColor& wanted);
+
 } // namespace halvory

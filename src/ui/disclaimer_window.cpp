@@ -118,7 +118,9 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     SetUpLabel(Label3, "Label3", Label3Place, plain, Qt::white);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setText(Credits());
-    SetUpLabel(Label2, "Label2", Label2Place, plain, HighlightedTextColour());
+    // On the window's fixed ground, in a colour that reads there.
+    SetUpLabel(Label2, "Label2", Label2Place, plain,
+               ReadableOn(WindowFrameColour(), HighlightedTextColour()));
     Label2->setText(DownloadNote());
 
     SetUpLockedText(*Text1, Text1Place);

@@ -3,21 +3,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/window_driver.h"
+#include "ui/disclaimer_window.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iostream>
+#include <string>
+#include <utility>
 
 // The entry boxes' text reads on their ground: the contrast ratio of the
 // colours the boxes are painted with, worked out as the web's accessibility
-// guidelines do, is at least 4.5 to 1, the least they ask of body text.
+// guidelines do, is at least 4.5 to 1, the least they ask of body text. So
+// does every text drawn on a ground that does not follow the user's palette,
+// under a light palette and a dark one alike.
 
 namespace halvory::testing {
 namespace {
@@ -96,6 +106,151 @@ TEST(ContrastUnderAUserPalette, TheBoxesReadAndTheRestFollowsThePalette) {
     }
     QApplication::setPalette(earlier);
 }
+
+// The application's palette while this object lives.
+class PaletteScope {
+public:
+    explicit PaletteScope(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~PaletteScope() { QApplication::setPalette(earlier_); }
+    PaletteScope(const PaletteScope&) = delete;
+    PaletteScope& operator=(const PaletteScope&) = delete;
+
+private:
+    const QPalette earlier_ = QApplication::palette();
+};
+
+QPalette WithColours(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
+    QPalette palette = QApplication::palette();
+    for (const auto& [role, colour] : colours) {
+        palette.setColor(role, colour);
+    }
+    return palette;
+}
+
+// A dark theme as a desktop gives it (Adwaita's dark variant), whose menu
+// colour, a dark grey, is the result box's text colour.
+QPalette DarkPalette() {
+    return WithColours({{QPalette::Window, QColor(0x32, 0x32, 0x32)},
+                        {QPalette::WindowText, QColor(0xee, 0xee, 0xec)},
+                        {QPalette::Base, QColor(0x2d, 0x2d, 0x2d)},
+                        {QPalette::Text, QColor(0xee, 0xee, 0xec)},
+                        {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                        {QPalette::ButtonText, QColor(0xee, 0xee, 0xec)},
+                        {QPalette::Mid, QColor(0x24, 0x24, 0x24)},
+                        {QPalette::Shadow, QColor(0x1b, 0x1b, 0x1b)},
+                        {QPalette::Highlight, QColor(0x15, 0x53, 0x9e)},
+                        {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)}});
+}
+
+// A light theme whose selected text is dark on a pale highlight.
+QPalette PaleHighlightPalette() {
+    return WithColours({{QPalette::Highlight, QColor(0xc0, 0xd8, 0xf0)},
+                        {QPalette::HighlightedText, QColor(0x10, 0x10, 0x10)}});
+}
+
+QPalette ThePalette() {
+    return QApplication::palette();
+}
+
+struct PaletteCase {
+    const char* Name;
+    QPalette (*Make)();
+};
+
+void PrintTo(const PaletteCase& palette, std::ostream* out) {
+    *out << palette.Name;
+}
+
+const PaletteCase Palettes[] = {
+    {"light", ThePalette},
+    {"dark", DarkPalette},
+    {"pale highlight", PaleHighlightPalette},
+};
+
+// The highest contrast of any pixel of the picture against the ground: that
+// of the text's own colour where a glyph is drawn in full.
+double TextContrast(const QImage& picture, const QColor& ground) {
+    double most = 1.0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            most = std::max(most, Contrast(QColor(picture.pixel(x, y)), ground));
+        }
+    }
+    return most;
+}
+
+std::string Describe(const QColor& text, const QColor& ground) {
+    return text.name().toStdString() + " on " + ground.name().toStdString();
+}
+
+class ContrastUnderAPalette : public ::testing::TestWithParam<PaletteCase> {
+protected:
+    LocaleScope locale_{AmericanEnglish()};
+    TemporaryHome home_;
+    RecordingOpener opener_;
+    PaletteScope palette_{GetParam().Make()};
+};
+
+// The inductance, on the result page, and every box as the designer reaches
+// it: the boxes' ground is fixed black, and the result box's text follows the
+// palette's menu colour where it reads there.
+TEST_P(ContrastUnderAPalette, EveryBoxsTextReadsOnItsFixedGround) {
+    ShownWindow shown(opener_);
+    ASSERT_TRUE(shown.Active);
+    shown.Drive.WalkTo(Page::Result);
+    for (const char* name : EntryBoxes) {
+        SCOPED_TRACE(name);
+        const QPalette palette = shown.Drive.Box(name)->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = palette.color(group, QPalette::Text);
+            const QColor ground = palette.color(group, QPalette::Base);
+            EXPECT_EQ(ground, QColor(Qt::black));
+            EXPECT_GE(Contrast(text, ground), LeastContrast) << Describe(text, ground);
+        }
+    }
+    const QColor menu = QApplication::palette().color(QPalette::Window);
+    if (Contrast(menu, Qt::black) >= LeastContrast) {
+        EXPECT_EQ(shown.Drive.Box("Text7")->palette().color(QPalette::Text), menu);
+    }
+
+    // As drawn: the inductance in the box, on the box's ground, inside the
+    // frame the style draws around it.
+    QLineEdit* inductance = shown.Drive.Box("Text7");
+    ASSERT_FALSE(inductance->text().isEmpty());
+    const QImage drawn = inductance->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QRect inside = inductance->rect().adjusted(4, 4, -4, -4);
+    const QImage text = drawn.copy(QRect(inside.topLeft() * scale, inside.size() * scale));
+    EXPECT_GE(TextContrast(text, Qt::black), LeastContrast) << inductance->text().toStdString();
+}
+
+// The disclaimer's ground is fixed black but for its text box's light yellow.
+// Its title keeps its own dark green, the same under every palette.
+TEST_P(ContrastUnderAPalette, EveryDisclaimerTextReadsOnItsFixedGround) {
+    DisclaimerWindow disclaimer;
+    const QColor ground = disclaimer.palette().color(QPalette::Window);
+    ASSERT_EQ(ground, QColor(Qt::black));
+    const QImage drawn = disclaimer.grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    for (const QLabel* label : {disclaimer.Label2, disclaimer.Label3}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QColor text = label->palette().color(QPalette::WindowText);
+        EXPECT_GE(Contrast(text, ground), LeastContrast) << Describe(text, ground);
+        const QRect place = label->geometry();
+        const QImage shownThere = drawn.copy(QRect(place.topLeft() * scale, place.size() * scale));
+        EXPECT_GE(TextContrast(shownThere, ground), LeastContrast);
+    }
+    const QPalette box = disclaimer.Text1->palette();
+    EXPECT_GE(Contrast(box.color(QPalette::Text), box.color(QPalette::Base)), LeastContrast)
+        << Describe(box.color(QPalette::Text), box.color(QPalette::Base));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ContrastUnderAPalette, ::testing::ValuesIn(Palettes),
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace halvory::testing
