@@ -150,6 +150,15 @@ std::optional<double> PageFlow::Read(const QLineEdit* box, const QString& field)
     return value;
 }
 
+std::optional<double> PageFlow::ReadChoice(const QLineEdit* box, const QString& field,
+                                           double required) {
+    const std::optional<double> value = Read(box, field);
+    if (value && TextToNumber(NumberToText(required)) == *value) {
+        return required;
+    }
+    return value;
+}
+
 bool PageFlow::Carried(const StageResult& result) {
     if (result.Failed()) {
         parts_.Status.SetStatusText(
@@ -229,10 +238,11 @@ void PageFlow::NextFromAssumptions() {
 }
 
 std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString& field,
+                                            double DesignRecord::*required,
                                             StageResult (*stage)(DesignRecord&, double),
                                             const std::function<void()>& accepted,
                                             const QString& rejected) {
-    const auto value = Read(box, field);
+    const auto value = ReadChoice(box, field, record_.*required);
     if (!value) {
         return std::nullopt;
     }
@@ -251,7 +261,8 @@ std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString&
 void PageFlow::NominalDiameterStep() {
     const QString text = c_.Text9->text();
     const auto outcome = Check(
-        c_.Text9, QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
+        c_.Text9, QStringLiteral("Nominal diameter"), &DesignRecord::CalculatedDiameter,
+        AcceptNominalDiameter,
         [this] {
             FocusOn(c_.Text10);
             parts_.Status.SetStatusText(status::SelectCoatedDiameter());
@@ -288,7 +299,8 @@ void PageFlow::CoatedDiameterStep() {
         return;
     }
     Check(
-        c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
+        c_.Text10, QStringLiteral("Coated diameter"), &DesignRecord::CalculatedDiameter,
+        AcceptCoatedDiameter,
         [this] {
             ShowPage(Page::Window, record_);
             // Once the page is shown: the sketch comes up before the grid is
@@ -300,7 +312,8 @@ void PageFlow::CoatedDiameterStep() {
 
 void PageFlow::WindowAreaStep() {
     const auto outcome = Check(
-        c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
+        c_.Text7, QStringLiteral("Selected window area"), &DesignRecord::RequiredWindowArea,
+        AcceptWindowArea,
         [this] {
             ShowPage(Page::Result, record_);
             // Saved last, so that its status text, the completion message or
