@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace halvory {
 
@@ -50,16 +52,37 @@ void PageFlow::DrawAhead() const {
     pages_.DrawAhead(Page::Conductor, drawing);
 }
 
+// A button's step runs only on its own pages, and only while the page shows
+// the button: assistive technology presses any button, hidden ones too, and
+// a step of another page would run on a design not ready for it.
 void PageFlow::ConnectButtons() {
-    connect(c_.Command5, &QPushButton::clicked, this, &PageFlow::NextFromRating);
-    connect(c_.Command9, &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
-    connect(c_.Command10, &QPushButton::clicked, this, &PageFlow::BackToRating);
-    connect(c_.Command11, &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
-    connect(c_.Command3, &QPushButton::clicked, this, &PageFlow::NominalDiameterStep);
-    connect(c_.Command4, &QPushButton::clicked, this, &PageFlow::CoatedDiameterStep);
-    connect(c_.Command12, &QPushButton::clicked, this, &PageFlow::WindowAreaStep);
-    connect(c_.Command13, &QPushButton::clicked, this, &PageFlow::NewDesign);
-    connect(c_.Command14, &QPushButton::clicked, this, &PageFlow::SaveReport);
+    struct Press {
+        QPushButton* Button;
+        std::vector<Page> Own;
+        void (PageFlow::*Step)();
+    };
+    const Press presses[] = {
+        {c_.Command5, {Page::Rating}, &PageFlow::NextFromRating},
+        {c_.Command9, {Page::Rating}, &PageFlow::ClearRatingBoxes},
+        {c_.Command10, {Page::Assumptions}, &PageFlow::BackToRating},
+        {c_.Command11, {Page::Assumptions}, &PageFlow::NextFromAssumptions},
+        {c_.Command3, {Page::Conductor}, &PageFlow::NominalDiameterStep},
+        // On the window page Enter in the window-area box before it is typed
+        // in repeats the coated-diameter step.
+        {c_.Command4, {Page::Conductor, Page::Window}, &PageFlow::CoatedDiameterStep},
+        {c_.Command12, {Page::Window}, &PageFlow::WindowAreaStep},
+        // Shown on the window page too when no window area can finish the design.
+        {c_.Command13, {Page::Window, Page::Result}, &PageFlow::NewDesign},
+        {c_.Command14, {Page::Result}, &PageFlow::SaveReport},
+    };
+    for (const Press& press : presses) {
+        connect(press.Button, &QPushButton::clicked, this, [this, press] {
+            if (std::find(press.Own.begin(), press.Own.end(), page_) != press.Own.end() &&
+                press.Button->isVisibleTo(&parts_.Window)) {
+                (this->*press.Step)();
+            }
+        });
+    }
 }
 
 bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
