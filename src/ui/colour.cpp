@@ -13,8 +13,6 @@
 namespace halvory {
 namespace {
 
-constexpr double LeastContrast = 4.5;
-
 // The relative luminance of an sRGB colour, from 0 for black to 1 for white.
 double Luminance(const QColor& colour) {
     const auto linear = [](double channel) {
@@ -22,13 +20,6 @@ double Luminance(const QColor& colour) {
     };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
            0.0722 * linear(colour.blueF());
-}
-
-// From 1 (the same luminance) to 21 (black and white).
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -39,13 +30,19 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(palette);
 }
 
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor ReadableOn(const QColor& ground, const QColor& wanted) {
-    if (Contrast(wanted, ground) >= LeastContrast) {
+    if (ContrastRatio(wanted, ground) >= LeastTextContrast) {
         return wanted;
     }
     const QColor white(Qt::white);
     const QColor black(Qt::black);
-    return Contrast(white, ground) >= Contrast(black, ground) ? white : black;
+    return ContrastRatio(white, ground) >= ContrastRatio(black, ground) ? white : black;
 }
 
 } // namespace halvory

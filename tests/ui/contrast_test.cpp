@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/window_driver.h"
+#include "ui/colour.h"
 #include "ui/disclaimer_window.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <iostream>
 #include <string>
@@ -32,22 +32,29 @@
 namespace halvory::testing {
 namespace {
 
-// The relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 constexpr double LeastContrast = 4.5;
+
+// The ratio the tests measure by, at colours whose ratios the guidelines'
+// own tools give.
+TEST(ContrastRatio, IsTheGuidelinesRatio) {
+    struct Case {
+        QColor A, B;
+        double Ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {Qt::black, Qt::black, 1.0},
+        {Qt::red, Qt::black, 5.25},
+        {QColor(0x32, 0x32, 0x32), Qt::black, 1.64},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {Qt::blue, Qt::black, 2.44},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.005)
+            << c.A.name().toStdString() << " and " << c.B.name().toStdString();
+    }
+}
 
 const char* const EntryBoxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
                                   "Text7", "Text8", "Text9", "Text10", "Text11"};
@@ -62,7 +69,7 @@ TEST_F(ContrastTest, EveryEntryBoxsTextReadsOnItsGround) {
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             const QColor text = palette.color(group, QPalette::Text);
             const QColor ground = palette.color(group, QPalette::Base);
-            const double ratio = Contrast(text, ground);
+            const double ratio = ContrastRatio(text, ground);
             EXPECT_GE(ratio, LeastContrast)
                 << text.name().toStdString() << " on " << ground.name().toStdString();
             if (group == QPalette::Active &&
@@ -99,7 +106,7 @@ TEST(ContrastUnderAUserPalette, TheBoxesReadAndTheRestFollowsThePalette) {
                 continue; // its text is the user's menu colour
             }
             const QPalette palette = drive.Box(name)->palette();
-            EXPECT_GE(Contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)),
+            EXPECT_GE(ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base)),
                       LeastContrast)
                 << name;
         }
@@ -173,7 +180,7 @@ double TextContrast(const QImage& picture, const QColor& ground) {
     double most = 1.0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            most = std::max(most, Contrast(QColor(picture.pixel(x, y)), ground));
+            most = std::max(most, ContrastRatio(QColor(picture.pixel(x, y)), ground));
         }
     }
     return most;
@@ -205,11 +212,11 @@ TEST_P(ContrastUnderAPalette, EveryBoxsTextReadsOnItsFixedGround) {
             const QColor text = palette.color(group, QPalette::Text);
             const QColor ground = palette.color(group, QPalette::Base);
             EXPECT_EQ(ground, QColor(Qt::black));
-            EXPECT_GE(Contrast(text, ground), LeastContrast) << Describe(text, ground);
+            EXPECT_GE(ContrastRatio(text, ground), LeastContrast) << Describe(text, ground);
         }
     }
     const QColor menu = QApplication::palette().color(QPalette::Window);
-    if (Contrast(menu, Qt::black) >= LeastContrast) {
+    if (ContrastRatio(menu, Qt::black) >= LeastContrast) {
         EXPECT_EQ(shown.Drive.Box("Text7")->palette().color(QPalette::Text), menu);
     }
 
@@ -235,13 +242,13 @@ TEST_P(ContrastUnderAPalette, EveryDisclaimerTextReadsOnItsFixedGround) {
     for (const QLabel* label : {disclaimer.Label2, disclaimer.Label3}) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QColor text = label->palette().color(QPalette::WindowText);
-        EXPECT_GE(Contrast(text, ground), LeastContrast) << Describe(text, ground);
+        EXPECT_GE(ContrastRatio(text, ground), LeastContrast) << Describe(text, ground);
         const QRect place = label->geometry();
         const QImage shownThere = drawn.copy(QRect(place.topLeft() * scale, place.size() * scale));
         EXPECT_GE(TextContrast(shownThere, ground), LeastContrast);
     }
     const QPalette box = disclaimer.Text1->palette();
-    EXPECT_GE(Contrast(box.color(QPalette::Text), box.color(QPalette::Base)), LeastContrast)
+    EXPECT_GE(ContrastRatio(box.color(QPalette::Text), box.color(QPalette::Base)), LeastContrast)
         << Describe(box.color(QPalette::Text), box.color(QPalette::Base));
 }
 
