@@ -14,9 +14,6 @@
 namespace halvory::cli {
 namespace {
 
-constexpr int StampingNumberColumn = 0;
-constexpr int StampingAreaColumn = 6;
-constexpr int NominalColumn = 0;
 
 // The row 1 window area ends with a space; the line does not.
 std::string_view WithoutTrailingSpaces(std::string_view text) {
@@ -83,7 +80,7 @@ std::string AdvisedChoice(const DesignOutcome& outcome) {
     if (outcome.WireAdvised && outcome.Wire) {
         const WireChoice& wire = *outcome.Wire;
         line += "wire ";
-        line += WireTable().Cell(wire.Row, NominalColumn);
+        line += WireTable().Cell(wire.Row, Column(WireColumn::Nominal));
         line += " mm, ";
         line += CoveringName(wire.Grade);
         line += " covering ";
@@ -95,8 +92,8 @@ std::string AdvisedChoice(const DesignOutcome& outcome) {
         line += "stamping ";
         line += StampingNumber(outcome);
         line += ", ";
-        line +=
-            WithoutTrailingSpaces(StampingTable().Cell(*outcome.StampingRow, StampingAreaColumn));
+        line += WithoutTrailingSpaces(
+            StampingTable().Cell(*outcome.StampingRow, Column(StampingColumn::WindowArea)));
     }
     return line;
 }
@@ -105,7 +102,7 @@ std::string_view StampingNumber(const DesignOutcome& outcome) {
     if (!outcome.StampingRow) {
         return {};
     }
-    return StampingTable().Cell(*outcome.StampingRow, StampingNumberColumn);
+    return StampingTable().Cell(*outcome.StampingRow, Column(StampingColumn::No));
 }
 
 } // namespace halvory::cli

@@ -60,18 +60,11 @@ Described Describe(TableChoice choice) {
     return {StampingTable(), StampingNumbers};
 }
 
-// The headings of the table's heading string, without their alignment marks.
+// The headings as shown, without their alignment marks.
 std::vector<std::string_view> Headings(const ReferenceTable& table) {
     std::vector<std::string_view> headings;
-    const std::string_view all = table.HeadingString();
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = std::min(all.find('|', start), all.size());
-        std::string_view heading = all.substr(start, end - start);
-        if (!heading.empty() && (heading[0] == '<' || heading[0] == '^' || heading[0] == '>')) {
-            heading.remove_prefix(1);
-        }
-        headings.push_back(heading);
-        start = end + 1;
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        headings.push_back(table.Heading(c));
     }
     return headings;
 }
