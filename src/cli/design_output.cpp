@@ -14,7 +14,6 @@
 namespace halvory::cli {
 namespace {
 
-
 // The row 1 window area ends with a space; the line does not.
 std::string_view WithoutTrailingSpaces(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
