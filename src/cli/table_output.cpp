@@ -30,6 +30,8 @@ template <Covering Grade> std::optional<double> Coated(int row) {
     return WireCoatedDiameter(row, Grade);
 }
 
+// The wire table's numbers in its column order: the nominal diameter, then
+// the coated one in each covering, which Covering numbers as its columns.
 const std::array<NumberColumn, 5> WireNumbers{{
     {RowOf(Field::NominalDiameter).Column,
      [](int row) -> std::optional<double> {
@@ -40,6 +42,9 @@ const std::array<NumberColumn, 5> WireNumbers{{
     {CoveringName(Covering::Thick), Coated<Covering::Thick>},
     {CoveringName(Covering::ExtraThick), Coated<Covering::ExtraThick>},
 }};
+
+// One number for each column of the wire table, in its column order.
+static_assert(std::tuple_size_v<decltype(WireNumbers)> == Column(WireColumn::ExtraThick) + 1);
 
 const std::array<NumberColumn, 1> StampingNumbers{{
     {RowOf(Field::WindowArea).Column,

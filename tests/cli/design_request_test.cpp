@@ -208,22 +208,22 @@ TEST(ReadRequest, NamesBothHalvesOfAWirePairAndNoOtherField) {
         std::vector<Field> NotNamed;
     };
     const Case cases[] = {
-        {"covering with coated",
-         RatingWith({{Field::Covering, "fine"}, {Field::CoatedDiameter, "0.808"}}),
-         {Field::Covering, Field::CoatedDiameter},
-         {Field::NominalDiameter}},
-        {"covering with nominal",
-         RatingWith({{Field::Covering, "fine"}, {Field::NominalDiameter, "0.75"}}),
-         {Field::Covering, Field::NominalDiameter},
-         {Field::CoatedDiameter}},
-        {"nominal without coated",
-         RatingWith({{Field::NominalDiameter, "0.75"}}),
-         {Field::NominalDiameter, Field::CoatedDiameter},
-         {Field::Covering}},
-        {"coated without nominal",
-         RatingWith({{Field::CoatedDiameter, "0.808"}}),
-         {Field::CoatedDiameter, Field::NominalDiameter},
-         {Field::Covering}},
+        {.Name = "covering with coated",
+         .Texts = RatingWith({{Field::Covering, "fine"}, {Field::CoatedDiameter, "0.808"}}),
+         .Named = {Field::Covering, Field::CoatedDiameter},
+         .NotNamed = {Field::NominalDiameter}},
+        {.Name = "covering with nominal",
+         .Texts = RatingWith({{Field::Covering, "fine"}, {Field::NominalDiameter, "0.75"}}),
+         .Named = {Field::Covering, Field::NominalDiameter},
+         .NotNamed = {Field::CoatedDiameter}},
+        {.Name = "nominal without coated",
+         .Texts = RatingWith({{Field::NominalDiameter, "0.75"}}),
+         .Named = {Field::NominalDiameter, Field::CoatedDiameter},
+         .NotNamed = {Field::Covering}},
+        {.Name = "coated without nominal",
+         .Texts = RatingWith({{Field::CoatedDiameter, "0.808"}}),
+         .Named = {Field::CoatedDiameter, Field::NominalDiameter},
+         .NotNamed = {Field::Covering}},
     };
     for (const Naming naming : {Naming::Options, Naming::Columns}) {
         const auto names = [naming](const std::vector<Field>& fields) {

@@ -346,30 +346,30 @@ TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
         std::vector<std::string> NotNamed;
     };
     const Case cases[] = {
-        {"covering with coated",
-         Example({"--covering", "fine", "--coated", "0.808"}),
-         {"--covering", "--coated"},
-         {"--nominal"}},
-        {"covering with nominal",
-         Example({"--covering", "fine", "--nominal", "0.75"}),
-         {"--covering", "--nominal"},
-         {"--coated"}},
-        {"nominal without coated",
-         Example({"--nominal", "0.75"}),
-         {"--nominal", "--coated"},
-         {"--covering"}},
-        {"coated without nominal",
-         Example({"--coated", "0.808"}),
-         {"--coated", "--nominal"},
-         {"--covering"}},
-        {"an option with a batch",
-         {"design", "--batch", "-", "--coated", "0.808"},
-         {"--coated", "--batch"},
-         {"--nominal", "--covering"}},
-        {"a format with a batch",
-         {"design", "--batch", "-", "--format", "json"},
-         {"--format", "--batch"},
-         {"--output"}},
+        {.Name = "covering with coated",
+         .Arguments = Example({"--covering", "fine", "--coated", "0.808"}),
+         .Named = {"--covering", "--coated"},
+         .NotNamed = {"--nominal"}},
+        {.Name = "covering with nominal",
+         .Arguments = Example({"--covering", "fine", "--nominal", "0.75"}),
+         .Named = {"--covering", "--nominal"},
+         .NotNamed = {"--coated"}},
+        {.Name = "nominal without coated",
+         .Arguments = Example({"--nominal", "0.75"}),
+         .Named = {"--nominal", "--coated"},
+         .NotNamed = {"--covering"}},
+        {.Name = "coated without nominal",
+         .Arguments = Example({"--coated", "0.808"}),
+         .Named = {"--coated", "--nominal"},
+         .NotNamed = {"--covering"}},
+        {.Name = "an option with a batch",
+         .Arguments = {"design", "--batch", "-", "--coated", "0.808"},
+         .Named = {"--coated", "--batch"},
+         .NotNamed = {"--nominal", "--covering"}},
+        {.Name = "a format with a batch",
+         .Arguments = {"design", "--batch", "-", "--format", "json"},
+         .Named = {"--format", "--batch"},
+         .NotNamed = {"--output"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -385,10 +385,10 @@ TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
         std::vector<std::string> NotNamed;
     };
     const Row rows[] = {
-        {"fine,,0.808", {"covering", "coated"}, {"nominal"}},
-        {"fine,0.75,", {"covering", "nominal"}, {"coated"}},
-        {",0.75,", {"nominal", "coated"}, {"covering"}},
-        {",,0.808", {"coated", "nominal"}, {"covering"}},
+        {.Cells = "fine,,0.808", .Named = {"covering", "coated"}, .NotNamed = {"nominal"}},
+        {.Cells = "fine,0.75,", .Named = {"covering", "nominal"}, .NotNamed = {"coated"}},
+        {.Cells = ",0.75,", .Named = {"nominal", "coated"}, .NotNamed = {"covering"}},
+        {.Cells = ",,0.808", .Named = {"coated", "nominal"}, .NotNamed = {"covering"}},
     };
     std::string batch = "voltage,current,frequency,covering,nominal,coated\n";
     for (const Row& row : rows) {
