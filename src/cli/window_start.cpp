@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,11 +32,17 @@ std::vector<HeldMessage>& Held() {
     return held;
 }
 
+// While the application is made, descriptor 2 is a file in memory, and the
+// real standard error waits here.
+int realError = -1;
+int heldBytes = -1;
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt would abort once this returns; the line is the whole story.
         const char* line = NoDisplayLine();
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
+        const int error = realError >= 0 ? realError : STDERR_FILENO;
+        [[maybe_unused]] const ssize_t written = ::write(error, line, std::strlen(line));
         std::_Exit(1);
     }
     Held().push_back({type, context.file, context.line, context.function, context.category, text});
@@ -47,9 +55,35 @@ const char* NoDisplayLine() {
            "works without one\n";
 }
 
-WindowStart::WindowStart() : earlier_(qInstallMessageHandler(Hold)) {}
+WindowStart::WindowStart() : earlier_(qInstallMessageHandler(Hold)) {
+    std::fflush(stderr);
+    heldBytes = ::memfd_create("halvory-window-start", MFD_CLOEXEC);
+    realError = heldBytes >= 0 ? ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3) : -1;
+    if (realError >= 0) {
+        ::dup2(heldBytes, STDERR_FILENO);
+    }
+}
 
 WindowStart::~WindowStart() {
+    std::fflush(stderr);
+    if (realError >= 0) {
+        // Standard error back, and what the libraries wrote there meanwhile.
+        ::dup2(realError, STDERR_FILENO);
+        ::close(realError);
+        realError = -1;
+        char buffer[4096];
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(heldBytes, buffer, sizeof buffer, at);
+            if (got <= 0 || ::write(STDERR_FILENO, buffer, static_cast<std::size_t>(got)) != got) {
+                break;
+            }
+            at += got;
+        }
+    }
+    if (heldBytes >= 0) {
+        ::close(heldBytes);
+        heldBytes = -1;
+    }
     qInstallMessageHandler(earlier_);
     for (const HeldMessage& message : Held()) {
         const QMessageLogContext context(message.File, message.Line, message.Function,

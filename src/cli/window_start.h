@@ -11,8 +11,10 @@
 // -platform that does not exist) with an abort and a page of advice about
 // reinstalling it. While a WindowStart lives, such an end is one line
 // instead, which says that the window needs a display and that `halvory
-// design` works without one, and exit status 1. What Qt says meanwhile is
-// held back, and said once the application has been made.
+// design` works without one, and exit status 1. What Qt says meanwhile, and
+// what the libraries under it write to standard error themselves (Wayland's
+// client library does), is held back, and said once the application has
+// been made.
 
 namespace halvory::cli {
 

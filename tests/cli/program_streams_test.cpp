@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 // Where the program's output goes, and what it says when that fails: a full
 // device, a disk that fills on the way, the standard streams closed, "-".
@@ -131,6 +133,26 @@ TEST(Program, AClosedStandardStreamIsToldAsClosed) {
         {.Arguments = Example({"--nominal", "0.71", "--coated", "0.808"}), .Closed = {2}});
     EXPECT_EQ(refused.ExitStatus, 1);
     EXPECT_EQ(refused.Out, "");
+}
+
+// However the window looks for a display, not finding one is the same one
+// line, with nothing of Qt's or its libraries' own (Wayland's client library
+// writes to standard error itself).
+TEST(Program, TheWindowWithoutADisplayIsOneLineInAnySession) {
+    const std::string noDisplay = "halvory: the window needs a display, and none could be "
+                                  "opened; 'halvory design' works without one\n";
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"XDG_SESSION_TYPE", "wayland"},
+             {"XDG_SESSION_TYPE", "x11"},
+             {"QT_QPA_PLATFORM", "wayland"},
+             {"QT_QPA_PLATFORM", "xcb"},
+             {"QT_QPA_PLATFORM", "no-such-platform"}}) {
+        SCOPED_TRACE(name + "=" + value);
+        const ProgramRun run = RunHalvory({.Arguments = {}, .Environment = {{name, value}}});
+        EXPECT_EQ(run.ExitStatus, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, noDisplay);
+    }
 }
 
 } // namespace

@@ -29,8 +29,10 @@ namespace {
 bool DropsFromEnvironment(const std::string& entry,
                           const std::vector<std::pair<std::string, std::string>>& set) {
     const std::string name = entry.substr(0, entry.find('='));
+    // Without XDG_RUNTIME_DIR no Wayland compositor's socket is found either.
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
-        name == "LANG" || name == "LANGUAGE" || name.starts_with("LC_")) {
+        name == "XDG_SESSION_TYPE" || name == "XDG_RUNTIME_DIR" || name == "LANG" ||
+        name == "LANGUAGE" || name.starts_with("LC_")) {
         return true;
     }
     for (const auto& [setName, value] : set) {

@@ -13,8 +13,9 @@
 
 // Runs the real halvory program as a process, the way a script would: with
 // arguments, bytes on standard input, and an environment that has no
-// display of any kind (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are
-// removed) and a pinned locale unless the case sets another.
+// display of any kind (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM,
+// XDG_SESSION_TYPE and XDG_RUNTIME_DIR are removed) and a pinned locale
+// unless the case sets another.
 
 namespace halvory::test {
 
