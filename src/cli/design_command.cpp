@@ -131,7 +131,9 @@ int RunBatchOption(const GivenOptions& given) {
     if (!output.Ready()) {
         return UsageError;
     }
-    const BatchResult result = RunBatch(input, output.Sink(), !input.IsRegularFile());
+    // Row by row where someone may be feeding the rows and reading the outcomes.
+    const BatchResult result =
+        RunBatch(input, output.Sink(), !input.IsRegularFile() && output.Sink().SeenAsWritten());
     if (!result.Error.empty()) {
         Tell(result.Error);
     }

@@ -29,6 +29,9 @@ public:
     virtual bool Flush() = 0;
     // Everything written, in place at once.
     virtual bool Finish() = 0;
+    // Whether a reader may see what is written before Finish(): not so for a
+    // file that Finish() puts in place.
+    virtual bool SeenAsWritten() const { return true; }
     // After a failure: where and why.
     virtual std::string ErrorText() const = 0;
 };
@@ -76,6 +79,7 @@ public:
     bool Flush() override;
     bool Finish() override;
     std::string ErrorText() const override;
+    bool SeenAsWritten() const override { return file_.Direct(); }
 
 private:
     QString path_;

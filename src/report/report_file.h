@@ -44,6 +44,9 @@ public:
 
     // What is written so far, out to the device or the temporary file.
     bool Flush();
+    // Whether it is written straight to the path (a pipe, a device), where a
+    // reader sees each write at once, rather than replacing a file.
+    bool Direct() const { return direct_; }
 
 private:
     QFileDevice& Device();
