@@ -8,6 +8,8 @@
 #include "cli/exchange_number.h"
 #include "cli/shown_text.h"
 
+#include <algorithm>
+
 namespace halvory::cli {
 
 std::optional<Covering> DesignRequest::AdvisedCovering() const {
@@ -128,10 +130,14 @@ private:
                        ": the adviser chooses the stamping");
         }
         if (stamping) {
-            const std::string_view no = *texts_[static_cast<std::size_t>(Field::Stamping)];
+            // Spaces around the No are no part of it, as around a number.
+            const std::string_view text = *texts_[static_cast<std::size_t>(Field::Stamping)];
+            const std::size_t first = std::min(text.find_first_not_of(" \t"), text.size());
+            const std::string_view no =
+                text.substr(first, text.find_last_not_of(" \t") + 1 - first);
             request_.stampingRow_ = StampingRowNamed(no);
             if (!request_.stampingRow_) {
-                Fail(Name(Field::Stamping) + " " + Shown(no) + " names no stamping of Tabel 2");
+                Fail(Name(Field::Stamping) + " " + Shown(text) + " names no stamping of Tabel 2");
             }
         }
     }
