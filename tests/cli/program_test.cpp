@@ -23,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The real program, run as a script runs it, with no display at all: a GUI
@@ -153,22 +154,84 @@ TEST(Program, TheAdviserChoosesTheExamplesWireAndLaminationAndNamesThem) {
 // The command line reads numbers with a point in any locale; the report is in
 // the user's number text, as the window writes it.
 TEST(Program, ReadsPointsButWritesTheReportInTheUsersLocale) {
-    ProgramInput input{ExampleByChoices, {}, {{"LC_ALL", "de_DE.UTF-8"}}, {}, false};
+    QTemporaryDir locales;
+    const auto german = LocaleEnvironment("de_DE", locales.path().toStdString());
+    if (german.empty()) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed and localedef cannot make it "
+                        "(Debian: package locales)";
+    }
+    ProgramInput input{ExampleByChoices, {}, german, {}, false};
     const ProgramRun run = RunHalvory(input);
     EXPECT_EQ(run.ExitStatus, 0);
     std::string expected;
     {
-        const halvory::testing::LocaleScope german(halvory::testing::German());
+        const halvory::testing::LocaleScope germanText(halvory::testing::German());
         expected = DesignReportText(ExampleFinished()).toStdString();
     }
     EXPECT_EQ(run.Out, expected);
     EXPECT_NE(run.Out.find("Coated diameter of conductor = 0,808 mm."), std::string::npos);
+    EXPECT_EQ(run.QtNotices, "") << "the locale is installed: Qt has nothing to say of it";
 
     input.Arguments = Example({"--nominal", "0,75", "--coated", "0,808"});
     const ProgramRun comma = RunHalvory(input);
     EXPECT_EQ(comma.ExitStatus, 2);
     EXPECT_EQ(comma.Out, "");
     EXPECT_EQ(comma.Err, Line(status::NotANumber(QStringLiteral("--nominal"))));
+}
+
+// Under a locale that is not installed Qt 6.8 falls back to C.UTF-8 and says
+// so on standard error (Qt 6.4 says nothing); the program's own message is
+// still its one line, and what it does is the same.
+TEST(Program, ALocaleThatIsNotInstalledChangesNothingTheProgramSays) {
+    const std::string missing = "xx_XX.UTF-8";
+    ASSERT_FALSE(LocaleInstalled(missing));
+    for (const std::string& locale : {std::string("C.UTF-8"), missing}) {
+        SCOPED_TRACE(locale);
+        ProgramInput input{ExampleByAdviser, {}, {{"LC_ALL", locale}}, {}, false};
+        const ProgramRun run = RunHalvory(input);
+        EXPECT_EQ(run.ExitStatus, 0);
+        EXPECT_EQ(run.Out, Fixture());
+        EXPECT_EQ(run.Err, AdviserChoice);
+
+        input.Arguments = Example({"--covering", "fine", "--bmax", "one"});
+        const ProgramRun refused = RunHalvory(input);
+        EXPECT_EQ(refused.ExitStatus, 2);
+        EXPECT_EQ(refused.Out, "");
+        EXPECT_EQ(refused.Err, Line(status::NotANumber(QStringLiteral("--bmax"))));
+    }
+}
+
+// Qt's notice, as Qt 6.8 words it, is told apart from the program's lines
+// wherever it stands; everything else is the program's.
+TEST(Program, StandardErrorIsSplitIntoTheProgramsLinesAndQtsNotice) {
+    const std::string notice =
+        "Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\n"
+        "Qt depends on a UTF-8 locale, and has switched to \"C.UTF-8\" instead.\n"
+        "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+        "for more information.\n";
+    struct Case {
+        const char* Name;
+        std::string Err;
+        std::string Own;
+        std::string QtNotices;
+    };
+    const Case cases[] = {
+        {"nothing", "", "", ""},
+        {"the program's line alone", "Error: one.\n", "Error: one.\n", ""},
+        {"no newline at the end", "Error: one.", "Error: one.", ""},
+        {"the notice alone", notice, "", notice},
+        {"the notice first", notice + "Error: one.\n", "Error: one.\n", notice},
+        {"between two lines", "wire 0.750 mm\n" + notice + "Error: two.\n",
+         "wire 0.750 mm\nError: two.\n", notice},
+        {"a line that only mentions it", "Error: Detected locale \"C\".\n",
+         "Error: Detected locale \"C\".\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SplitErr split = SplitStandardError(c.Err);
+        EXPECT_EQ(split.Own, c.Own);
+        EXPECT_EQ(split.QtNotices, c.QtNotices);
+    }
 }
 
 TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {

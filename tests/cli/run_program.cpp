@@ -12,11 +12,14 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <locale.h>
 #include <spawn.h>
 #include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -52,6 +55,58 @@ std::string TemporaryFile() {
 }
 
 } // namespace
+
+SplitErr SplitStandardError(const std::string& err) {
+    // Qt's locale notice opens with this line and closes with the last one.
+    static const std::string opening = "Detected locale \"";
+    static const std::string closing = "for more information.";
+    SplitErr split;
+    bool inNotice = false;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        inNotice = inNotice || line.starts_with(opening);
+        std::string& to = inNotice ? split.QtNotices : split.Own;
+        to += line;
+        if (!lines.eof()) {
+            to += '\n';
+        }
+        inNotice = inNotice && line != closing;
+    }
+    return split;
+}
+
+bool LocaleInstalled(const std::string& name) {
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+    if (locale == nullptr) {
+        return false;
+    }
+    ::freelocale(locale);
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> LocaleEnvironment(const std::string& language,
+                                                                   const std::string& folder) {
+    const std::string name = language + ".UTF-8";
+    if (LocaleInstalled(name)) {
+        return {{"LC_ALL", name}};
+    }
+    std::string made = folder + "/" + name;
+    std::vector<std::string> arguments{"localedef", "-i", language, "-f", "UTF-8", made};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, argv.data(), environ) != 0) {
+        return {};
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
+    }
+    return {{"LC_ALL", name}, {"LOCPATH", folder}};
+}
 
 ProgramRun RunHalvory(const ProgramInput& input) {
     std::vector<std::string> environment;
@@ -114,7 +169,9 @@ ProgramRun RunHalvory(const ProgramInput& input) {
         run.Out = ReadAll(outPath);
         std::remove(outPath.c_str());
     }
-    run.Err = ReadAll(errPath);
+    SplitErr err = SplitStandardError(ReadAll(errPath));
+    run.Err = std::move(err.Own);
+    run.QtNotices = std::move(err.QtNotices);
     std::remove(errPath.c_str());
     if (ownStdin) {
         std::remove(stdinPath.c_str());
