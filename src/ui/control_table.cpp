@@ -249,24 +249,26 @@ void Create(QFrame*& slot, QWidget* surface, const ControlEntry&) {
     slot->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// The boxes' ground is fixed, so their text is drawn in a colour that reads on it.
 void Create(QLineEdit*& slot, QWidget* surface, const ControlEntry& entry) {
     slot = new QLineEdit(surface);
-    SetColour(slot, QPalette::Base, WindowFrameColour());
+    const QColor ground = WindowFrameColour();
+    SetColour(slot, QPalette::Base, ground);
     switch (entry.Style) {
     case Look::DiameterBox:
         slot->setFont(ControlFont(9.75));
         slot->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        SetColour(slot, QPalette::Text, Qt::red);
+        SetColour(slot, QPalette::Text, ReadableOn(ground, Qt::red));
         break;
     case Look::ResultBox:
         slot->setFont(ControlFont(9.75));
         slot->setAlignment(Qt::AlignCenter);
-        SetColour(slot, QPalette::Text, MenuColour());
+        SetColour(slot, QPalette::Text, ReadableOn(ground, MenuColour()));
         break;
     default:
         slot->setFont(ControlFont(12));
         slot->setAlignment(Qt::AlignCenter);
-        SetColour(slot, QPalette::Text, Qt::red);
+        SetColour(slot, QPalette::Text, ReadableOn(ground, Qt::red));
         break;
     }
 }

@@ -128,8 +128,20 @@ TableViewer::TableViewer(QWidget* surface)
     for (QLabel* letter : Label2) {
         letter->hide();
     }
-    connect(Command1, &QPushButton::clicked, this, &TableViewer::ShowWireTable);
-    connect(Command2, &QPushButton::clicked, this, &TableViewer::ShowStampingTable);
+    // Pressed only while the grid is shown: assistive technology presses the
+    // hidden buttons of the first pages too, and a table loaded there would
+    // bring its title up on a page that has none. The page flow loads a table
+    // by calling the switch itself.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (!EI->isHidden()) {
+            ShowWireTable();
+        }
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (!EI->isHidden()) {
+            ShowStampingTable();
+        }
+    });
 }
 
 void TableViewer::DrawAhead(halvory::DrawAhead& drawing) const {

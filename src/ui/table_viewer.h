@@ -44,8 +44,9 @@ public:
     StampingSketch* const Image1;
     const std::array<QLabel*, 7> Label2;
 
-    // The Clicks of Command1 and Command2: each ends with exactly its table in
-    // the grid, whatever the grid held before.
+    // What Command1 and Command2 do, pressed while the grid is shown; the page
+    // flow calls them itself. Each ends with exactly its table in the grid,
+    // whatever the grid held before.
     void ShowWireTable();
     void ShowStampingTable();
 
