@@ -6,8 +6,8 @@
 #
 # `cmake --install` puts the program, its desktop entry, its AppStream metainfo,
 # its icon (the SVG and the PNG renderings the windows are built with, see
-# src/ui/icons/render) and its manual page where the desktop and man look for
-# them. The Debian package of debian/ is made of exactly these files;
+# src/ui/looks/icons/render) and its manual page where the desktop and man look
+# for them. The Debian package of debian/ is made of exactly these files;
 # packaging/check-deb checks it.
 #
 # Halvory has no web home of its own. AppStream wants a reverse-domain ID and
@@ -33,7 +33,7 @@ install(FILES ${packaging_dir}/${HALVORY_APP_ID}.desktop
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${HALVORY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/docs/halvory.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/icons)
+set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/looks/icons)
 install(FILES ${icons_dir}/halvory.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${HALVORY_ICON_SIZES})

@@ -6,8 +6,8 @@
 #include "report/number_text.h"
 #include "robustness/window_invariants.h"
 #include "support/window_driver.h"
-#include "ui/disclaimer_window.h"
-#include "ui/help_window.h"
+#include "ui/windows/disclaimer_window.h"
+#include "ui/windows/help_window.h"
 
 #include <QApplication>
 #include <QClipboard>

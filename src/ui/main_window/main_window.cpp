@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main_window/main_window.h"
+
+#include "ui/looks/colour.h"
+#include "ui/looks/program_icon.h"
+#include "ui/looks/system_colours.h"
+#include "ui/main_window/centre_on_screen.h"
+#include "ui/main_window/control_index.h"
+#include "ui/main_window/control_table.h"
+#include "ui/main_window/default_button.h"
+#include "ui/main_window/double_click_guard.h"
+#include "ui/main_window/help_triggers.h"
+#include "ui/main_window/keyboard.h"
+#include "ui/main_window/page_flow.h"
+#include "ui/main_window/pages.h"
+#include "ui/main_window/status_bar.h"
+#include "ui/start_up/after_first_frame.h"
+#include "ui/viewer/table_viewer.h"
+#include "ui/windows/disclaimer_window.h"
+#include "ui/windows/help_window.h"
+#include "version.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace halvory {
+namespace {
+
+// A fixed single border: a caption bar with minimise and close, no maximise.
+constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                             Qt::WindowMinimizeButtonHint;
+
+} // namespace
+
+MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
+    : QMainWindow(parent, FixedWindowFlags), opener_(opener), surface_(new QWidget(this)),
+      status_(new StatusBar(this)) {
+    BuildWindow();
+    ConnectEnterKey();
+    ConnectHelpAndEnd();
+    // It starts on the rating page.
+    flow_ = new PageFlow(
+        {*this, controls_, [this]() -> TableViewer& { return Viewer(); }, *status_, *index_},
+        record_, opener_, this);
+    // What the first page does not show, done while the user reads it: the
+    // table viewer is made and its grid laid out, the help window is made,
+    // and the faces and glyphs of the first table page, which the rating and
+    // assumption pages do not use, are readied so that its step does not wait
+    // for them. The drawing ahead draws the grid's texts, so it comes last.
+    AfterFirstFrame(*this, *this, [this] {
+        Viewer().EI->LayOutAhead();
+        Help();
+        flow_->DrawAhead();
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::StatusText() const {
+    return status_->StatusText();
+}
+
+Page MainWindow::CurrentPage() const {
+    return flow_->CurrentPage();
+}
+
+void MainWindow::BuildWindow() {
+    setObjectName(QStringLiteral("ch1"));
+    setWindowTitle(QStringLiteral("Halvory v") + QLatin1String(Version));
+    // The built-in icon: the theme holds the same pictures, and looking them
+    // up there is slow (docs/performance.md).
+    setWindowIcon(ProgramIcon());
+    SetColour(this, QPalette::Window, ScrollBarColour());
+
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
+    setStatusBar(status_);
+    controls_ = BuildControls(surface_);
+    index_ = std::make_unique<ControlIndex>(*surface_, controls_);
+}
+
+void MainWindow::ConnectEnterKey() {
+    enter_ = new DefaultButton(this);
+    ConnectKeyboard(*index_, *enter_);
+    // The second half of a double-click never presses the next page's button:
+    // a button a user can click is one that Tab reaches too.
+    doubleClicks_ = new DoubleClickGuard(*this);
+    WatchDoubleClicks(0);
+}
+
+void MainWindow::WatchDoubleClicks(std::size_t first) {
+    const auto& controls = index_->All();
+    for (std::size_t i = first; i < controls.size(); ++i) {
+        auto* button = qobject_cast<QPushButton*>(controls[i].Widget);
+        if (button != nullptr && button->focusPolicy() != Qt::NoFocus) {
+            doubleClicks_->Watch(button);
+        }
+    }
+}
+
+// The viewer's controls are made after the control table's, on the same
+// surface, and so come after them in its children: in the stacking, in the
+// index and to assistive technology, as when they were made with the window.
+TableViewer& MainWindow::Viewer() {
+    if (viewer_ == nullptr) {
+        viewer_ = new TableViewer(surface_);
+        ArrangeStacking(*viewer_);
+        const std::size_t first = index_->All().size();
+        *index_ = ControlIndex(*surface_, controls_);
+        JoinKeyboard(*index_, *enter_, first);
+        WatchDoubleClicks(first);
+        flow_->ViewerJoined();
+        if (isVisible()) {
+            // As showing the window polished every control, hidden or not.
+            for (std::size_t i = first; i < index_->All().size(); ++i) {
+                index_->All()[i].Widget->ensurePolished();
+            }
+        }
+    }
+    return *viewer_;
+}
+
+QWidget* MainWindow::Control(const QString& name) {
+    Viewer();
+    return findChild<QWidget*>(name);
+}
+
+void MainWindow::ConnectHelpAndEnd() {
+    new HelpTriggers(this, surface_, controls_.Label3, [this] { Help().ShowHelp(); });
+}
+
+HelpWindow& MainWindow::Help() const {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        help_->hide();
+    }
+    return *help_;
+}
+
+// Built when this window closes, the only time it is seen, and not at start.
+DisclaimerWindow& MainWindow::Disclaimer() const {
+    if (!disclaimer_) {
+        disclaimer_ = std::make_unique<DisclaimerWindow>();
+        connect(disclaimer_.get(), &DisclaimerWindow::EndRequested, this,
+                [] { QCoreApplication::quit(); });
+    }
+    return *disclaimer_;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Centred once more when first shown, and again once the frame is known.
+    if (!shownBefore_ && !event->spontaneous()) {
+        shownBefore_ = true;
+        CentreOnceFramed(*this);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Nothing cancels the closing; the design in progress is lost.
+    Disclaimer().ShowCentred();
+    event->accept();
+}
+
+} // namespace halvory

@@ -1,0 +1,344 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main_window/page_flow.h"
+
+#include "engine/design_stages.h"
+#include "report/design_report.h"
+#include "report/number_text.h"
+#include "report/save_design_report.h"
+#include "report/status_texts.h"
+#include "ui/main_window/status_bar.h"
+#include "ui/start_up/draw_ahead.h"
+#include "ui/viewer/table_viewer.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace halvory {
+
+PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener,
+                   QObject* parent)
+    : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener), pages_(parts) {
+    ConnectButtons();
+    for (QWidget* watched : {static_cast<QWidget*>(c_.Command5), static_cast<QWidget*>(c_.Text1),
+                             static_cast<QWidget*>(c_.Text2), static_cast<QWidget*>(c_.Text3)}) {
+        watched->installEventFilter(this);
+    }
+    // A refused ">>>" may be left disabled; filling a box makes it usable again
+    // (its guard still refuses while any box is empty).
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (AnyRatingBoxFilled()) {
+                c_.Command5->setEnabled(true);
+            }
+        });
+    }
+    // The first page, shown before the table viewer is made: it shows none
+    // of the viewer's controls, which are made hidden.
+    pages_.Show(page_, record_, visit_);
+    visit_.FirstOfDesign = false;
+}
+
+void PageFlow::DrawAhead() const {
+    halvory::DrawAhead drawing(parts_.Window);
+    pages_.DrawAhead(Page::Conductor, drawing);
+}
+
+void PageFlow::ConnectButtons() {
+    connect(c_.Command5, &QPushButton::clicked, this, &PageFlow::NextFromRating);
+    connect(c_.Command9, &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
+    connect(c_.Command10, &QPushButton::clicked, this, &PageFlow::BackToRating);
+    connect(c_.Command11, &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
+    connect(c_.Command3, &QPushButton::clicked, this, &PageFlow::NominalDiameterStep);
+    connect(c_.Command4, &QPushButton::clicked, this, &PageFlow::CoatedDiameterStep);
+    connect(c_.Command12, &QPushButton::clicked, this, &PageFlow::WindowAreaStep);
+    connect(c_.Command13, &QPushButton::clicked, this, &PageFlow::NewDesign);
+    connect(c_.Command14, &QPushButton::clicked, this, &PageFlow::SaveReport);
+}
+
+bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
+        return false;
+    }
+    // A menu opening or the window losing the user says nothing about the page.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason) {
+        return false;
+    }
+    if (watched == c_.Command5) {
+        if (event->type() == QEvent::FocusIn) {
+            GuardGotFocus();
+        } else if (reason != Qt::ActiveWindowFocusReason) {
+            GuardLostFocus();
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        ShowPrompt(watched);
+    }
+    return false;
+}
+
+void PageFlow::ShowPage(Page page, const DesignRecord& record) {
+    // Every later page finds the table viewer made, and the page's look all
+    // its controls.
+    parts_.Viewer();
+    page_ = page;
+    pages_.Show(page, record, visit_);
+    visit_.FirstOfDesign = false;
+}
+
+// ">>>" takes the focus only to give it away to the last empty rating box, so
+// its Click never runs while a box is empty. A box holding only a space counts
+// as filled: its text is not a number, which the next step tells.
+void PageFlow::GuardGotFocus() {
+    c_.Command5->setEnabled(AllRatingBoxesFilled());
+    FocusEmptyRatingBoxes();
+}
+
+void PageFlow::GuardLostFocus() {
+    c_.Command5->setEnabled(AnyRatingBoxFilled());
+    // When the focus leaves for a rating box it is where the user must type
+    // already; sending it on would undo the move of "&Clear".
+    if (!IsRatingBox(QApplication::focusWidget())) {
+        FocusEmptyRatingBoxes();
+    }
+    c_.Command5->setEnabled(AnyRatingBoxFilled());
+}
+
+void PageFlow::FocusEmptyRatingBoxes() {
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+        if (box->text().isEmpty()) {
+            FocusOn(box);
+        }
+    }
+}
+
+bool PageFlow::AnyRatingBoxFilled() const {
+    return !c_.Text1->text().isEmpty() || !c_.Text2->text().isEmpty() ||
+           !c_.Text3->text().isEmpty();
+}
+
+bool PageFlow::AllRatingBoxesFilled() const {
+    return !c_.Text1->text().isEmpty() && !c_.Text2->text().isEmpty() &&
+           !c_.Text3->text().isEmpty();
+}
+
+bool PageFlow::IsRatingBox(const QWidget* widget) const {
+    return widget != nullptr && (widget == c_.Text1 || widget == c_.Text2 || widget == c_.Text3);
+}
+
+void PageFlow::ShowPrompt(const QObject* box) {
+    if (box == c_.Text1) {
+        parts_.Status.SetStatusText(status::VoltagePrompt());
+    } else if (box == c_.Text2) {
+        parts_.Status.SetStatusText(status::CurrentPrompt());
+    } else if (box == c_.Text3) {
+        parts_.Status.SetStatusText(status::FrequencyPrompt());
+    }
+}
+
+std::optional<double> PageFlow::Read(const QLineEdit* box, const QString& field) {
+    std::optional<double> value = TextToNumber(box->text());
+    if (!value) {
+        parts_.Status.SetStatusText(status::NotANumber(field));
+    }
+    return value;
+}
+
+bool PageFlow::Carried(const StageResult& result) {
+    if (result.Failed()) {
+        parts_.Status.SetStatusText(
+            status::StageFailed(QString::fromStdString(DescribeFailure(*result.Failure))));
+        return false;
+    }
+    return true;
+}
+
+void PageFlow::NextFromRating() {
+    // The focus guard may leave ">>>" enabled with a box still empty, and a
+    // click then lands on it; it is refused here the same way.
+    if (!AllRatingBoxesFilled()) {
+        FocusEmptyRatingBoxes();
+        return;
+    }
+    const auto voltage = Read(c_.Text1, QStringLiteral("Voltage"));
+    if (!voltage) {
+        return;
+    }
+    const auto current = Read(c_.Text2, QStringLiteral("Current"));
+    if (!current) {
+        return;
+    }
+    const auto frequency = Read(c_.Text3, QStringLiteral("Frequency"));
+    if (!frequency || !Carried(ProposeTurnsPerVolt(record_, *voltage, *current, *frequency))) {
+        return;
+    }
+    ShowPage(Page::Assumptions, record_);
+}
+
+void PageFlow::ClearRatingBoxes() {
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+        // Set, not cleared: clear() is an edit that can be undone, and the
+        // boxes' undo history would grow with every "&Clear" of a long day.
+        box->setText(QString());
+    }
+    ClearRating(record_);
+    FocusOn(c_.Text1);
+    c_.Command5->setEnabled(true);
+    c_.Command5->update();
+    parts_.Status.SetStatusText(status::DataInEmptyFields());
+}
+
+void PageFlow::BackToRating() {
+    ShowPage(Page::Rating, record_);
+}
+
+void PageFlow::NextFromAssumptions() {
+    // Read in the order the stage takes them.
+    struct Field {
+        const QLineEdit* Box;
+        QString Name;
+    };
+    const std::array<Field, 5> fields{{{c_.Text4, QStringLiteral("Turns per volt")},
+                                       {c_.Text5, QStringLiteral("Bmax")},
+                                       {c_.Text8, QStringLiteral("Stacking factor")},
+                                       {c_.Text6, QStringLiteral("Current density")},
+                                       {c_.Text11, QStringLiteral("Number of air gaps")}}};
+    std::array<double, 5> values{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto value = Read(fields[i].Box, fields[i].Name);
+        if (!value) {
+            return;
+        }
+        values[i] = *value;
+    }
+    const auto [turnsPerVolt, maxFluxDensity, stackingFactor, currentDensity, airGaps] = values;
+    if (Carried(SizeCoreAndWinding(record_, turnsPerVolt, maxFluxDensity, stackingFactor,
+                                   currentDensity, airGaps))) {
+        ShowPage(Page::Conductor, record_);
+        // ">>" pressed in code, into the grid just shown, whether or not the
+        // button is enabled: after "&New" the wire table may still be loaded,
+        // and it is loaded afresh, from its top.
+        parts_.Viewer().ShowWireTable();
+    }
+}
+
+std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString& field,
+                                            StageResult (*stage)(DesignRecord&, double),
+                                            const std::function<void()>& accepted,
+                                            const QString& rejected) {
+    const auto value = Read(box, field);
+    if (!value) {
+        return std::nullopt;
+    }
+    const StageResult result = stage(record_, *value);
+    if (!Carried(result)) {
+        return result.Outcome;
+    }
+    if (result.Accepted()) {
+        accepted();
+    } else {
+        parts_.Status.SetStatusText(rejected);
+    }
+    return result.Outcome;
+}
+
+void PageFlow::NominalDiameterStep() {
+    const QString text = c_.Text9->text();
+    const auto outcome = Check(
+        c_.Text9, QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
+        [this] {
+            FocusOn(c_.Text10);
+            parts_.Status.SetStatusText(status::SelectCoatedDiameter());
+        },
+        status::NominalDiameterRejected());
+    if (outcome) {
+        nominal_ = CheckedText{text, *outcome == StageOutcome::Accepted};
+    } else {
+        nominal_.reset(); // no number: the record holds none of this text
+    }
+}
+
+// The coated diameter goes on only with the nominal diameter the box shows,
+// accepted. A text typed there and left by Tab or a click, never checked, is
+// checked first as Enter there would check it. A refused one stops the step
+// with its own error and the focus back in its box, and nothing else changes.
+bool PageFlow::NominalDiameterStands() {
+    if (!nominal_ || nominal_->Text != c_.Text9->text()) {
+        NominalDiameterStep();
+        if (nominal_ && nominal_->Accepted) {
+            return true;
+        }
+    } else if (nominal_->Accepted) {
+        return true;
+    } else {
+        parts_.Status.SetStatusText(status::NominalDiameterRejected());
+    }
+    FocusOn(c_.Text9);
+    return false;
+}
+
+void PageFlow::CoatedDiameterStep() {
+    if (!NominalDiameterStands()) {
+        return;
+    }
+    Check(
+        c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
+        [this] {
+            ShowPage(Page::Window, record_);
+            // Once the page is shown: the sketch comes up before the grid is
+            // filled with the stamping table ("<<" pressed in code).
+            parts_.Viewer().ShowStampingTable();
+        },
+        status::CoatedDiameterRejected());
+}
+
+void PageFlow::WindowAreaStep() {
+    const auto outcome = Check(
+        c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
+        [this] {
+            ShowPage(Page::Result, record_);
+            // Saved last, so that its status text, the completion message or
+            // why the report was not written, is the one that stays.
+            c_.Command14->click();
+        },
+        status::WindowAreaRejected());
+    if (outcome == StageOutcome::Failed) {
+        // The last stage fails whatever window area is typed once the design
+        // before it has no air gaps, no flux density, no voltage or no
+        // current, and this page has no way back: "&New" lets the designer
+        // start again instead of having to close the program.
+        c_.Command13->show();
+    }
+}
+
+void PageFlow::SaveReport() {
+    const QString path = ReportPath();
+    const ReportSaveResult saved = SaveDesignReport(record_, path, opener_);
+    parts_.Status.SetStatusText(saved.Written ? status::DesignComplete(path)
+                                              : status::ReportNotWritten(saved.Error));
+}
+
+void PageFlow::NewDesign() {
+    ResetDesign(record_);
+    nominal_.reset();
+    // Six changes of text, in this order: the last one, of Text10, leaves a
+    // hidden Enter button the default, so Enter does nothing until a rating
+    // box is typed in.
+    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3, c_.Text7, c_.Text9, c_.Text10}) {
+        // Set, not cleared: clear() is an edit that can be undone and keeps
+        // every keystroke of the design before, so the boxes' undo history
+        // would grow with each design of a long day.
+        box->setText(QString());
+    }
+    c_.Command5->setEnabled(true); // as at the window's start
+    visit_ = {.FirstOfDesign = true, .FirstDesign = false};
+    ShowPage(Page::Rating, record_);
+}
+
+} // namespace halvory

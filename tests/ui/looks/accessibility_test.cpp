@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/window_driver.h"
+#include "ui/windows/disclaimer_window.h"
+#include "ui/windows/help_window.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+// What the window tells assistive technology, read back through Qt's
+// accessibility interfaces as a screen reader reads it: the name and the
+// description of every box and button, names that follow the page, and the
+// status text.
+
+namespace halvory::testing {
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* control) {
+    QAccessibleInterface* accessible =
+        control != nullptr ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    if (accessible == nullptr) {
+        ADD_FAILURE() << "no accessibility interface";
+    }
+    return accessible;
+}
+
+QString Said(QWidget* control, QAccessible::Text text) {
+    QAccessibleInterface* accessible = Accessible(control);
+    return accessible != nullptr ? accessible->text(text) : QString();
+}
+
+QString Name(QWidget* control) {
+    return Said(control, QAccessible::Name);
+}
+
+QString Description(QWidget* control) {
+    return Said(control, QAccessible::Description);
+}
+
+class AccessibilityTest : public WindowTest {
+protected:
+    QLabel* Info() const { return window_.statusBar()->findChild<QLabel*>("info"); }
+};
+
+struct NameCase {
+    const char* Control;
+    const char* Name;
+};
+
+TEST_F(AccessibilityTest, EveryBoxAndButtonIsNamedAsADesignerKnowsIt) {
+    const NameCase cases[] = {
+        {"Text1", "Voltage in volts"},
+        {"Text2", "Current in amperes"},
+        {"Text3", "Frequency in hertz"},
+        {"Text4", "Turns per volt"},
+        {"Text5", "Maximum flux density in webers per square metre"},
+        {"Text6", "Current density in amperes per square millimetre"},
+        {"Text8", "Stacking factor"},
+        {"Text11", "Number of air gaps"},
+        {"Text9", "Nominal diameter in mm"},
+        {"Text10", "Coated diameter in mm"},
+        {"Command9", "Clear"},
+        {"Command5", "Next"},
+        {"Command10", "Back"},
+        {"Command11", "Next"},
+        {"Command13", "New design"},
+        {"Command14", "Save report"},
+        {"Command1", "Show wire table"},
+        {"Command2", "Show stamping table"},
+    };
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(Name(drive_.Control(c.Control)), c.Name) << c.Control;
+    }
+
+    // On the window page every box and button of the window has its name
+    // and its description, hidden ones included.
+    drive_.WalkTo(Page::Window);
+    QWidget* surface = window_.centralWidget();
+    QList<QWidget*> controls;
+    for (QLineEdit* box :
+         surface->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        controls << box;
+    }
+    for (QPushButton* button : surface->findChildren<QPushButton*>()) {
+        controls << button;
+    }
+    ASSERT_EQ(controls.size(), 11 + 14); // Text1 to Text11, Command1 to Command14
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(Name(control).isEmpty());
+        EXPECT_FALSE(Description(control).isEmpty());
+        EXPECT_NE(Name(control), control->objectName());
+    }
+    EXPECT_EQ(Name(drive_.Control("EI")), "E-I stamping table");
+    EXPECT_FALSE(Description(drive_.Control("EI")).isEmpty());
+}
+
+// The six Enter buttons are pressed by Enter only: assistive technology hears
+// what Enter does there, and that they cannot take the focus.
+TEST_F(AccessibilityTest, EnterButtonsSayWhatEnterDoesAndCannotBeReached) {
+    for (const char* name :
+         {"Command6", "Command7", "Command8", "Command3", "Command4", "Command12"}) {
+        SCOPED_TRACE(name);
+        QWidget* button = drive_.Control(name);
+        QAccessibleInterface* accessible = Accessible(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith("Enter in the "));
+        EXPECT_TRUE(accessible->text(QAccessible::Description).endsWith("Not reached by Tab."));
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_FALSE(accessible->state().focusable);
+    }
+    EXPECT_EQ(Name(drive_.Control("Command6")), "Enter in the voltage box");
+    EXPECT_EQ(Name(drive_.Control("Command12")), "Enter in the window area box");
+}
+
+// Text7 is the selected window area and then the inductance; Label15 the
+// required diameter and then the required window area, with its number.
+TEST_F(AccessibilityTest, NamesFollowThePage) {
+    QWidget* required = drive_.Control("Label15");
+    QWidget* text7 = drive_.Control("Text7");
+    QWidget* grid = drive_.Control("EI");
+    EXPECT_EQ(Name(grid), "Reference table");
+
+    drive_.WalkTo(Page::Conductor);
+    EXPECT_EQ(Name(required), "Required diameter in mm: " + drive_.Label("Label15")->text());
+    EXPECT_EQ(Name(grid), "Wound copper wire table");
+
+    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
+    drive_.PressEnter();
+    drive_.Type(ExampleDesign::CoatedDiameter);
+    drive_.PressEnter();
+    EXPECT_EQ(Name(required),
+              "Required window area in square millimetres: " + drive_.Label("Label15")->text());
+    EXPECT_EQ(Name(text7), "Selected window area in square millimetres");
+    EXPECT_EQ(Name(grid), "E-I stamping table");
+
+    drive_.Type(ExampleDesign::WindowArea);
+    drive_.PressEnter();
+    EXPECT_EQ(Name(text7), "Choke inductance in henry");
+    EXPECT_EQ(Said(text7, QAccessible::Value), drive_.Box("Text7")->text());
+    EXPECT_TRUE(Description(text7).contains("inductance"));
+    EXPECT_TRUE(Name(required).isEmpty()) << "the blank row says nothing";
+
+    // The next design's window page names its box as a window area again.
+    drive_.Click("Command13");
+    drive_.WalkTo(Page::Window);
+    EXPECT_EQ(Name(text7), "Selected window area in square millimetres");
+}
+
+TEST_F(AccessibilityTest, SketchLettersSayWhichDimensionTheyMark) {
+    drive_.WalkTo(Page::Window);
+    EXPECT_EQ(Name(drive_.Control("Image1")), "Sketch of an E-I lamination");
+    const NameCase cases[] = {
+        {"Label2_0", "Width of the centre limb"},
+        {"Label2_1", "Overall width of the lamination"},
+        {"Label2_4", "Depth of the I piece"},
+        {"Label2_6", "Width of the right outer limb"},
+    };
+    for (const NameCase& c : cases) {
+        QWidget* letter = drive_.Control(c.Control);
+        EXPECT_EQ(Name(letter), drive_.Label(c.Control)->text()) << c.Control;
+        EXPECT_EQ(Description(letter), c.Name) << c.Control;
+    }
+}
+
+// The status panel is known by the whole status text, also where it shows it
+// elided; the clock panels by the time and date they show.
+TEST_F(AccessibilityTest, StatusPanelIsNamedByTheWholeStatusText) {
+    QLabel* info = Info();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Name(info), "Enter Chock Operating voltage");
+    EXPECT_TRUE(Description(info).startsWith("Status"));
+
+    // In a home folder of 200 characters the completion message is elided.
+    const QString longHome = home_.Path() + '/' + QString(200 - home_.Path().size() - 1, 'w');
+    ASSERT_TRUE(QDir().mkpath(longHome));
+    qputenv("HOME", longHome.toLocal8Bit()); // put back with the temporary home
+    drive_.WalkTo(Page::Result);
+    ASSERT_TRUE(info->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(Name(info), drive_.Status());
+
+    for (const char* panel : {"time", "date"}) {
+        QLabel* clock = window_.statusBar()->findChild<QLabel*>(panel);
+        ASSERT_NE(clock, nullptr) << panel;
+        EXPECT_EQ(Name(clock), clock->text()) << panel;
+        EXPECT_FALSE(Description(clock).isEmpty()) << panel;
+    }
+}
+
+TEST_F(AccessibilityTest, HelpAndDisclaimerTextsAreNamed) {
+    EXPECT_EQ(Name(window_.Help().Text1), "How To Use");
+    EXPECT_EQ(Name(window_.Disclaimer().Text1), "Disclaimer");
+    EXPECT_TRUE(Description(window_.Disclaimer().Text1).contains("ends the program"));
+}
+
+} // namespace
+} // namespace halvory::testing
