@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include <cstddef>
+#include "ui/main_window/control_table.h"
 
 namespace halvory {
 
-class ControlIndex;
+class Controls;
 class DefaultButton;
 
 // The main window's keyboard, from its two tables (keyboard.cpp): the order in
@@ -16,11 +16,10 @@ class DefaultButton;
 // which Enter button the default and where that button sends the focus. Every
 // other box takes Enter for the default button, and every button Tab reaches
 // takes Enter itself.
-void ConnectKeyboard(const ControlIndex& controls, DefaultButton& enter);
-
-// Joins the controls from position first of the index on, made after the
-// others (the table viewer's), to the keyboard as if they had been made with
-// them: the whole tab order is set again, and their buttons take Enter.
-void JoinKeyboard(const ControlIndex& controls, DefaultButton& enter, std::size_t first);
+//
+// Connects the controls built then (controls.h): the tab order is set again
+// over every control built so far, and the Enter chains and the watch over
+// boxes and buttons take in those just built.
+void ConnectKeyboard(const Controls& controls, DefaultButton& enter, Built when);
 
 } // namespace halvory

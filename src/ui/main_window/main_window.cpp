@@ -8,8 +8,6 @@
 #include "ui/looks/program_icon.h"
 #include "ui/looks/system_colours.h"
 #include "ui/main_window/centre_on_screen.h"
-#include "ui/main_window/control_index.h"
-#include "ui/main_window/control_table.h"
 #include "ui/main_window/default_button.h"
 #include "ui/main_window/double_click_guard.h"
 #include "ui/main_window/help_triggers.h"
@@ -46,9 +44,9 @@ MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
     ConnectEnterKey();
     ConnectHelpAndEnd();
     // It starts on the rating page.
-    flow_ = new PageFlow(
-        {*this, controls_, [this]() -> TableViewer& { return Viewer(); }, *status_, *index_},
-        record_, opener_, this);
+    flow_ =
+        new PageFlow({*this, controls_, [this]() -> TableViewer& { return Viewer(); }, *status_},
+                     record_, opener_, this);
     // What the first page does not show, done while the user reads it: the
     // table viewer is made and its grid laid out, the help window is made,
     // and the faces and glyphs of the first table page, which the rating and
@@ -82,45 +80,41 @@ void MainWindow::BuildWindow() {
     surface_->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface_);
     setStatusBar(status_);
-    controls_ = BuildControls(surface_);
-    index_ = std::make_unique<ControlIndex>(*surface_, controls_);
+    controls_.Build(surface_, Built::WithWindow);
 }
 
 void MainWindow::ConnectEnterKey() {
     enter_ = new DefaultButton(this);
-    ConnectKeyboard(*index_, *enter_);
-    // The second half of a double-click never presses the next page's button:
-    // a button a user can click is one that Tab reaches too.
+    // The second half of a double-click never presses the next page's button.
     doubleClicks_ = new DoubleClickGuard(*this);
-    WatchDoubleClicks(0);
+    ConnectControls(Built::WithWindow);
 }
 
-void MainWindow::WatchDoubleClicks(std::size_t first) {
-    const auto& controls = index_->All();
-    for (std::size_t i = first; i < controls.size(); ++i) {
-        auto* button = qobject_cast<QPushButton*>(controls[i].Widget);
-        if (button != nullptr && button->focusPolicy() != Qt::NoFocus) {
+void MainWindow::ConnectControls(Built when) {
+    ConnectKeyboard(controls_, *enter_, when);
+    // A button a user can click is one that Tab reaches too.
+    for (const ControlEntry& entry : control_table::Rows) {
+        auto* button = qobject_cast<QPushButton*>(controls_[entry.Id]);
+        if (entry.When == when && button != nullptr && button->focusPolicy() != Qt::NoFocus) {
             doubleClicks_->Watch(button);
         }
     }
 }
 
-// The viewer's controls are made after the control table's, on the same
-// surface, and so come after them in its children: in the stacking, in the
-// index and to assistive technology, as when they were made with the window.
+// The viewer's controls are the last rows of the control table, built on the
+// same surface, and so come after the others in its children: in the
+// stacking and to assistive technology, as if built with the window.
 TableViewer& MainWindow::Viewer() {
     if (viewer_ == nullptr) {
-        viewer_ = new TableViewer(surface_);
-        ArrangeStacking(*viewer_);
-        const std::size_t first = index_->All().size();
-        *index_ = ControlIndex(*surface_, controls_);
-        JoinKeyboard(*index_, *enter_, first);
-        WatchDoubleClicks(first);
-        flow_->ViewerJoined();
+        controls_.Build(surface_, Built::AfterFirstFrame);
+        viewer_ = new TableViewer(controls_, surface_);
+        ConnectControls(Built::AfterFirstFrame);
         if (isVisible()) {
             // As showing the window polished every control, hidden or not.
-            for (std::size_t i = first; i < index_->All().size(); ++i) {
-                index_->All()[i].Widget->ensurePolished();
+            for (const ControlEntry& entry : control_table::Rows) {
+                if (entry.When == Built::AfterFirstFrame) {
+                    controls_[entry.Id]->ensurePolished();
+                }
             }
         }
     }
@@ -133,7 +127,7 @@ QWidget* MainWindow::Control(const QString& name) {
 }
 
 void MainWindow::ConnectHelpAndEnd() {
-    new HelpTriggers(this, surface_, controls_.Label3, [this] { Help().ShowHelp(); });
+    new HelpTriggers(this, surface_, controls_[ControlId::Label3], [this] { Help().ShowHelp(); });
 }
 
 HelpWindow& MainWindow::Help() const {

@@ -6,17 +6,15 @@
 
 #include "engine/design_record.h"
 #include "report/report_opener.h"
-#include "ui/main_window/main_controls.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/page.h"
 
 #include <QMainWindow>
 
-#include <cstddef>
 #include <memory>
 
 namespace halvory {
 
-class ControlIndex;
 class DefaultButton;
 class DisclaimerWindow;
 class DoubleClickGuard;
@@ -28,7 +26,7 @@ class TableViewer;
 // ch1, the program's working window, in which a whole design is done.
 //
 // It is a wizard of five pages (page.h) that are not widgets of their own: one
-// fixed set of controls, made from the control table (control_table.cpp), is
+// fixed set of controls, made from the control table (control_table.h), is
 // shown, hidden, re-captioned and moved by each page's look (page_looks.cpp).
 // The window never computes: each step of the page flow (page_flow.cpp) reads
 // the page's boxes, runs one stage of the design on the window's one
@@ -64,9 +62,11 @@ private:
     void BuildWindow();
     void ConnectEnterKey();
     void ConnectHelpAndEnd();
-    void WatchDoubleClicks(std::size_t first);
-    // Made once the first frame is out, or at its first need if that comes
-    // first, and joined to the window's tables as if made with the window.
+    // The keyboard and the guard against double-clicks take in the controls
+    // just built.
+    void ConnectControls(Built when);
+    // Its controls are built once the first frame is out, or at the first
+    // need if that comes first, and connected as those built with the window.
     TableViewer& Viewer();
 
     ReportOpener& opener_;
@@ -76,9 +76,8 @@ private:
     mutable std::unique_ptr<DisclaimerWindow> disclaimer_;
     QWidget* const surface_;
     StatusBar* const status_;
-    MainControls controls_;
+    Controls controls_;
     TableViewer* viewer_ = nullptr;
-    std::unique_ptr<ControlIndex> index_;
     DefaultButton* enter_ = nullptr;
     DoubleClickGuard* doubleClicks_ = nullptr;
     PageFlow* flow_ = nullptr;

@@ -18,24 +18,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace halvory {
+
+using enum ControlId;
+
+namespace {
+
+bool Filled(const QLineEdit* box) {
+    return !box->text().isEmpty();
+}
+
+} // namespace
 
 PageFlow::PageFlow(const WindowParts& parts, DesignRecord& record, ReportOpener& opener,
                    QObject* parent)
     : QObject(parent), parts_(parts), c_(parts.C), record_(record), opener_(opener), pages_(parts) {
     ConnectButtons();
-    for (QWidget* watched : {static_cast<QWidget*>(c_.Command5), static_cast<QWidget*>(c_.Text1),
-                             static_cast<QWidget*>(c_.Text2), static_cast<QWidget*>(c_.Text3)}) {
+    for (QWidget* watched : {c_[Command5], c_[Text1], c_[Text2], c_[Text3]}) {
         watched->installEventFilter(this);
     }
     // A refused ">>>" may be left disabled; filling a box makes it usable again
     // (its guard still refuses while any box is empty).
-    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+    for (QLineEdit* box : RatingBoxes()) {
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (AnyRatingBoxFilled()) {
-                c_.Command5->setEnabled(true);
+                c_.Get<Command5>()->setEnabled(true);
             }
         });
     }
@@ -51,15 +61,15 @@ void PageFlow::DrawAhead() const {
 }
 
 void PageFlow::ConnectButtons() {
-    connect(c_.Command5, &QPushButton::clicked, this, &PageFlow::NextFromRating);
-    connect(c_.Command9, &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
-    connect(c_.Command10, &QPushButton::clicked, this, &PageFlow::BackToRating);
-    connect(c_.Command11, &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
-    connect(c_.Command3, &QPushButton::clicked, this, &PageFlow::NominalDiameterStep);
-    connect(c_.Command4, &QPushButton::clicked, this, &PageFlow::CoatedDiameterStep);
-    connect(c_.Command12, &QPushButton::clicked, this, &PageFlow::WindowAreaStep);
-    connect(c_.Command13, &QPushButton::clicked, this, &PageFlow::NewDesign);
-    connect(c_.Command14, &QPushButton::clicked, this, &PageFlow::SaveReport);
+    connect(c_.Get<Command5>(), &QPushButton::clicked, this, &PageFlow::NextFromRating);
+    connect(c_.Get<Command9>(), &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
+    connect(c_.Get<Command10>(), &QPushButton::clicked, this, &PageFlow::BackToRating);
+    connect(c_.Get<Command11>(), &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
+    connect(c_.Get<Command3>(), &QPushButton::clicked, this, &PageFlow::NominalDiameterStep);
+    connect(c_.Get<Command4>(), &QPushButton::clicked, this, &PageFlow::CoatedDiameterStep);
+    connect(c_.Get<Command12>(), &QPushButton::clicked, this, &PageFlow::WindowAreaStep);
+    connect(c_.Get<Command13>(), &QPushButton::clicked, this, &PageFlow::NewDesign);
+    connect(c_.Get<Command14>(), &QPushButton::clicked, this, &PageFlow::SaveReport);
 }
 
 bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
@@ -71,7 +81,7 @@ bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
     if (reason == Qt::PopupFocusReason) {
         return false;
     }
-    if (watched == c_.Command5) {
+    if (watched == c_[Command5]) {
         if (event->type() == QEvent::FocusIn) {
             GuardGotFocus();
         } else if (reason != Qt::ActiveWindowFocusReason) {
@@ -96,22 +106,22 @@ void PageFlow::ShowPage(Page page, const DesignRecord& record) {
 // its Click never runs while a box is empty. A box holding only a space counts
 // as filled: its text is not a number, which the next step tells.
 void PageFlow::GuardGotFocus() {
-    c_.Command5->setEnabled(AllRatingBoxesFilled());
+    c_.Get<Command5>()->setEnabled(AllRatingBoxesFilled());
     FocusEmptyRatingBoxes();
 }
 
 void PageFlow::GuardLostFocus() {
-    c_.Command5->setEnabled(AnyRatingBoxFilled());
+    c_.Get<Command5>()->setEnabled(AnyRatingBoxFilled());
     // When the focus leaves for a rating box it is where the user must type
     // already; sending it on would undo the move of "&Clear".
     if (!IsRatingBox(QApplication::focusWidget())) {
         FocusEmptyRatingBoxes();
     }
-    c_.Command5->setEnabled(AnyRatingBoxFilled());
+    c_.Get<Command5>()->setEnabled(AnyRatingBoxFilled());
 }
 
 void PageFlow::FocusEmptyRatingBoxes() {
-    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+    for (QLineEdit* box : RatingBoxes()) {
         if (box->text().isEmpty()) {
             FocusOn(box);
         }
@@ -119,25 +129,30 @@ void PageFlow::FocusEmptyRatingBoxes() {
 }
 
 bool PageFlow::AnyRatingBoxFilled() const {
-    return !c_.Text1->text().isEmpty() || !c_.Text2->text().isEmpty() ||
-           !c_.Text3->text().isEmpty();
+    const auto boxes = RatingBoxes();
+    return std::any_of(boxes.begin(), boxes.end(), Filled);
 }
 
 bool PageFlow::AllRatingBoxesFilled() const {
-    return !c_.Text1->text().isEmpty() && !c_.Text2->text().isEmpty() &&
-           !c_.Text3->text().isEmpty();
+    const auto boxes = RatingBoxes();
+    return std::all_of(boxes.begin(), boxes.end(), Filled);
+}
+
+std::array<QLineEdit*, 3> PageFlow::RatingBoxes() const {
+    return {c_.Get<Text1>(), c_.Get<Text2>(), c_.Get<Text3>()};
 }
 
 bool PageFlow::IsRatingBox(const QWidget* widget) const {
-    return widget != nullptr && (widget == c_.Text1 || widget == c_.Text2 || widget == c_.Text3);
+    const auto boxes = RatingBoxes();
+    return widget != nullptr && std::find(boxes.begin(), boxes.end(), widget) != boxes.end();
 }
 
 void PageFlow::ShowPrompt(const QObject* box) {
-    if (box == c_.Text1) {
+    if (box == c_[Text1]) {
         parts_.Status.SetStatusText(status::VoltagePrompt());
-    } else if (box == c_.Text2) {
+    } else if (box == c_[Text2]) {
         parts_.Status.SetStatusText(status::CurrentPrompt());
-    } else if (box == c_.Text3) {
+    } else if (box == c_[Text3]) {
         parts_.Status.SetStatusText(status::FrequencyPrompt());
     }
 }
@@ -166,15 +181,15 @@ void PageFlow::NextFromRating() {
         FocusEmptyRatingBoxes();
         return;
     }
-    const auto voltage = Read(c_.Text1, QStringLiteral("Voltage"));
+    const auto voltage = Read(c_.Get<Text1>(), QStringLiteral("Voltage"));
     if (!voltage) {
         return;
     }
-    const auto current = Read(c_.Text2, QStringLiteral("Current"));
+    const auto current = Read(c_.Get<Text2>(), QStringLiteral("Current"));
     if (!current) {
         return;
     }
-    const auto frequency = Read(c_.Text3, QStringLiteral("Frequency"));
+    const auto frequency = Read(c_.Get<Text3>(), QStringLiteral("Frequency"));
     if (!frequency || !Carried(ProposeTurnsPerVolt(record_, *voltage, *current, *frequency))) {
         return;
     }
@@ -182,15 +197,15 @@ void PageFlow::NextFromRating() {
 }
 
 void PageFlow::ClearRatingBoxes() {
-    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3}) {
+    for (QLineEdit* box : RatingBoxes()) {
         // Set, not cleared: clear() is an edit that can be undone, and the
         // boxes' undo history would grow with every "&Clear" of a long day.
         box->setText(QString());
     }
     ClearRating(record_);
-    FocusOn(c_.Text1);
-    c_.Command5->setEnabled(true);
-    c_.Command5->update();
+    FocusOn(c_.Get<Text1>());
+    c_.Get<Command5>()->setEnabled(true);
+    c_.Get<Command5>()->update();
     parts_.Status.SetStatusText(status::DataInEmptyFields());
 }
 
@@ -204,11 +219,11 @@ void PageFlow::NextFromAssumptions() {
         const QLineEdit* Box;
         QString Name;
     };
-    const std::array<Field, 5> fields{{{c_.Text4, QStringLiteral("Turns per volt")},
-                                       {c_.Text5, QStringLiteral("Bmax")},
-                                       {c_.Text8, QStringLiteral("Stacking factor")},
-                                       {c_.Text6, QStringLiteral("Current density")},
-                                       {c_.Text11, QStringLiteral("Number of air gaps")}}};
+    const std::array<Field, 5> fields{{{c_.Get<Text4>(), QStringLiteral("Turns per volt")},
+                                       {c_.Get<Text5>(), QStringLiteral("Bmax")},
+                                       {c_.Get<Text8>(), QStringLiteral("Stacking factor")},
+                                       {c_.Get<Text6>(), QStringLiteral("Current density")},
+                                       {c_.Get<Text11>(), QStringLiteral("Number of air gaps")}}};
     std::array<double, 5> values{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto value = Read(fields[i].Box, fields[i].Name);
@@ -249,11 +264,11 @@ std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString&
 }
 
 void PageFlow::NominalDiameterStep() {
-    const QString text = c_.Text9->text();
+    const QString text = c_.Get<Text9>()->text();
     const auto outcome = Check(
-        c_.Text9, QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
+        c_.Get<Text9>(), QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
         [this] {
-            FocusOn(c_.Text10);
+            FocusOn(c_.Get<Text10>());
             parts_.Status.SetStatusText(status::SelectCoatedDiameter());
         },
         status::NominalDiameterRejected());
@@ -269,7 +284,7 @@ void PageFlow::NominalDiameterStep() {
 // checked first as Enter there would check it. A refused one stops the step
 // with its own error and the focus back in its box, and nothing else changes.
 bool PageFlow::NominalDiameterStands() {
-    if (!nominal_ || nominal_->Text != c_.Text9->text()) {
+    if (!nominal_ || nominal_->Text != c_.Get<Text9>()->text()) {
         NominalDiameterStep();
         if (nominal_ && nominal_->Accepted) {
             return true;
@@ -279,7 +294,7 @@ bool PageFlow::NominalDiameterStands() {
     } else {
         parts_.Status.SetStatusText(status::NominalDiameterRejected());
     }
-    FocusOn(c_.Text9);
+    FocusOn(c_.Get<Text9>());
     return false;
 }
 
@@ -288,7 +303,7 @@ void PageFlow::CoatedDiameterStep() {
         return;
     }
     Check(
-        c_.Text10, QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
+        c_.Get<Text10>(), QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
         [this] {
             ShowPage(Page::Window, record_);
             // Once the page is shown: the sketch comes up before the grid is
@@ -300,12 +315,12 @@ void PageFlow::CoatedDiameterStep() {
 
 void PageFlow::WindowAreaStep() {
     const auto outcome = Check(
-        c_.Text7, QStringLiteral("Selected window area"), AcceptWindowArea,
+        c_.Get<Text7>(), QStringLiteral("Selected window area"), AcceptWindowArea,
         [this] {
             ShowPage(Page::Result, record_);
             // Saved last, so that its status text, the completion message or
             // why the report was not written, is the one that stays.
-            c_.Command14->click();
+            c_.Get<Command14>()->click();
         },
         status::WindowAreaRejected());
     if (outcome == StageOutcome::Failed) {
@@ -313,7 +328,7 @@ void PageFlow::WindowAreaStep() {
         // before it has no air gaps, no flux density, no voltage or no
         // current, and this page has no way back: "&New" lets the designer
         // start again instead of having to close the program.
-        c_.Command13->show();
+        c_.Get<Command13>()->show();
     }
 }
 
@@ -330,13 +345,14 @@ void PageFlow::NewDesign() {
     // Six changes of text, in this order: the last one, of Text10, leaves a
     // hidden Enter button the default, so Enter does nothing until a rating
     // box is typed in.
-    for (QLineEdit* box : {c_.Text1, c_.Text2, c_.Text3, c_.Text7, c_.Text9, c_.Text10}) {
+    for (QLineEdit* box : {c_.Get<Text1>(), c_.Get<Text2>(), c_.Get<Text3>(), c_.Get<Text7>(),
+                           c_.Get<Text9>(), c_.Get<Text10>()}) {
         // Set, not cleared: clear() is an edit that can be undone and keeps
         // every keystroke of the design before, so the boxes' undo history
         // would grow with each design of a long day.
         box->setText(QString());
     }
-    c_.Command5->setEnabled(true); // as at the window's start
+    c_.Get<Command5>()->setEnabled(true); // as at the window's start
     visit_ = {.FirstOfDesign = true, .FirstDesign = false};
     ShowPage(Page::Rating, record_);
 }

@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -39,9 +40,6 @@ public:
     // tables, the first that shows faces the start does not need.
     void DrawAhead() const;
 
-    // Takes in the table viewer's controls once they have joined the index.
-    void ViewerJoined() { pages_.Rejoin(); }
-
 protected:
     // The guard of ">>>" on the rating page and the prompts of the rating
     // boxes, both run as the focus moves.
@@ -57,6 +55,8 @@ private:
     void FocusEmptyRatingBoxes();
     bool AnyRatingBoxFilled() const;
     bool AllRatingBoxesFilled() const;
+    // Voltage, current and frequency.
+    std::array<QLineEdit*, 3> RatingBoxes() const;
     bool IsRatingBox(const QWidget* widget) const;
     void ShowPrompt(const QObject* box);
 
@@ -91,7 +91,7 @@ private:
     std::optional<CheckedText> nominal_;
 
     const WindowParts parts_;
-    const MainControls& c_;
+    const Controls& c_;
     DesignRecord& record_;
     ReportOpener& opener_;
     Pages pages_;

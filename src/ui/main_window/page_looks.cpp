@@ -9,35 +9,49 @@
 namespace halvory {
 namespace {
 
-const OwnLook OwnLookTable[]{
+using enum ControlId;
+
+constexpr OwnLook OwnLookTable[]{
     {Page::Rating,
-     "Label3 Shape1 Label7 Label4 Label5 Label6 Label8 Label9 Label10 Text1 Text2 Text3 Command9 "
-     "Command5 Command6 Command7 Command8",
-     "Text1", Qt::OtherFocusReason, status::EnterParameters, false},
+     {Label3, Shape1, Label7, Label4, Label5, Label6, Label8, Label9, Label10, Text1, Text2, Text3,
+      Command9, Command5, Command6, Command7, Command8},
+     Text1,
+     Qt::OtherFocusReason,
+     status::EnterParameters,
+     false},
     // The rating boxes and "&Clear" lie covered by the assumption boxes and
     // "<<<"; hidden, neither Tab nor Alt+C reaches them behind the user's back.
     // The focus comes to the proposal as Tab brings it, selected, so that
     // typing replaces it.
     {Page::Assumptions,
-     "Label3 Shape1 Label7 Label4 Label5 Label6 Label8 Label9 Label10 Label12 Label19 Text4 Text5 "
-     "Text6 Text8 Text11 Command10 Command11 Command6 Command7 Command8",
-     "Text4", Qt::TabFocusReason, status::ChangeAssumptions, false},
+     {Label3, Shape1,  Label7,    Label4,    Label5,   Label6,   Label8,
+      Label9, Label10, Label12,   Label19,   Text4,    Text5,    Text6,
+      Text8,  Text11,  Command10, Command11, Command6, Command7, Command8},
+     Text4,
+     Qt::TabFocusReason,
+     status::ChangeAssumptions,
+     false},
     {Page::Conductor,
-     "Label1 EI Command1 Command2 Label14 Label15 Label18 Label16 Text9 Label20 Label17 Text10 "
-     "Label21 Command3 Command4",
-     "Text9", Qt::OtherFocusReason, status::SelectConductor, true},
+     {Label1, EI, Command1, Command2, Label14, Label15, Label18, Label16, Text9, Label20, Label17,
+      Text10, Label21, Command3, Command4},
+     Text9,
+     Qt::OtherFocusReason,
+     status::SelectConductor,
+     true},
     // The window-area step shows "&New" besides when no window area can
     // finish the design.
     {Page::Window,
-     "Label1 EI Command1 Command2 Label14 Label15 Label18 Label16 Text7 Label20 Image1 Label2 "
-     "Command3 Command4 Command12",
-     "Text7", Qt::OtherFocusReason, status::SelectLamination, true},
+     ControlSet{Label1, EI, Command1, Command2, Label14, Label15, Label18, Label16, Text7, Label20,
+                Image1, Command3, Command4, Command12} |
+         control_table::SketchLetters,
+     Text7, Qt::OtherFocusReason, status::SelectLamination, true},
     // The window-area step is gone with its button: Enter cannot take the
     // inductance for a window area.
     {Page::Result,
-     "Label1 EI Command1 Command2 Label14 Label15 Label18 Label16 Text7 Label20 Image1 Label2 "
-     "Command3 Command4 Command13 Command14",
-     nullptr, Qt::OtherFocusReason, nullptr, true},
+     ControlSet{Label1, EI, Command1, Command2, Label14, Label15, Label18, Label16, Text7, Label20,
+                Image1, Command3, Command4, Command13, Command14} |
+         control_table::SketchLetters,
+     std::nullopt, Qt::OtherFocusReason, nullptr, true},
 };
 
 constexpr Change Caption(const char* caption) {
@@ -69,60 +83,107 @@ constexpr Change Hidden() {
     return {Change::Kind::Hidden};
 }
 
-const Difference DifferenceTable[]{
-    {Page::Rating, "Shape1", Height(2200)}, // around three rows
-    {Page::Rating, "Label4", Caption("Voltage :")},
+constexpr Difference DifferenceTable[]{
+    {Page::Rating, Shape1, Height(2200)}, // around three rows
+    {Page::Rating, Label4, Caption("Voltage :")},
     // The start shows the caption as the control table makes it, with its space.
-    {Page::Rating, "Label4", Caption("Voltage : "), When::Start},
-    {Page::Rating, "Label7", Caption("Enter Following Parameters:"), When::NewDesign},
+    {Page::Rating, Label4, Caption("Voltage : "), When::Start},
+    {Page::Rating, Label7, Caption("Enter Following Parameters:"), When::NewDesign},
     // The help area lies behind the first two pages of the first design only.
-    {Page::Rating, "Label3", Hidden(), When::LaterDesign},
+    {Page::Rating, Label3, Hidden(), When::LaterDesign},
 
-    {Page::Assumptions, "Label7", Caption("Following Parameters are Assumed:")},
-    {Page::Assumptions, "Label4", Caption("Te :")},
-    {Page::Assumptions, "Label5", Caption("Bmax :")},
-    {Page::Assumptions, "Label6", Caption("Current Density :")},
-    {Page::Assumptions, "Label8", Caption("Turns")},
-    {Page::Assumptions, "Label9", Caption("Wb/Sq.meter")},
-    {Page::Assumptions, "Label10", Caption("Amp/Sq.mm")},
+    {Page::Assumptions, Label7, Caption("Following Parameters are Assumed:")},
+    {Page::Assumptions, Label4, Caption("Te :")},
+    {Page::Assumptions, Label5, Caption("Bmax :")},
+    {Page::Assumptions, Label6, Caption("Current Density :")},
+    {Page::Assumptions, Label8, Caption("Turns")},
+    {Page::Assumptions, Label9, Caption("Wb/Sq.meter")},
+    {Page::Assumptions, Label10, Caption("Amp/Sq.mm")},
     // Proposed anew at each entry, so a changed assumption does not survive a
     // trip back to the rating page.
-    {Page::Assumptions, "Text4", Quantity(&DesignRecord::TurnsPerVolt)},
-    {Page::Assumptions, "Text5", Proposal("1.0")},
-    {Page::Assumptions, "Text6", Proposal("2.3")},
-    {Page::Assumptions, "Text8", Proposal("0.9")},
-    {Page::Assumptions, "Text11", Proposal("2")},
-    {Page::Assumptions, "Label3", Hidden(), When::LaterDesign},
-    {Page::Assumptions, "Label12", Left(600), When::LaterDesign},
+    {Page::Assumptions, Text4, Quantity(&DesignRecord::TurnsPerVolt)},
+    {Page::Assumptions, Text5, Proposal("1.0")},
+    {Page::Assumptions, Text6, Proposal("2.3")},
+    {Page::Assumptions, Text8, Proposal("0.9")},
+    {Page::Assumptions, Text11, Proposal("2")},
+    {Page::Assumptions, Label3, Hidden(), When::LaterDesign},
+    {Page::Assumptions, Label12, Left(600), When::LaterDesign},
 
-    {Page::Conductor, "Label15",
+    {Page::Conductor, Label15,
      Quantity(&DesignRecord::CalculatedDiameter, "Required diameter in mm")},
 
-    {Page::Window, "Label14", Caption("Required window area :")},
-    {Page::Window, "Label15",
+    {Page::Window, Label14, Caption("Required window area :")},
+    {Page::Window, Label15,
      Quantity(&DesignRecord::RequiredWindowArea, "Required window area in square millimetres")},
-    {Page::Window, "Label18", Caption("Sq. mm")},
-    {Page::Window, "Label16", Caption("Enter selected window area :")},
-    {Page::Window, "Label20", Caption("Sq. mm")},
-    {Page::Window, "Text7",
+    {Page::Window, Label18, Caption("Sq. mm")},
+    {Page::Window, Label16, Caption("Enter selected window area :")},
+    {Page::Window, Label20, Caption("Sq. mm")},
+    {Page::Window, Text7,
      Said("Selected window area in square millimetres",
           "Window area of the lamination chosen from table 2, at least the required window "
           "area. Enter checks it and completes the design.")},
 
     // The row of the required window area is blank, Label15 as the control table
     // makes it.
-    {Page::Result, "Label14", Caption("")},
-    {Page::Result, "Label18", Caption("")},
-    {Page::Result, "Label16", Caption("Choke inductance :")},
-    {Page::Result, "Label16", Left(3200)},
-    {Page::Result, "Label20", Caption("Henry")},
-    {Page::Result, "Text7", Quantity(&DesignRecord::Inductance)},
-    {Page::Result, "Text7",
+    {Page::Result, Label14, Caption("")},
+    {Page::Result, Label18, Caption("")},
+    {Page::Result, Label16, Caption("Choke inductance :")},
+    {Page::Result, Label16, Left(3200)},
+    {Page::Result, Label20, Caption("Henry")},
+    {Page::Result, Text7, Quantity(&DesignRecord::Inductance)},
+    {Page::Result, Text7,
      Said("Choke inductance in henry",
           "The inductance of the finished design; the report holds the whole design.")},
     // Shown, never read back as a window area.
-    {Page::Result, "Text7", ReadOnly()},
+    {Page::Result, Text7, ReadOnly()},
 };
+
+// Each page's look stands in the row of its page, and enters with the focus
+// in a control it shows.
+constexpr bool OwnLooksInPageOrder() {
+    for (std::size_t i = 0; i < std::size(OwnLookTable); ++i) {
+        const OwnLook& look = OwnLookTable[i];
+        if (IndexOf(look.Which) != i || (look.Focus && !look.Shown.Holds(*look.Focus))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What each difference changes is something the control has: a caption is a
+// label's, a proposal and a read-only box are a box's. The table viewer keeps
+// its controls' looks, so a page may only hide one of them.
+constexpr bool Fits(const Difference& row) {
+    const ControlEntry& entry = EntryOf(row.Control);
+    const Kind kind = KindOf(entry.Style);
+    if (KeptByViewer(entry.Style) && row.What.What != Change::Kind::Hidden) {
+        return false;
+    }
+    switch (row.What.What) {
+    case Change::Kind::Caption:
+        return kind == Kind::Label;
+    case Change::Kind::Proposal:
+    case Change::Kind::ReadOnly:
+        return kind == Kind::Box;
+    case Change::Kind::Quantity:
+        return kind == Kind::Label || kind == Kind::Box;
+    default:
+        return true;
+    }
+}
+
+constexpr bool DifferencesFit() {
+    for (const Difference& row : DifferenceTable) {
+        if (!Fits(row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(std::size(OwnLookTable) == PageCount, "one look for every page");
+static_assert(OwnLooksInPageOrder(), "the looks stand in the order of the pages");
+static_assert(DifferencesFit(), "every difference changes what its control has");
 
 } // namespace
 
@@ -140,8 +201,8 @@ bool Holds(When when, Visit visit) {
     return false;
 }
 
-std::span<const OwnLook> OwnLooks() {
-    return OwnLookTable;
+const OwnLook& OwnLookOf(Page page) {
+    return OwnLookTable[IndexOf(page)];
 }
 
 std::span<const Difference> Differences() {

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/design_record.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/page.h"
 
 #include <QString>
 #include <Qt>
 
+#include <optional>
 #include <span>
 
 namespace halvory {
@@ -21,12 +23,11 @@ namespace halvory {
 // Each page's own look: the controls shown on it, where the focus goes on
 // entering it (none: it stays) and how, its status text (none: its step sets
 // one) and whether the window is at its large size, with the reference tables.
-// A control named on no page is hidden on every page; "Label2" stands for the
-// seven letters of the sketch.
+// A control named on no page is hidden on every page.
 struct OwnLook {
     Page Which;
-    const char* Shown;
-    const char* Focus;
+    ControlSet Shown;
+    std::optional<ControlId> Focus;
     Qt::FocusReason FocusBy;
     QString (*Status)();
     bool Tables;
@@ -62,12 +63,12 @@ struct Change {
 // One control's look on one page, where it differs from the control table.
 struct Difference {
     Page At;
-    const char* Control;
+    ControlId Control;
     Change What;
     When Only = When::Always;
 };
 
-std::span<const OwnLook> OwnLooks();
+const OwnLook& OwnLookOf(Page page);
 // In the order they apply: a later row for the same control and kind wins.
 std::span<const Difference> Differences();
 

@@ -8,8 +8,6 @@
 #include "ui/looks/accessible.h"
 #include "ui/looks/caption.h"
 #include "ui/main_window/centre_on_screen.h"
-#include "ui/main_window/control_index.h"
-#include "ui/main_window/control_table.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/start_up/draw_ahead.h"
 #include "ui/viewer/table_viewer.h"
@@ -18,24 +16,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include <algorithm>
-#include <string_view>
-
 namespace halvory {
 namespace {
-
-// The names of a list such as "Label1 EI Command1".
-std::vector<std::string_view> Names(std::string_view list) {
-    std::vector<std::string_view> names;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(' '), list.size());
-        if (end > 0) {
-            names.push_back(list.substr(0, end));
-        }
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return names;
-}
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -136,54 +118,30 @@ void FocusOn(QWidget* control, Qt::FocusReason reason) {
 }
 
 Pages::Pages(const WindowParts& parts) : parts_(parts) {
-    Resolve();
-}
-
-void Pages::Rejoin() {
-    for (Look& look : looks_) {
-        look.Cells.clear();
-    }
-    Resolve();
-}
-
-void Pages::Resolve() {
-    const ControlIndex& index = parts_.Controls;
-    for (const OwnLook& own : OwnLooks()) {
-        Look& look = looks_.at(static_cast<std::size_t>(own.Which));
-        look.Shown.assign(index.All().size(), false);
-        for (const std::string_view name : Names(own.Shown)) {
-            const ControlIndex::Range found = index.Find(name);
-            std::fill_n(look.Shown.begin() + static_cast<std::ptrdiff_t>(found.First), found.Count,
-                        true);
-        }
-        look.Focus = own.Focus != nullptr ? index.Widget(own.Focus) : nullptr;
-        look.FocusBy = own.FocusBy;
-        look.Status = own.Status;
-        look.Tables = own.Tables;
-    }
     for (const Difference& row : Differences()) {
-        const std::size_t i = index.Find(row.Control).First;
-        if (index.All()[i].Entry == nullptr) {
-            qFatal("%s is not a control of the control table", row.Control);
-        }
-        looks_.at(static_cast<std::size_t>(row.At)).Cells.push_back({i, &row});
+        differences_[IndexOf(row.At)].push_back(&row);
     }
 }
 
 // Each step of the page flow that changes the page ends here; what a step must
 // do after the page is shown (fill the grid, save the report) it does itself.
 void Pages::Show(Page page, const DesignRecord& record, Visit visit) {
-    const Look& look = looks_.at(static_cast<std::size_t>(page));
-    const std::vector<bool> shown = ShownOn(look, visit);
+    const OwnLook& look = OwnLookOf(page);
+    ControlSet shown = look.Shown;
+    for (const Difference* row : differences_[IndexOf(page)]) {
+        if (row->What.What == Change::Kind::Hidden && Holds(row->Only, visit)) {
+            shown.Remove(row->Control);
+        }
+    }
     SetVisible(shown, true);
     // Texts before the focus: a text set in the box that has the focus would
     // undo the selection that the focus brings.
-    Restyle(look, record, visit);
+    Restyle(page, record, visit);
     // The focus moves before the last page's controls are hidden: hiding the
     // control that has it would send it on through the tab order, through the
     // guard of ">>>" and the prompts of the rating boxes.
-    if (look.Focus != nullptr) {
-        FocusOn(look.Focus, look.FocusBy);
+    if (look.Focus) {
+        FocusOn(parts_.C[*look.Focus], look.FocusBy);
     }
     SetVisible(shown, false);
     Size(look);
@@ -195,52 +153,42 @@ void Pages::Show(Page page, const DesignRecord& record, Visit visit) {
     }
 }
 
-std::vector<bool> Pages::ShownOn(const Look& look, Visit visit) {
-    std::vector<bool> shown = look.Shown;
-    for (const Cell& cell : look.Cells) {
-        if (cell.Row->What.What == Change::Kind::Hidden && Holds(cell.Row->Only, visit)) {
-            shown[cell.Control] = false;
-        }
-    }
-    return shown;
-}
-
-// Shows the controls marked shown, or hides those not marked, leaving the rest.
-void Pages::SetVisible(const std::vector<bool>& shown, bool showing) const {
-    const auto& controls = parts_.Controls.All();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        QWidget* control = controls[i].Widget;
-        if (shown[i] == showing && control->isHidden() == showing) {
+// Shows the controls marked shown, or hides those not marked, leaving the
+// rest and those not built yet.
+void Pages::SetVisible(const ControlSet& shown, bool showing) const {
+    for (const ControlEntry& entry : control_table::Rows) {
+        QWidget* control = parts_.C[entry.Id];
+        if (control != nullptr && shown.Holds(entry.Id) == showing &&
+            control->isHidden() == showing) {
             control->setVisible(showing);
         }
     }
 }
 
-void Pages::Restyle(const Look& look, const DesignRecord& record, Visit visit) const {
-    const auto& controls = parts_.Controls.All();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].Entry == nullptr) {
-            continue; // the table viewer keeps its own
+void Pages::Restyle(Page page, const DesignRecord& record, Visit visit) const {
+    for (const ControlEntry& entry : control_table::Rows) {
+        if (KeptByViewer(entry.Style)) {
+            continue;
         }
-        Target target(*controls[i].Entry);
-        for (const Cell& cell : look.Cells) {
-            if (cell.Control == i && Holds(cell.Row->Only, visit)) {
-                Apply(cell.Row->What, record, target);
+        Target target(entry);
+        for (const Difference* row : differences_[IndexOf(page)]) {
+            if (row->Control == entry.Id && Holds(row->Only, visit)) {
+                Apply(row->What, record, target);
             }
         }
-        Give(controls[i].Widget, target);
+        Give(parts_.C[entry.Id], target);
     }
 }
 
 void Pages::DrawAhead(Page page, halvory::DrawAhead& drawing) const {
-    const Look& look = looks_.at(static_cast<std::size_t>(page));
-    const auto& controls = parts_.Controls.All();
+    const OwnLook& look = OwnLookOf(page);
     // The numbers a page shows, in any label's or box's face.
     const QString digits = QStringLiteral("0123456789") + QLocale().decimalPoint();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (look.Shown[i] && controls[i].Entry != nullptr) {
-            drawing.Control(*controls[i].Widget);
-            drawing.Text(controls[i].Widget->font(), digits);
+    for (const ControlEntry& entry : control_table::Rows) {
+        if (look.Shown.Holds(entry.Id) && !KeptByViewer(entry.Style)) {
+            QWidget* control = parts_.C[entry.Id];
+            drawing.Control(*control);
+            drawing.Text(control->font(), digits);
         }
     }
     if (look.Status != nullptr) {
@@ -252,7 +200,7 @@ void Pages::DrawAhead(Page page, halvory::DrawAhead& drawing) const {
 }
 
 // Resized and centred when the page needs the other size than the page before.
-void Pages::Size(const Look& look) {
+void Pages::Size(const OwnLook& look) {
     if (tables_ == look.Tables) {
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "engine/design_record.h"
 #include "ui/looks/twips.h"
-#include "ui/main_window/main_controls.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/page.h"
 #include "ui/main_window/page_looks.h"
 
@@ -19,7 +19,6 @@ class QWidget;
 
 namespace halvory {
 
-class ControlIndex;
 class DrawAhead;
 class StatusBar;
 class TableViewer;
@@ -31,11 +30,11 @@ inline constexpr QSize TablesOuterSize = TwipsSize(11500, 8000);
 
 struct WindowParts {
     QWidget& Window;
-    const MainControls& C;
+    // Every control, the table viewer's once they are built.
+    const Controls& C;
     // The table viewer, made at its first need (MainWindow::Viewer).
     std::function<TableViewer&()> Viewer;
     StatusBar& Status;
-    const ControlIndex& Controls;
 };
 
 // Moves the focus to a control, unless it is hidden or disabled.
@@ -52,38 +51,19 @@ public:
 
     void Show(Page page, const DesignRecord& record, Visit visit);
 
-    // Finds the pages' controls in the index again, once the table viewer's
-    // have joined it.
-    void Rejoin();
-
     // Draws what the page shows of its own (its controls as they stand, and
     // its table) once, out of sight, so that its first showing in the process
     // finds the faces and glyphs it needs ready.
     void DrawAhead(Page page, halvory::DrawAhead& drawing) const;
 
 private:
-    // A row of the differences, found among the controls.
-    struct Cell {
-        std::size_t Control; // position in the control index
-        const Difference* Row;
-    };
-    struct Look {
-        std::vector<bool> Shown; // by position in the control index
-        QWidget* Focus;
-        Qt::FocusReason FocusBy;
-        QString (*Status)();
-        bool Tables;
-        std::vector<Cell> Cells;
-    };
-
-    void Resolve();
-    static std::vector<bool> ShownOn(const Look& look, Visit visit);
-    void SetVisible(const std::vector<bool>& shown, bool showing) const;
-    void Restyle(const Look& look, const DesignRecord& record, Visit visit) const;
-    void Size(const Look& look);
+    void SetVisible(const ControlSet& shown, bool showing) const;
+    void Restyle(Page page, const DesignRecord& record, Visit visit) const;
+    void Size(const OwnLook& look);
 
     const WindowParts parts_;
-    std::array<Look, 5> looks_;
+    // The differences of each page, in the order they apply.
+    std::array<std::vector<const Difference*>, PageCount> differences_;
     std::optional<bool> tables_; // the size of the page shown last
 };
 

@@ -25,109 +25,24 @@
 namespace halvory {
 namespace {
 
-// "PosterBodoni BT", the display face of the title, and close ones Debian has.
-const QStringList TitleFaces{QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
-                             QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
-                             QStringLiteral("Liberation Serif")};
-
 // Column widths of the stamping table, in twips, from "No" to "Remark".
 constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
 // Each column of the wire table is at least this wide, in twips, and as wide
 // as its heading, so that the long headings can be read whole.
 constexpr int WireColumnWidth = 1563;
 
-// Places on the main window, in twips: left, top, width, height.
-constexpr QRect TitlePlace = TwipsRect(3840, 240, 7455, 375);
-constexpr QRect GridPlace = TwipsRect(3960, 840, 6855, 3255);
-constexpr QRect WireButtonPlace = TwipsRect(9600, 1560, 255, 375);
-constexpr QRect StampingButtonPlace = TwipsRect(9600, 1920, 255, 375);
-constexpr QPoint SketchPlace = TwipsPoint(120, 360);
-constexpr QSize LetterSize = TwipsSize(375, 375);
-
-// The letters over the sketch, naming the stamping table's columns A to E by
-// the dimensions they stand beside.
-struct Letter {
-    const char* caption;
-    QPoint place;
-    const char* dimension; // what assistive technology says the letter marks
-};
-constexpr std::array<Letter, 7> Letters{{
-    {"A", TwipsPoint(1845, 2240), "Width of the centre limb"},
-    {"B", TwipsPoint(1850, 3360), "Overall width of the lamination"},
-    {"C", TwipsPoint(1120, 2020), "Overall height of the lamination"},
-    {"D", TwipsPoint(600, 2250), "Width of the left outer limb"},
-    {"E", TwipsPoint(1850, 1000), "Depth of the I piece"},
-    {"E", TwipsPoint(2550, 3000), "Depth of the back of the E"},
-    {"D", TwipsPoint(3100, 2250), "Width of the right outer limb"},
-}};
-
 template <std::size_t... I>
-std::array<QLabel*, sizeof...(I)> MakeLetters(QWidget* surface, std::index_sequence<I...>) {
-    return {new QLabel(QString::fromLatin1(Letters[I].caption), surface)...};
+std::array<QLabel*, sizeof...(I)> Letters(const Controls& controls, std::index_sequence<I...>) {
+    return {controls.Get<control_table::SketchLetters[I]>()...};
 }
 
 } // namespace
 
-TableViewer::TableViewer(QWidget* surface)
-    : QObject(surface), Label1(new QLabel(surface)), EI(new ReferenceGrid(28, 8, surface)),
-      Command1(new QPushButton(QStringLiteral(">>"), surface)),
-      Command2(new QPushButton(QStringLiteral("<<"), surface)), Image1(new StampingSketch(surface)),
-      Label2(MakeLetters(surface, std::make_index_sequence<Letters.size()>{})) {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont title = InstalledFace(TitleFaces, QFont::Serif, 14.25);
-    title.setUnderline(true);
-    Label1->setFont(title);
-    PlaceLabel(Label1, TitlePlace);
-
-    EI->setObjectName(QStringLiteral("EI"));
-    EI->setGeometry(GridPlace);
-    // In front means opaque: the frame is drawn one device pixel wide, and at
-    // twice the scale the buttons beneath would show through its other half.
-    EI->setAutoFillBackground(true);
-
-    Describe(EI, QStringLiteral("Reference table"), QStringLiteral("No table loaded yet."));
-
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(WireButtonPlace);
-    Describe(Command1, QStringLiteral("Show wire table"),
-             QStringLiteral("Shows table 1, wound copper wire, in the grid."));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(StampingButtonPlace);
-    Describe(Command2, QStringLiteral("Show stamping table"),
-             QStringLiteral("Shows table 2, E-I stampings, in the grid."));
-    // The grid lies in front of the switch buttons, which are reached by Tab only.
-    EI->raise();
-    QWidget::setTabOrder(EI, Command1);
-    QWidget::setTabOrder(Command1, Command2);
-
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(SketchPlace);
-    Describe(Image1, QStringLiteral("Sketch of an E-I lamination"),
-             QStringLiteral(
-                 "The letters A to E mark the dimensions of the stamping table's columns A to E."));
-    const QFont letterFont = InstalledFace(PlainFaces(), QFont::SansSerif, 12, true);
-    for (std::size_t i = 0; i < Label2.size(); ++i) {
-        QLabel* letter = Label2[i];
-        letter->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        Describe(letter, QString::fromLatin1(Letters[i].caption),
-                 QString::fromLatin1(Letters[i].dimension));
-        letter->setGeometry({Letters[i].place, LetterSize});
-        letter->setFont(letterFont);
-        QPalette palette = letter->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
-        letter->setPalette(palette);
-        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        letter->raise();
-    }
-
-    for (QWidget* w :
-         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(EI), static_cast<QWidget*>(Command1),
-          static_cast<QWidget*>(Command2), static_cast<QWidget*>(Image1)}) {
-        w->hide();
-    }
-    for (QLabel* letter : Label2) {
-        letter->hide();
-    }
+TableViewer::TableViewer(const Controls& controls, QObject* parent)
+    : QObject(parent), Label1(controls.Get<ControlId::Label1>()), EI(controls.Get<ControlId::EI>()),
+      Command1(controls.Get<ControlId::Command1>()), Command2(controls.Get<ControlId::Command2>()),
+      Image1(controls.Get<ControlId::Image1>()),
+      Label2(Letters(controls, std::make_index_sequence<control_table::SketchLetters.size()>{})) {
     connect(Command1, &QPushButton::clicked, this, &TableViewer::ShowWireTable);
     connect(Command2, &QPushButton::clicked, this, &TableViewer::ShowStampingTable);
 }

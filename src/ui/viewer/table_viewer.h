@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "ui/main_window/controls.h"
 #include "ui/viewer/reference_grid.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 
 class QLabel;
 class QPushButton;
-class QWidget;
 
 namespace halvory {
 
@@ -26,16 +26,19 @@ class StampingSketch;
 // lie beneath the grid, and the lamination sketch Image1 with its seven
 // letters Label2[0..6] that name the stamping table's columns A to E.
 //
-// The controls are created hidden, as children of the given surface, at their
-// places; the page flow shows and hides them. The designer only reads: no cell
-// can be edited and no click in the grid is handled.
+// Its controls are rows of the main window's control table (control_table.h),
+// built hidden once the window's first frame is out; the page flow shows and
+// hides them, and the viewer gives the title and the grid the table shown.
+// The designer only reads: no cell can be edited and no click in the grid is
+// handled.
 //
 // The grid's horizontal header is the table's heading row, so the grid's rows
 // are the table's data rows: row n of the table is grid row n - 1.
 class TableViewer final : public QObject {
     Q_OBJECT
 public:
-    explicit TableViewer(QWidget* surface);
+    // The viewer of the controls built, a child of the parent.
+    TableViewer(const Controls& controls, QObject* parent);
 
     QLabel* const Label1;
     ReferenceGrid* const EI;
@@ -52,6 +55,11 @@ public:
     // Left edges of the title over each table, in twips.
     static constexpr int WireTitleLeft = 4050;
     static constexpr int StampingTitleLeft = 6000;
+
+    // The grid is made with the stamping table's extent, so that the first
+    // load finds every cell it replaces.
+    static constexpr int GridRows = 28;
+    static constexpr int GridColumns = 8;
 
     // Draws the wire table's title and texts once as the first table page
     // will show them (DrawAhead).

@@ -62,8 +62,17 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
 
+    // The viewer's rows of the control table, built as the main window builds
+    // them once its first frame is out.
+    static Controls ViewerControls(QWidget& surface) {
+        Controls controls;
+        controls.Build(&surface, Built::AfterFirstFrame);
+        return controls;
+    }
+
     QWidget surface;
-    TableViewer viewer{&surface};
+    Controls controls = ViewerControls(surface);
+    TableViewer viewer{controls, &surface};
 };
 
 // Runs everything the last action left to the event loop, timers included,
