@@ -24,12 +24,11 @@ using PageFlowTest = WindowTest;
 const QStringList Letters{"Label2_0", "Label2_1", "Label2_2", "Label2_3",
                           "Label2_4", "Label2_5", "Label2_6"};
 
-// The example design by keys and clicks, each page as the designer sees it,
-// then the report saved again, a new design and a second design.
-TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
-    const QSize startOuter = window_.frameGeometry().size();
+// The example design by keys and clicks, one page a test, each as the
+// designer sees it; then the report saved again, a new design and a second
+// design.
 
-    // Rating page: Enter moves from box to box.
+TEST_F(PageFlowTest, TheRatingPageTakesTheRatingBoxByBoxWithEnter) {
     drive_.Type("230");
     drive_.PressEnter();
     EXPECT_EQ(drive_.FocusName(), "Text2");
@@ -44,8 +43,12 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     drive_.PressTab();
     EXPECT_EQ(drive_.FocusName(), "Text1"); // Tab from "&Clear" wraps round
     drive_.Click("Command5");
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
+}
 
-    // Assumptions page.
+TEST_F(PageFlowTest, TheAssumptionsPageShowsTheProposalAndTheFixedAssumptions) {
+    const QSize startOuter = window_.frameGeometry().size();
+    drive_.WalkTo(Page::Assumptions);
     EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
     EXPECT_EQ(drive_.ShownControls(),
               Sorted({"Label3",   "Shape1",   "Label7",  "Label4",  "Label5",    "Label6",
@@ -61,18 +64,23 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     EXPECT_EQ(drive_.Label("Label10")->text(), "Amp/Sq.mm");
     EXPECT_EQ(drive_.Label("Label12")->x(), Px(240));
     EXPECT_EQ(drive_.Control("Shape1")->height(), Px(3645));
-    for (const auto& [box, text] : {std::pair{"Text4", "4"},
-                                    {"Text5", "1.0"},
-                                    {"Text6", "2.3"},
-                                    {"Text8", "0.9"},
-                                    {"Text11", "2"}}) {
-        EXPECT_EQ(drive_.Box(box)->text(), text) << box;
+    struct Proposal {
+        const char* Box;
+        const char* Text;
+    };
+    for (const Proposal& p :
+         {Proposal{.Box = "Text4", .Text = "4"}, Proposal{.Box = "Text5", .Text = "1.0"},
+          Proposal{.Box = "Text6", .Text = "2.3"}, Proposal{.Box = "Text8", .Text = "0.9"},
+          Proposal{.Box = "Text11", .Text = "2"}}) {
+        EXPECT_EQ(drive_.Box(p.Box)->text(), p.Text) << p.Box;
     }
     EXPECT_EQ(drive_.FocusName(), "Text4");
     EXPECT_EQ(window_.frameGeometry().size(), startOuter);
-    drive_.Click("Command11");
+}
 
-    // Conductor page: the window grows to 11500 x 8000 twips, centred.
+// The window grows to 11500 x 8000 twips, centred.
+TEST_F(PageFlowTest, TheConductorPageShowsTheWireTableAndTakesTheNominalDiameter) {
+    drive_.WalkTo(Page::Conductor);
     EXPECT_EQ(window_.frameGeometry().size(), TwipsSize(11500, 8000));
     EXPECT_TRUE(drive_.Centred());
     EXPECT_EQ(drive_.Status(), "Select the conductor and enter both nominal and coated diameter.");
@@ -91,10 +99,10 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     drive_.PressEnter();
     EXPECT_EQ(drive_.FocusName(), "Text10");
     EXPECT_EQ(drive_.Status(), "Select Coated diameter of conductor from Tabel.1");
-    drive_.Type("0.808");
-    drive_.PressEnter();
+}
 
-    // Window page.
+TEST_F(PageFlowTest, TheWindowPageShowsTheStampingTableAndTheSketch) {
+    drive_.WalkTo(Page::Window);
     EXPECT_EQ(drive_.Status(), "Select proper lamination from Tabel.2, as per Req. Window Area.");
     QStringList windowPage{"Label1",   "EI",        "Command1", "Command2", "Command3",
                            "Command4", "Command12", "Image1",   "Label14",  "Label15",
@@ -109,11 +117,12 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     EXPECT_FALSE(drive_.Button("Command2")->isEnabled()) << "the stamping table is loaded";
     EXPECT_EQ(drive_.Box("Text7")->text(), "");
     EXPECT_EQ(drive_.FocusName(), "Text7");
+}
 
-    drive_.Type("725.805");
-    drive_.PressEnter();
-
-    // Result page: the inductance, the report written and opened once.
+// The inductance, and the report written and opened once; Alt+S writes and
+// opens the same report again.
+TEST_F(PageFlowTest, TheResultPageShowsTheInductanceOfTheReportWrittenAndOpened) {
+    drive_.WalkTo(Page::Result);
     const QString report = ReportPath();
     EXPECT_EQ(report, home_.ReportFile());
     EXPECT_EQ(drive_.Status(), "Completer Design is avilabel in " + report + " file");
@@ -137,12 +146,16 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     EXPECT_TRUE(written.contains("Inductance of chock coil = 0.731818181818182 Henry\r\n"));
     file.close();
 
-    // Alt+S writes and opens the same report again.
     drive_.PressAlt(Qt::Key_S);
     EXPECT_EQ(opener_.Opened, QStringList({report, report}));
     EXPECT_EQ(drive_.Status(), "Completer Design is avilabel in " + report + " file");
+}
 
-    // "&New": the start size, centred, empty boxes, the rating page again.
+// "&New": the start size, centred, empty boxes, the rating page again; no
+// report to save, and Enter does nothing until a rating box is typed in.
+TEST_F(PageFlowTest, NewGoesBackToAnEmptyRatingPageAtTheStartSize) {
+    const QSize startOuter = window_.frameGeometry().size();
+    drive_.WalkTo(Page::Result);
     drive_.Click("Command13");
     EXPECT_EQ(window_.frameGeometry().size(), startOuter);
     EXPECT_TRUE(drive_.Centred());
@@ -164,17 +177,23 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     EXPECT_EQ(drive_.FocusName(), "Text1");
     EXPECT_FALSE(drive_.Shown("Command14")) << "no \"&save\" without a result";
     drive_.PressKey(Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(opener_.Opened.size(), 2);
+    EXPECT_EQ(opener_.Opened.size(), 1);
     EXPECT_EQ(drive_.Box("Text1")->text(), "") << "nor is the letter typed";
-    // Enter does nothing until a rating box is typed in.
     drive_.PressEnter();
     EXPECT_EQ(drive_.FocusName(), "Text1");
     EXPECT_EQ(drive_.Status(), "Enter Parameters in Field");
     drive_.Type("12");
     drive_.PressEnter();
     EXPECT_EQ(drive_.FocusName(), "Text2");
+}
 
-    // A second design: 12 V, 1 A, 50 Hz.
+// A second design after "&New", of 12 V, 1 A and 50 Hz: the pages of a later
+// design, and its own report.
+TEST_F(PageFlowTest, ASecondDesignAfterNewIsWalkedToItsOwnInductance) {
+    drive_.WalkTo(Page::Result);
+    drive_.Click("Command13");
+    drive_.Type("12");
+    drive_.PressEnter();
     drive_.Type("1");
     drive_.PressEnter();
     drive_.Type("50");
@@ -194,7 +213,7 @@ TEST_F(PageFlowTest, WalksTheExampleDesignToItsInductanceAndStartsAgain) {
     drive_.Type("300");
     drive_.PressEnter();
     EXPECT_EQ(drive_.Box("Text7")->text(), "0.0381818181818182");
-    EXPECT_EQ(opener_.Opened.size(), 3);
+    EXPECT_EQ(opener_.Opened.size(), 2);
     EXPECT_DOUBLE_EQ(window_.Record().Turns, 279.6);
 }
 
@@ -210,13 +229,48 @@ struct GuardCase {
 // ">>>" never advances while a box is empty: the focus goes to the last empty box.
 TEST_F(PageFlowTest, NextOnTheRatingPageSendsTheFocusToTheLastEmptyBox) {
     const GuardCase cases[] = {
-        {"all empty", "", "", "", "Text3", "Enter Chock Operating Frequancy"},
-        {"only voltage", "230", "", "", "Text3", "Enter Chock Operating Frequancy"},
-        {"no current", "230", "", "50", "Text2", "Enter Chock Operating Current"},
-        {"no voltage", "", "1", "50", "Text1", "Enter Chock Operating voltage"},
-        {"no frequency", "230", "1", "", "Text3", "Enter Chock Operating Frequancy"},
-        {"only frequency", "", "", "50", "Text2", "Enter Chock Operating Current"},
-        {"only current", "", "1", "", "Text3", "Enter Chock Operating Frequancy"},
+        {.Name = "all empty",
+         .Voltage = "",
+         .Current = "",
+         .Frequency = "",
+         .Focus = "Text3",
+         .Prompt = "Enter Chock Operating Frequancy"},
+        {.Name = "only voltage",
+         .Voltage = "230",
+         .Current = "",
+         .Frequency = "",
+         .Focus = "Text3",
+         .Prompt = "Enter Chock Operating Frequancy"},
+        {.Name = "no current",
+         .Voltage = "230",
+         .Current = "",
+         .Frequency = "50",
+         .Focus = "Text2",
+         .Prompt = "Enter Chock Operating Current"},
+        {.Name = "no voltage",
+         .Voltage = "",
+         .Current = "1",
+         .Frequency = "50",
+         .Focus = "Text1",
+         .Prompt = "Enter Chock Operating voltage"},
+        {.Name = "no frequency",
+         .Voltage = "230",
+         .Current = "1",
+         .Frequency = "",
+         .Focus = "Text3",
+         .Prompt = "Enter Chock Operating Frequancy"},
+        {.Name = "only frequency",
+         .Voltage = "",
+         .Current = "",
+         .Frequency = "50",
+         .Focus = "Text2",
+         .Prompt = "Enter Chock Operating Current"},
+        {.Name = "only current",
+         .Voltage = "",
+         .Current = "1",
+         .Frequency = "",
+         .Focus = "Text3",
+         .Prompt = "Enter Chock Operating Frequancy"},
     };
     for (const GuardCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -344,10 +398,10 @@ void ClickClear(WindowDriver& drive) {
 // empty box.
 TEST_F(PageFlowTest, ClearLeavesTheFocusInTheVoltageBoxHoweverItIsPressed) {
     const ClearCase cases[] = {
-        {"clicked", "Text3", StayPut, ClickClear},
-        {"Enter on it", "Command9", Enter, Enter},
-        {"Alt+C in a box", "Text3", StayPut, AltC},
-        {"Alt+C on >>>", "Command5", Tab, AltC},
+        {.Name = "clicked", .From = "Text3", .Reach = StayPut, .Press = ClickClear},
+        {.Name = "Enter on it", .From = "Command9", .Reach = Enter, .Press = Enter},
+        {.Name = "Alt+C in a box", .From = "Text3", .Reach = StayPut, .Press = AltC},
+        {.Name = "Alt+C on >>>", .From = "Command5", .Reach = Tab, .Press = AltC},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -403,11 +457,34 @@ TEST_F(PageFlowTest, TheRatingPageReadsAsItWasReached) {
         int StackingFactorLeft; // twips, on the assumptions page next
     };
     const Case cases[] = {
-        {"start", false, false, "Enter The Following Parameters:", "Voltage : ", true, 240},
-        {"back", false, true, "Enter The Following Parameters:", "Voltage :", true, 240},
-        {"new design", true, false, "Enter Following Parameters:", "Voltage :", false, 600},
-        {"back in the new design", true, true,
-         "Enter The Following Parameters:", "Voltage :", false, 600},
+        {.Name = "start",
+         .NewDesign = false,
+         .GoneBack = false,
+         .Heading = "Enter The Following Parameters:",
+         .Voltage = "Voltage : ",
+         .HelpArea = true,
+         .StackingFactorLeft = 240},
+        {.Name = "back",
+         .NewDesign = false,
+         .GoneBack = true,
+         .Heading = "Enter The Following Parameters:",
+         .Voltage = "Voltage :",
+         .HelpArea = true,
+         .StackingFactorLeft = 240},
+        {.Name = "new design",
+         .NewDesign = true,
+         .GoneBack = false,
+         .Heading = "Enter Following Parameters:",
+         .Voltage = "Voltage :",
+         .HelpArea = false,
+         .StackingFactorLeft = 600},
+        {.Name = "back in the new design",
+         .NewDesign = true,
+         .GoneBack = true,
+         .Heading = "Enter The Following Parameters:",
+         .Voltage = "Voltage :",
+         .HelpArea = false,
+         .StackingFactorLeft = 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -466,18 +543,38 @@ struct RejectionCase {
 // another value may be tried at once.
 TEST_F(PageFlowTest, ARejectedChoiceLeavesThePageAndTheFocus) {
     const RejectionCase cases[] = {
-        {"nominal below required", Page::Conductor, nullptr, "Text9", "0.71",
-         "Error: Nominal diammeter of selected conductor is not valid.", "Text9"},
-        {"coated below required", Page::Conductor, "0.75", "Text10", "0.74",
-         "Error: Coated diammeter of selected conductor is not valid", "Label17"},
+        {.Name = "nominal below required",
+         .At = Page::Conductor,
+         .Nominal = nullptr,
+         .Box = "Text9",
+         .Text = "0.71",
+         .Status = "Error: Nominal diammeter of selected conductor is not valid.",
+         .StillShown = "Text9"},
+        {.Name = "coated below required",
+         .At = Page::Conductor,
+         .Nominal = "0.75",
+         .Box = "Text10",
+         .Text = "0.74",
+         .Status = "Error: Coated diammeter of selected conductor is not valid",
+         .StillShown = "Label17"},
         // The coated diameter is not below the rejected nominal, but below the
         // required 0.744031: the coated step refuses to carry the rejected
         // nominal and sends the user back to it.
-        {"coated above a rejected nominal, below required", Page::Conductor, "0.71", "Text10",
-         "0.72", "Error: Nominal diammeter of selected conductor is not valid.", "Label17",
-         "Text9"},
-        {"window area too small", Page::Window, nullptr, "Text7", "700",
-         "Error : Selected window area is invalid.", "Label14"},
+        {.Name = "coated above a rejected nominal, below required",
+         .At = Page::Conductor,
+         .Nominal = "0.71",
+         .Box = "Text10",
+         .Text = "0.72",
+         .Status = "Error: Nominal diammeter of selected conductor is not valid.",
+         .StillShown = "Label17",
+         .Focus = "Text9"},
+        {.Name = "window area too small",
+         .At = Page::Window,
+         .Nominal = nullptr,
+         .Box = "Text7",
+         .Text = "700",
+         .Status = "Error : Selected window area is invalid.",
+         .StillShown = "Label14"},
     };
     for (const RejectionCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -588,8 +685,8 @@ TEST(PageFlowLocale, AFractionalProposalIsWrittenInTheLocaleAndReadBack) {
         QLocale Locale;
         const char* Proposal;
     };
-    for (const Case& c :
-         {Case{"en_US", AmericanEnglish(), "23.3"}, Case{"de_DE", German(), "23,3"}}) {
+    for (const Case& c : {Case{.Name = "en_US", .Locale = AmericanEnglish(), .Proposal = "23.3"},
+                          Case{.Name = "de_DE", .Locale = German(), .Proposal = "23,3"}}) {
         SCOPED_TRACE(c.Name);
         LocaleScope locale(c.Locale);
         TemporaryHome home;
