@@ -58,24 +58,24 @@ struct NameCase {
 
 TEST_F(AccessibilityTest, EveryBoxAndButtonIsNamedAsADesignerKnowsIt) {
     const NameCase cases[] = {
-        {"Text1", "Voltage in volts"},
-        {"Text2", "Current in amperes"},
-        {"Text3", "Frequency in hertz"},
-        {"Text4", "Turns per volt"},
-        {"Text5", "Maximum flux density in webers per square metre"},
-        {"Text6", "Current density in amperes per square millimetre"},
-        {"Text8", "Stacking factor"},
-        {"Text11", "Number of air gaps"},
-        {"Text9", "Nominal diameter in mm"},
-        {"Text10", "Coated diameter in mm"},
-        {"Command9", "Clear"},
-        {"Command5", "Next"},
-        {"Command10", "Back"},
-        {"Command11", "Next"},
-        {"Command13", "New design"},
-        {"Command14", "Save report"},
-        {"Command1", "Show wire table"},
-        {"Command2", "Show stamping table"},
+        {.Control = "Text1", .Name = "Voltage in volts"},
+        {.Control = "Text2", .Name = "Current in amperes"},
+        {.Control = "Text3", .Name = "Frequency in hertz"},
+        {.Control = "Text4", .Name = "Turns per volt"},
+        {.Control = "Text5", .Name = "Maximum flux density in webers per square metre"},
+        {.Control = "Text6", .Name = "Current density in amperes per square millimetre"},
+        {.Control = "Text8", .Name = "Stacking factor"},
+        {.Control = "Text11", .Name = "Number of air gaps"},
+        {.Control = "Text9", .Name = "Nominal diameter in mm"},
+        {.Control = "Text10", .Name = "Coated diameter in mm"},
+        {.Control = "Command9", .Name = "Clear"},
+        {.Control = "Command5", .Name = "Next"},
+        {.Control = "Command10", .Name = "Back"},
+        {.Control = "Command11", .Name = "Next"},
+        {.Control = "Command13", .Name = "New design"},
+        {.Control = "Command14", .Name = "Save report"},
+        {.Control = "Command1", .Name = "Show wire table"},
+        {.Control = "Command2", .Name = "Show stamping table"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(Name(drive_.Control(c.Control)), c.Name) << c.Control;
@@ -160,10 +160,10 @@ TEST_F(AccessibilityTest, SketchLettersSayWhichDimensionTheyMark) {
     drive_.WalkTo(Page::Window);
     EXPECT_EQ(Name(drive_.Control("Image1")), "Sketch of an E-I lamination");
     const NameCase cases[] = {
-        {"Label2_0", "Width of the centre limb"},
-        {"Label2_1", "Overall width of the lamination"},
-        {"Label2_4", "Depth of the I piece"},
-        {"Label2_6", "Width of the right outer limb"},
+        {.Control = "Label2_0", .Name = "Width of the centre limb"},
+        {.Control = "Label2_1", .Name = "Overall width of the lamination"},
+        {.Control = "Label2_4", .Name = "Depth of the I piece"},
+        {.Control = "Label2_6", .Name = "Width of the right outer limb"},
     };
     for (const NameCase& c : cases) {
         QWidget* letter = drive_.Control(c.Control);

@@ -123,7 +123,8 @@ TEST(ProgramIcon, GivesItsPngsAtTheirSizesAndWhatAnIconOfItsFilesGivesElse) {
         ASSERT_TRUE(QIcon(QStringLiteral(":/icons/halvory.svg")).pixmap(QSize(16, 16)).isNull())
             << "Qt's SVG icon engine is still found";
     }
-    for (const Icon& one : {Icon{"halvory", ProgramIcon}, Icon{"halvory-help", HelpIcon}}) {
+    for (const Icon& one : {Icon{.name = "halvory", .make = ProgramIcon},
+                            Icon{.name = "halvory-help", .make = HelpIcon}}) {
         const auto png = [&one](int size) {
             return QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(one.name)).arg(size);
         };
@@ -189,11 +190,11 @@ TEST(ProgramIcon, ShowsAChokeAndItsHelpVariantAQuestionBadge) {
     const QColor copper(0xe0, 0x8a, 0x2e);
     const QColor badge(0x1f, 0x5f, 0xbf);
     const Spot choke[] = {
-        {"the E's back", {128, 48}, core},
-        {"the centre limb", {128, 120}, core},
-        {"the I", {60, 210}, core},
-        {"the winding left of the centre limb", {84, 90}, copper},
-        {"the winding right of it", {172, 90}, copper},
+        {.what = "the E's back", .at = {128, 48}, .colour = core},
+        {.what = "the centre limb", .at = {128, 120}, .colour = core},
+        {.what = "the I", .at = {60, 210}, .colour = core},
+        {.what = "the winding left of the centre limb", .at = {84, 90}, .colour = copper},
+        {.what = "the winding right of it", .at = {172, 90}, .colour = copper},
     };
     for (const Spot& spot : choke) {
         EXPECT_EQ(At256(ProgramIcon(), spot.at.x(), spot.at.y()), spot.colour) << spot.what;
@@ -270,11 +271,12 @@ TEST(Faces, TheFirstInstalledFamilyIsTaken) {
         QString chosen;
     };
     const Case cases[] = {
-        {{"Liberation Sans"}, "Liberation Sans"},
-        {{"No Such Face Anywhere", "Liberation Serif", "Liberation Sans"}, "Liberation Serif"},
+        {.families = {"Liberation Sans"}, .chosen = "Liberation Sans"},
+        {.families = {"No Such Face Anywhere", "Liberation Serif", "Liberation Sans"},
+         .chosen = "Liberation Serif"},
         // Shipped by two foundries, it is listed as "P052 [urw]" and "P052 [UKWN]".
-        {{"No Such Face Anywhere", "P052"}, "P052"},
-        {{"no such face anywhere", "liberation sans"}, "liberation sans"},
+        {.families = {"No Such Face Anywhere", "P052"}, .chosen = "P052"},
+        {.families = {"no such face anywhere", "liberation sans"}, .chosen = "liberation sans"},
     };
     for (const Case& one : cases) {
         const QFont font = InstalledFace(one.families, QFont::SansSerif, 9.75, true);

@@ -81,27 +81,30 @@ struct PageTexts {
 // the window: no "…", no tip needed.
 TEST_F(LookTest, EveryFixedStatusTextFitsTheInfoPanelOfItsPage) {
     const std::vector<PageTexts> pages{
-        {"rating",
-         Page::Rating,
-         {status::EnterParameters(), status::VoltagePrompt(), status::CurrentPrompt(),
-          status::FrequencyPrompt(), status::DataInEmptyFields(), status::NotANumber("Voltage"),
-          status::NotANumber("Current"), status::NotANumber("Frequency")}},
-        {"assumptions",
-         Page::Assumptions,
-         {status::ChangeAssumptions(), status::EnterParameters(),
-          status::NotANumber("Turns per volt"), status::NotANumber("Bmax"),
-          status::NotANumber("Stacking factor"), status::NotANumber("Current density"),
-          status::NotANumber("Number of air gaps")}},
-        {"conductor",
-         Page::Conductor,
-         {status::SelectConductor(), status::SelectCoatedDiameter(),
-          status::NominalDiameterRejected(), status::CoatedDiameterRejected(),
-          status::NotANumber("Nominal diameter"), status::NotANumber("Coated diameter")}},
-        {"window",
-         Page::Window,
-         {status::SelectLamination(), status::WindowAreaRejected(),
-          status::NotANumber("Selected window area")}},
-        {"result", Page::Result, {status::DesignComplete(home_.ReportFile())}},
+        {.Name = "rating",
+         .At = Page::Rating,
+         .Texts = {status::EnterParameters(), status::VoltagePrompt(), status::CurrentPrompt(),
+                   status::FrequencyPrompt(), status::DataInEmptyFields(),
+                   status::NotANumber("Voltage"), status::NotANumber("Current"),
+                   status::NotANumber("Frequency")}},
+        {.Name = "assumptions",
+         .At = Page::Assumptions,
+         .Texts = {status::ChangeAssumptions(), status::EnterParameters(),
+                   status::NotANumber("Turns per volt"), status::NotANumber("Bmax"),
+                   status::NotANumber("Stacking factor"), status::NotANumber("Current density"),
+                   status::NotANumber("Number of air gaps")}},
+        {.Name = "conductor",
+         .At = Page::Conductor,
+         .Texts = {status::SelectConductor(), status::SelectCoatedDiameter(),
+                   status::NominalDiameterRejected(), status::CoatedDiameterRejected(),
+                   status::NotANumber("Nominal diameter"), status::NotANumber("Coated diameter")}},
+        {.Name = "window",
+         .At = Page::Window,
+         .Texts = {status::SelectLamination(), status::WindowAreaRejected(),
+                   status::NotANumber("Selected window area")}},
+        {.Name = "result",
+         .At = Page::Result,
+         .Texts = {status::DesignComplete(home_.ReportFile())}},
     };
     QLabel* info = Info();
     ASSERT_NE(info, nullptr);
@@ -242,22 +245,28 @@ TEST_P(SelfWordedMessageTest, EachIsReadWholeInTheInfoPanelOfItsPage) {
         return texts;
     };
     const std::vector<PageTexts> pages{
-        {"rating", Page::Rating,
-         with({status::NotANumber("Voltage"), status::NotANumber("Current"),
-               status::NotANumber("Frequency")},
-              failures.Rating)},
-        {"assumptions", Page::Assumptions,
-         with({status::NotANumber("Turns per volt"), status::NotANumber("Bmax"),
-               status::NotANumber("Stacking factor"), status::NotANumber("Current density"),
-               status::NotANumber("Number of air gaps")},
-              failures.Assumptions)},
-        {"conductor", Page::Conductor,
-         with({status::NotANumber("Nominal diameter"), status::NotANumber("Coated diameter")},
-              failures.Conductor)},
-        {"window", Page::Window,
-         with(with({status::NotANumber("Selected window area")}, failures.Window),
-              failures.Conductor)},
-        {"result", Page::Result, notSaved},
+        {.Name = "rating",
+         .At = Page::Rating,
+         .Texts = with({status::NotANumber("Voltage"), status::NotANumber("Current"),
+                        status::NotANumber("Frequency")},
+                       failures.Rating)},
+        {.Name = "assumptions",
+         .At = Page::Assumptions,
+         .Texts =
+             with({status::NotANumber("Turns per volt"), status::NotANumber("Bmax"),
+                   status::NotANumber("Stacking factor"), status::NotANumber("Current density"),
+                   status::NotANumber("Number of air gaps")},
+                  failures.Assumptions)},
+        {.Name = "conductor",
+         .At = Page::Conductor,
+         .Texts =
+             with({status::NotANumber("Nominal diameter"), status::NotANumber("Coated diameter")},
+                  failures.Conductor)},
+        {.Name = "window",
+         .At = Page::Window,
+         .Texts = with(with({status::NotANumber("Selected window area")}, failures.Window),
+                       failures.Conductor)},
+        {.Name = "result", .At = Page::Result, .Texts = notSaved},
     };
 
     ShownWindow shown(opener_);
@@ -282,8 +291,8 @@ TEST_P(SelfWordedMessageTest, EachIsReadWholeInTheInfoPanelOfItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SelfWordedMessageTest,
-                         ::testing::Values(MessageLocale{"C", QLocale::c()},
-                                           MessageLocale{"de_DE", German()}),
+                         ::testing::Values(MessageLocale{.Name = "C", .Locale = QLocale::c()},
+                                           MessageLocale{.Name = "de_DE", .Locale = German()}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The clock panels are as wide as their texts need and no wider.

@@ -91,11 +91,19 @@ struct FontCase {
 
 TEST_F(MainWindowTest, CaptionsAndBoxesAreInBoldLiberationSansAtTheirSizes) {
     const FontCase cases[] = {
-        {"Label7", 9.75, true},   {"Label4", 9.75, false},  {"Label8", 8.25, false},
-        {"Label9", 8.25, false},  {"Label10", 8.25, false}, {"Label14", 9.75, true},
-        {"Label18", 9.75, false}, {"Text1", 12, false},     {"Text4", 12, false},
-        {"Text11", 12, false},    {"Text7", 9.75, false},   {"Text9", 9.75, false},
-        {"Text10", 9.75, false},
+        {.Control = "Label7", .Points = 9.75, .Underlined = true},
+        {.Control = "Label4", .Points = 9.75, .Underlined = false},
+        {.Control = "Label8", .Points = 8.25, .Underlined = false},
+        {.Control = "Label9", .Points = 8.25, .Underlined = false},
+        {.Control = "Label10", .Points = 8.25, .Underlined = false},
+        {.Control = "Label14", .Points = 9.75, .Underlined = true},
+        {.Control = "Label18", .Points = 9.75, .Underlined = false},
+        {.Control = "Text1", .Points = 12, .Underlined = false},
+        {.Control = "Text4", .Points = 12, .Underlined = false},
+        {.Control = "Text11", .Points = 12, .Underlined = false},
+        {.Control = "Text7", .Points = 9.75, .Underlined = false},
+        {.Control = "Text9", .Points = 9.75, .Underlined = false},
+        {.Control = "Text10", .Points = 9.75, .Underlined = false},
     };
     for (const FontCase& c : cases) {
         SCOPED_TRACE(c.Control);
@@ -191,15 +199,19 @@ TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeIn
 TEST_F(MainWindowTest, FrontControlsCoverTheOnesBehindThemOnTheAssumptionsPage) {
     drive_.WalkTo(Page::Assumptions);
     QWidget* surface = window_.centralWidget();
-    for (const auto& [front, behind] : {std::pair{"Text4", "Text1"},
-                                        {"Text5", "Text2"},
-                                        {"Text6", "Text3"},
-                                        {"Command10", "Command9"},
-                                        {"Command11", "Command5"}}) {
-        SCOPED_TRACE(front);
-        const QWidget* seen = drive_.Control(behind);
+    struct Covering {
+        const char* Front;
+        const char* Behind;
+    };
+    for (const Covering& c : {Covering{.Front = "Text4", .Behind = "Text1"},
+                              Covering{.Front = "Text5", .Behind = "Text2"},
+                              Covering{.Front = "Text6", .Behind = "Text3"},
+                              Covering{.Front = "Command10", .Behind = "Command9"},
+                              Covering{.Front = "Command11", .Behind = "Command5"}}) {
+        SCOPED_TRACE(c.Front);
+        const QWidget* seen = drive_.Control(c.Behind);
         const QPoint centre = seen->geometry().center();
-        EXPECT_EQ(surface->childAt(centre), drive_.Control(front));
+        EXPECT_EQ(surface->childAt(centre), drive_.Control(c.Front));
     }
 }
 

@@ -42,49 +42,61 @@ struct RefusedCase {
 // focus goes back to the nominal box, and nothing else changes.
 TEST_F(ShownValueTest, ACoatedDiameterNeverGoesOnWithARefusedNominalDiameter) {
     const RefusedCase cases[] = {
-        {"refused by Enter, coated box clicked into",
-         [](WindowDriver& d) {
-             d.TypeInto("Text9", "0.5");
-             d.PressEnter();
-             d.TypeInto("Text10", "0.808");
-         },
-         NominalRefused, 0.5},
-        {"refused by Enter, coated box reached by Tab",
-         [](WindowDriver& d) {
-             d.TypeInto("Text9", "0.5");
-             d.PressEnter();
-             d.PressTab();
-             d.Type("0.808");
-         },
-         NominalRefused, 0.5},
-        {"accepted, then changed to a refused one and left by a click",
-         [](WindowDriver& d) {
-             d.TypeInto("Text9", "0.75");
-             d.PressEnter();
-             d.TypeInto("Text9", "0.5");
-             d.TypeInto("Text10", "0.808");
-         },
-         NominalRefused, 0.5},
-        {"never typed",
-         [](WindowDriver& d) {
-             d.PressTab();
-             d.Type("0.808");
-         },
-         "Error: Nominal diameter must be a number.", 0.0},
-        {"letters left by Tab",
-         [](WindowDriver& d) {
-             d.Type("abc");
-             d.PressTab();
-             d.Type("0.808");
-         },
-         "Error: Nominal diameter must be a number.", 0.0},
-        {"a refused one typed, left by Tab, never checked",
-         [](WindowDriver& d) {
-             d.Type("0.6");
-             d.PressTab();
-             d.Type("0.808");
-         },
-         NominalRefused, 0.6},
+        {.Name = "refused by Enter, coated box clicked into",
+         .Before =
+             [](WindowDriver& d) {
+                 d.TypeInto("Text9", "0.5");
+                 d.PressEnter();
+                 d.TypeInto("Text10", "0.808");
+             },
+         .Status = NominalRefused,
+         .NominalInRecord = 0.5},
+        {.Name = "refused by Enter, coated box reached by Tab",
+         .Before =
+             [](WindowDriver& d) {
+                 d.TypeInto("Text9", "0.5");
+                 d.PressEnter();
+                 d.PressTab();
+                 d.Type("0.808");
+             },
+         .Status = NominalRefused,
+         .NominalInRecord = 0.5},
+        {.Name = "accepted, then changed to a refused one and left by a click",
+         .Before =
+             [](WindowDriver& d) {
+                 d.TypeInto("Text9", "0.75");
+                 d.PressEnter();
+                 d.TypeInto("Text9", "0.5");
+                 d.TypeInto("Text10", "0.808");
+             },
+         .Status = NominalRefused,
+         .NominalInRecord = 0.5},
+        {.Name = "never typed",
+         .Before =
+             [](WindowDriver& d) {
+                 d.PressTab();
+                 d.Type("0.808");
+             },
+         .Status = "Error: Nominal diameter must be a number.",
+         .NominalInRecord = 0.0},
+        {.Name = "letters left by Tab",
+         .Before =
+             [](WindowDriver& d) {
+                 d.Type("abc");
+                 d.PressTab();
+                 d.Type("0.808");
+             },
+         .Status = "Error: Nominal diameter must be a number.",
+         .NominalInRecord = 0.0},
+        {.Name = "a refused one typed, left by Tab, never checked",
+         .Before =
+             [](WindowDriver& d) {
+                 d.Type("0.6");
+                 d.PressTab();
+                 d.Type("0.808");
+             },
+         .Status = NominalRefused,
+         .NominalInRecord = 0.6},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -128,38 +140,46 @@ TEST_F(ShownValueTest, ACoatedDiameterNeverGoesOnWithARefusedNominalDiameter) {
 // design goes on with the nominal diameter the box shows.
 TEST_F(ShownValueTest, ANominalDiameterLeftWithoutEnterIsCheckedBeforeTheCoatedOne) {
     const RefusedCase cases[] = {
-        {"left by Tab",
-         [](WindowDriver& d) {
-             d.Type("0.75");
-             d.PressTab();
-             d.Type("0.808");
-         },
-         SelectLamination, 0.75},
-        {"left by a click into the coated box",
-         [](WindowDriver& d) {
-             d.TypeInto("Text9", "0.75");
-             d.TypeInto("Text10", "0.808");
-         },
-         SelectLamination, 0.75},
-        {"accepted, then changed and left by a click",
-         [](WindowDriver& d) {
-             d.TypeInto("Text9", "0.75");
-             d.PressEnter();
-             d.TypeInto("Text9", "0.8");
-             d.TypeInto("Text10", "0.85");
-         },
-         SelectLamination, 0.8},
-        {"coated typed first, then the nominal, then Enter back in the coated box",
-         [](WindowDriver& d) {
-             d.TypeInto("Text10", "0.808");
-             d.TypeInto("Text9", "0.75");
-             // The nominal box changed last: Enter there checks it alone.
-             d.ClickInto("Text10");
-             d.PressEnter();
-             EXPECT_EQ(d.Status(), "Select Coated diameter of conductor from Tabel.1");
-             d.TypeInto("Text10", "0.808");
-         },
-         SelectLamination, 0.75},
+        {.Name = "left by Tab",
+         .Before =
+             [](WindowDriver& d) {
+                 d.Type("0.75");
+                 d.PressTab();
+                 d.Type("0.808");
+             },
+         .Status = SelectLamination,
+         .NominalInRecord = 0.75},
+        {.Name = "left by a click into the coated box",
+         .Before =
+             [](WindowDriver& d) {
+                 d.TypeInto("Text9", "0.75");
+                 d.TypeInto("Text10", "0.808");
+             },
+         .Status = SelectLamination,
+         .NominalInRecord = 0.75},
+        {.Name = "accepted, then changed and left by a click",
+         .Before =
+             [](WindowDriver& d) {
+                 d.TypeInto("Text9", "0.75");
+                 d.PressEnter();
+                 d.TypeInto("Text9", "0.8");
+                 d.TypeInto("Text10", "0.85");
+             },
+         .Status = SelectLamination,
+         .NominalInRecord = 0.8},
+        {.Name = "coated typed first, then the nominal, then Enter back in the coated box",
+         .Before =
+             [](WindowDriver& d) {
+                 d.TypeInto("Text10", "0.808");
+                 d.TypeInto("Text9", "0.75");
+                 // The nominal box changed last: Enter there checks it alone.
+                 d.ClickInto("Text10");
+                 d.PressEnter();
+                 EXPECT_EQ(d.Status(), "Select Coated diameter of conductor from Tabel.1");
+                 d.TypeInto("Text10", "0.808");
+             },
+         .Status = SelectLamination,
+         .NominalInRecord = 0.75},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -75,9 +75,12 @@ void ExpectWireTable(const ViewerControls& v) {
                                            "Fine Covering in mm", "Medium Covering in mm",
                                            "Thick Covering in mm", "Extra Thick Covering in mm"}));
     constexpr TellingCell cells[] = {
-        {1, 0, "0.050"}, {1, 3, "-"},      {1, 4, "-"},      {2, 3, "-"},
-        {3, 3, "0.118"}, {19, 4, "-"},     {20, 4, "0.344"}, {4, 1, "0.095"},
-        {4, 2, "0.092"}, {61, 3, "2.347"}, {75, 0, "4.000"}, {75, 4, "4.255"},
+        {.row = 1, .column = 0, .text = "0.050"},  {.row = 1, .column = 3, .text = "-"},
+        {.row = 1, .column = 4, .text = "-"},      {.row = 2, .column = 3, .text = "-"},
+        {.row = 3, .column = 3, .text = "0.118"},  {.row = 19, .column = 4, .text = "-"},
+        {.row = 20, .column = 4, .text = "0.344"}, {.row = 4, .column = 1, .text = "0.095"},
+        {.row = 4, .column = 2, .text = "0.092"},  {.row = 61, .column = 3, .text = "2.347"},
+        {.row = 75, .column = 0, .text = "4.000"}, {.row = 75, .column = 4, .text = "4.255"},
     };
     for (const TellingCell& cell : cells) {
         EXPECT_EQ(CellText(grid, cell.row, cell.column), cell.text)
@@ -110,9 +113,15 @@ void ExpectStampingTable(const ViewerControls& v) {
     EXPECT_EQ(Headings(grid),
               QStringList({"No", "A", "B", "C", "D", "E", "Window Area", "Remark"}));
     constexpr TellingCell cells[] = {
-        {1, 0, "17"},          {1, 1, " 1/2 Inch"},          {1, 6, "120.9675 Sq.mm "},
-        {2, 0, "12 A"},        {12, 7, "4 holes 5/32 Dia."}, {28, 0, "8"},
-        {28, 3, "6.3/4 Inch"}, {28, 6, "4979.829 Sq. mm"},   {28, 7, "4 holes 3/8 Dia."},
+        {.row = 1, .column = 0, .text = "17"},
+        {.row = 1, .column = 1, .text = " 1/2 Inch"},
+        {.row = 1, .column = 6, .text = "120.9675 Sq.mm "},
+        {.row = 2, .column = 0, .text = "12 A"},
+        {.row = 12, .column = 7, .text = "4 holes 5/32 Dia."},
+        {.row = 28, .column = 0, .text = "8"},
+        {.row = 28, .column = 3, .text = "6.3/4 Inch"},
+        {.row = 28, .column = 6, .text = "4979.829 Sq. mm"},
+        {.row = 28, .column = 7, .text = "4 holes 3/8 Dia."},
     };
     for (const TellingCell& cell : cells) {
         EXPECT_EQ(CellText(grid, cell.row, cell.column), cell.text)

@@ -301,8 +301,10 @@ TEST_F(Viewer, CellsLookExactlyAsQtsOwnDelegateDrawsThem) {
             bool focused;
             bool atEnd;
         };
-        for (const View view : {View{"unfocused", false, false}, View{"focused", true, false},
-                                View{"scrolled to the last cell", true, true}}) {
+        for (const View view :
+             {View{.what = "unfocused", .focused = false, .atEnd = false},
+              View{.what = "focused", .focused = true, .atEnd = false},
+              View{.what = "scrolled to the last cell", .focused = true, .atEnd = true}}) {
             if (view.focused) {
                 viewer.EI->setFocus(Qt::TabFocusReason);
             } else {
@@ -341,8 +343,11 @@ TEST_F(Viewer, LettersStandOverTheSketchAtTheirPlaces) {
         int y;
     };
     // Top-left corners on the sketch, in its pixels.
-    constexpr Place places[] = {{"A", 115, 125}, {"B", 115, 200}, {"C", 67, 111}, {"D", 32, 126},
-                                {"E", 115, 43},  {"E", 162, 176}, {"D", 199, 126}};
+    constexpr Place places[] = {
+        {.letter = "A", .x = 115, .y = 125}, {.letter = "B", .x = 115, .y = 200},
+        {.letter = "C", .x = 67, .y = 111},  {.letter = "D", .x = 32, .y = 126},
+        {.letter = "E", .x = 115, .y = 43},  {.letter = "E", .x = 162, .y = 176},
+        {.letter = "D", .x = 199, .y = 126}};
     viewer.Image1->show();
     for (QLabel* letter : viewer.Label2) {
         letter->show();

@@ -125,11 +125,16 @@ TEST_P(SwitchingInWindow, ShowsEitherTableAndKeepsTheSketch) {
     EXPECT_EQ(drive_.Status(), status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LastPages, SwitchingInWindow,
-    ::testing::Values(LastPages{"WindowPage", Page::Window, Qt::Key_Space, Qt::Key_Return},
-                      LastPages{"ResultPage", Page::Result, Qt::Key_Return, Qt::Key_Space}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LastPages, SwitchingInWindow,
+                         ::testing::Values(LastPages{.name = "WindowPage",
+                                                     .page = Page::Window,
+                                                     .toWire = Qt::Key_Space,
+                                                     .toStamping = Qt::Key_Return},
+                                           LastPages{.name = "ResultPage",
+                                                     .page = Page::Result,
+                                                     .toWire = Qt::Key_Return,
+                                                     .toStamping = Qt::Key_Space}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "&New" hides the viewer and the grid keeps its table; the next conductor
 // page shows exactly the wire table from its top, whether or not the grid held

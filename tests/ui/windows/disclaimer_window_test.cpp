@@ -66,9 +66,9 @@ TEST_F(DisclaimerTest, ControlsStandAtTheirPlaces) {
         QRect pixels;
     };
     const Place places[] = {
-        {disclaimer_.Label1, "Label1", QRect(120, 8, 153, 25)},
-        {disclaimer_.Text1, "Text1", QRect(8, 40, 353, 105)},
-        {disclaimer_.Label3, "Label3", QRect(96, 157, 201, 57)},
+        {.control = disclaimer_.Label1, .name = "Label1", .pixels = QRect(120, 8, 153, 25)},
+        {.control = disclaimer_.Text1, .name = "Text1", .pixels = QRect(8, 40, 353, 105)},
+        {.control = disclaimer_.Label3, .name = "Label3", .pixels = QRect(96, 157, 201, 57)},
     };
     for (const Place& place : places) {
         EXPECT_EQ(place.control->objectName(), place.name);
@@ -244,15 +244,22 @@ TEST_P(DisclaimerClickTest, EndsTheProgramOnlyOutsideTheTextBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, DisclaimerClickTest,
-    ::testing::Values(Click{"Surface", {20, 20}, Qt::LeftButton, true},
-                      Click{"SurfaceBelowTheCredits", {350, 245}, Qt::LeftButton, true},
-                      Click{"Line1", {180, 32}, Qt::LeftButton, true},
-                      Click{"Label1Title", {190, 18}, Qt::LeftButton, true},
-                      Click{"Label3Credits", {196, 165}, Qt::LeftButton, true},
-                      Click{"Label2Download", {120, 222}, Qt::LeftButton, true},
-                      Click{"Text1", {100, 90}, Qt::LeftButton, false},
-                      Click{"Text1ScrollBar", {355, 120}, Qt::LeftButton, false},
-                      Click{"SurfaceWithTheRightButton", {20, 20}, Qt::RightButton, false}),
+    ::testing::Values(
+        Click{.where = "Surface", .at = {20, 20}, .button = Qt::LeftButton, .ends = true},
+        Click{.where = "SurfaceBelowTheCredits",
+              .at = {350, 245},
+              .button = Qt::LeftButton,
+              .ends = true},
+        Click{.where = "Line1", .at = {180, 32}, .button = Qt::LeftButton, .ends = true},
+        Click{.where = "Label1Title", .at = {190, 18}, .button = Qt::LeftButton, .ends = true},
+        Click{.where = "Label3Credits", .at = {196, 165}, .button = Qt::LeftButton, .ends = true},
+        Click{.where = "Label2Download", .at = {120, 222}, .button = Qt::LeftButton, .ends = true},
+        Click{.where = "Text1", .at = {100, 90}, .button = Qt::LeftButton, .ends = false},
+        Click{.where = "Text1ScrollBar", .at = {355, 120}, .button = Qt::LeftButton, .ends = false},
+        Click{.where = "SurfaceWithTheRightButton",
+              .at = {20, 20},
+              .button = Qt::RightButton,
+              .ends = false}),
     [](const ::testing::TestParamInfo<Click>& info) { return std::string(info.param.where); });
 
 TEST_F(DisclaimerTest, APressInTheTextBoxReleasedOutsideItEndsNothing) {

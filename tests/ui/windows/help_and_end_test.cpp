@@ -120,16 +120,16 @@ TEST_P(HelpFromF1Test, F1OpensTheHelpAndASecondF1BringsItToTheFront) {
     ExpectHelpInFront();
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, HelpFromF1Test,
-                         ::testing::Values(FocusCase{"RatingBox", Page::Rating, "Text2"},
-                                           FocusCase{"Button", Page::Rating, "Command9"},
-                                           FocusCase{"AssumptionBox", Page::Assumptions, "Text5"},
-                                           FocusCase{"Grid", Page::Conductor, "EI"},
-                                           FocusCase{"SwitchButton", Page::Conductor, "Command2"},
-                                           FocusCase{"WindowAreaBox", Page::Window, "Text7"}),
-                         [](const ::testing::TestParamInfo<FocusCase>& info) {
-                             return std::string(info.param.kind);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HelpFromF1Test,
+    ::testing::Values(
+        FocusCase{.kind = "RatingBox", .page = Page::Rating, .control = "Text2"},
+        FocusCase{.kind = "Button", .page = Page::Rating, .control = "Command9"},
+        FocusCase{.kind = "AssumptionBox", .page = Page::Assumptions, .control = "Text5"},
+        FocusCase{.kind = "Grid", .page = Page::Conductor, .control = "EI"},
+        FocusCase{.kind = "SwitchButton", .page = Page::Conductor, .control = "Command2"},
+        FocusCase{.kind = "WindowAreaBox", .page = Page::Window, .control = "Text7"}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.kind); });
 
 TEST_F(HelpAndEndTest, ClosedHelpComesBackWithTheSameTextOnTheNextF1) {
     drive_.PressKey(Qt::Key_F1);
@@ -172,12 +172,24 @@ TEST_P(HelpFromTheMouseTest, OnTheFirstPage) {
 // it, below the frame and between the buttons' rows, the surface is bare.
 INSTANTIATE_TEST_SUITE_P(
     Places, HelpFromTheMouseTest,
-    ::testing::Values(MouseCase{"DoubleClickOnTheBareSurface", {340, 300}, true, true},
-                      MouseCase{"ClickOnTheBareSurface", {340, 300}, false, false},
-                      MouseCase{"ClickOnTheHelpArea", {40, 300}, false, true},
-                      MouseCase{"ClickOnTheHelpAreaBesideTheFrame", {5, 100}, false, true},
-                      MouseCase{"DoubleClickOnAButton", {180, 345}, true, false},
-                      MouseCase{"ClickOnABox", {205, 80}, false, false}),
+    ::testing::Values(
+        MouseCase{.what = "DoubleClickOnTheBareSurface",
+                  .at = {340, 300},
+                  .doubleClick = true,
+                  .opens = true},
+        MouseCase{.what = "ClickOnTheBareSurface",
+                  .at = {340, 300},
+                  .doubleClick = false,
+                  .opens = false},
+        MouseCase{
+            .what = "ClickOnTheHelpArea", .at = {40, 300}, .doubleClick = false, .opens = true},
+        MouseCase{.what = "ClickOnTheHelpAreaBesideTheFrame",
+                  .at = {5, 100},
+                  .doubleClick = false,
+                  .opens = true},
+        MouseCase{
+            .what = "DoubleClickOnAButton", .at = {180, 345}, .doubleClick = true, .opens = false},
+        MouseCase{.what = "ClickOnABox", .at = {205, 80}, .doubleClick = false, .opens = false}),
     [](const ::testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.what); });
 
 TEST_F(HelpAndEndTest, TheHelpAreaOpensTheHelpInTheFirstDesignOnly) {

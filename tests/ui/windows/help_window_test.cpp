@@ -120,13 +120,13 @@ TEST_F(HelpWindowTest, TypingCuttingAndPastingChangeNothing) {
         Qt::KeyboardModifiers modifiers;
     };
     const Keys attempts[] = {
-        {"a letter", Qt::Key_X, Qt::NoModifier},
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
-        {"Delete", Qt::Key_Delete, Qt::NoModifier},
-        {"Enter", Qt::Key_Return, Qt::NoModifier},
-        {"paste", Qt::Key_V, Qt::ControlModifier},
-        {"cut", Qt::Key_X, Qt::ControlModifier},
-        {"undo", Qt::Key_Z, Qt::ControlModifier},
+        {.what = "a letter", .key = Qt::Key_X, .modifiers = Qt::NoModifier},
+        {.what = "Backspace", .key = Qt::Key_Backspace, .modifiers = Qt::NoModifier},
+        {.what = "Delete", .key = Qt::Key_Delete, .modifiers = Qt::NoModifier},
+        {.what = "Enter", .key = Qt::Key_Return, .modifiers = Qt::NoModifier},
+        {.what = "paste", .key = Qt::Key_V, .modifiers = Qt::ControlModifier},
+        {.what = "cut", .key = Qt::Key_X, .modifiers = Qt::ControlModifier},
+        {.what = "undo", .key = Qt::Key_Z, .modifiers = Qt::ControlModifier},
     };
     for (const Keys& attempt : attempts) {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); // all selected first
