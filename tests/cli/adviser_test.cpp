@@ -92,6 +92,8 @@ TEST(AdviseStamping, TakesTheSmallestWindowAreaThatReachesFirstOfEquals) {
         {"the first of 15 and 44", 483.87, 15, "15"},
         {"the first of 2 and 16", 1088, 11, "2"},
         {"the first of 6 and 43", 1935, 25, "6"},
+        {"up to 3's 756.0469", 756, 20, "3"},
+        {"just over 3's 756.0469", 756.2, 22, "4 A"},
         {"the largest", 4979.829, 28, "8"},
         {"beyond the table", 4979.83, std::nullopt, ""},
     };

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/design_request.h"
+#include "cli/message_names.h"
 #include "report/status_texts.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace halvory::cli {
 namespace {
@@ -148,6 +150,51 @@ TEST(ReadRequest, NamesTheFirstFieldThatIsWrongAsItWasGiven) {
         const RequestReading reading = ReadRequest(c.Texts, c.Names);
         EXPECT_FALSE(reading.Request) << c.Name;
         EXPECT_EQ(reading.Error, c.Error) << c.Name;
+    }
+}
+
+// A message about two wire fields that cannot go together, or of which one
+// needs the other, names both of them as they were given, and never the
+// third, which the designer did not give.
+TEST(ReadRequest, NamesBothHalvesOfAWirePairAndNoOtherField) {
+    struct Case {
+        const char* Name;
+        FieldTexts Texts;
+        std::vector<Field> Named;
+        std::vector<Field> NotNamed;
+    };
+    const Case cases[] = {
+        {"covering with coated",
+         RatingWith({{Field::Covering, "fine"}, {Field::CoatedDiameter, "0.808"}}),
+         {Field::Covering, Field::CoatedDiameter},
+         {Field::NominalDiameter}},
+        {"covering with nominal",
+         RatingWith({{Field::Covering, "fine"}, {Field::NominalDiameter, "0.75"}}),
+         {Field::Covering, Field::NominalDiameter},
+         {Field::CoatedDiameter}},
+        {"nominal without coated",
+         RatingWith({{Field::NominalDiameter, "0.75"}}),
+         {Field::NominalDiameter, Field::CoatedDiameter},
+         {Field::Covering}},
+        {"coated without nominal",
+         RatingWith({{Field::CoatedDiameter, "0.808"}}),
+         {Field::CoatedDiameter, Field::NominalDiameter},
+         {Field::Covering}},
+    };
+    for (const Naming naming : {Naming::Options, Naming::Columns}) {
+        const auto names = [naming](const std::vector<Field>& fields) {
+            std::vector<std::string> names;
+            for (const Field field : fields) {
+                names.push_back(NameOf(field, naming));
+            }
+            return names;
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            const RequestReading reading = ReadRequest(c.Texts, naming);
+            EXPECT_FALSE(reading.Request);
+            EXPECT_TRUE(test::NamesOnly(reading.Error, names(c.Named), names(c.NotNamed)));
+        }
     }
 }
 

@@ -2,9 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cli/message_names.h"
 #include "cli/run_program.h"
 #include "engine/design_record_fields.h"
 #include "engine/example_design.h"
+#include "engine/record_expectations.h"
+#include "engine/worked_designs.h"
 #include "report/design_report.h"
 #include "report/report_fixture.h"
 #include "report/status_texts.h"
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -21,8 +25,10 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The real program, run as a script runs it, with no display at all: a GUI
@@ -171,6 +177,43 @@ TEST(Program, ReadsPointsButWritesTheReportInTheUsersLocale) {
     EXPECT_EQ(comma.Err, Line(status::NotANumber(QStringLiteral("--nominal"))));
 }
 
+std::string Shortest(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+// The texts of the record's numbers in a design's JSON, in the record's order.
+std::vector<std::string> JsonRecordTexts(const std::string& json) {
+    std::vector<std::string> texts;
+    std::size_t at = 0;
+    for (const DesignRecordField& field : DesignRecordFields) {
+        const std::string key = "\"" + std::string(field.Name) + "\": ";
+        const std::size_t found = json.find(key, at);
+        EXPECT_NE(found, std::string::npos) << field.Name;
+        if (found == std::string::npos) {
+            return texts;
+        }
+        at = found + key.size();
+        texts.push_back(json.substr(at, json.find_first_of(",\n", at) - at));
+    }
+    return texts;
+}
+
+// A record from the texts of its 25 numbers, each read whole as the double it names.
+DesignRecord RecordOf(const std::vector<std::string>& texts) {
+    DesignRecord record;
+    EXPECT_EQ(texts.size(), DesignRecordFields.size());
+    for (std::size_t i = 0; i < texts.size() && i < DesignRecordFields.size(); ++i) {
+        const std::string& text = texts[i];
+        double& value = record.*DesignRecordFields[i].Member;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size())
+            << DesignRecordFields[i].Name << ": \"" << text << "\"";
+    }
+    return record;
+}
+
 TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {
     for (const Args& args : {ExampleByChoices, ExampleByAdviser}) {
         Args json = args;
@@ -193,18 +236,11 @@ TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {
 
         // Each field, in record order, in the shortest text of the stages' own value.
         const DesignRecord expected = ExampleFinished();
-        std::size_t at = 0;
-        for (const DesignRecordField& field : DesignRecordFields) {
-            const std::string key = "\"" + std::string(field.Name) + "\": ";
-            const std::size_t found = run.Out.find(key, at);
-            ASSERT_NE(found, std::string::npos) << field.Name;
-            at = found + key.size();
-            const std::size_t end = run.Out.find_first_of(",\n", at);
-            char shortest[32];
-            const auto written =
-                std::to_chars(shortest, shortest + sizeof shortest, expected.*field.Member);
-            EXPECT_EQ(run.Out.substr(at, end - at), std::string(shortest, written.ptr))
-                << field.Name;
+        const std::vector<std::string> texts = JsonRecordTexts(run.Out);
+        ASSERT_EQ(texts.size(), DesignRecordFields.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i], Shortest(expected.*DesignRecordFields[i].Member))
+                << DesignRecordFields[i].Name;
         }
     }
 }
@@ -281,6 +317,7 @@ std::vector<ErrorCase> ErrorCases() {
 TEST(Program, EachErrorExitsWithItsStatusTellsItInOneLineAndWritesNothing) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("design.txt"));
+    const QString fresh = dir.filePath(QStringLiteral("new-design.txt"));
     for (const ErrorCase& c : ErrorCases()) {
         SCOPED_TRACE(c.Name);
         const ProgramRun run = RunHalvory(c.Arguments);
@@ -288,13 +325,17 @@ TEST(Program, EachErrorExitsWithItsStatusTellsItInOneLineAndWritesNothing) {
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, c.Err);
 
+        // An earlier file keeps what it held; a path where nothing stood stays empty.
         WriteFile(output, "an earlier design\n");
-        Args toFile = c.Arguments;
-        toFile.insert(toFile.end(), {"--output", output.toStdString()});
-        const ProgramRun filed = RunHalvory(toFile);
-        EXPECT_EQ(filed.ExitStatus, c.ExitStatus);
-        EXPECT_EQ(filed.Out, "");
+        for (const QString& path : {output, fresh}) {
+            Args toFile = c.Arguments;
+            toFile.insert(toFile.end(), {"--output", path.toStdString()});
+            const ProgramRun filed = RunHalvory(toFile);
+            EXPECT_EQ(filed.ExitStatus, c.ExitStatus);
+            EXPECT_EQ(filed.Out, "");
+        }
         EXPECT_EQ(ReadFile(output), "an earlier design\n");
+        EXPECT_FALSE(QFileInfo::exists(fresh));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("design.txt")});
 }
@@ -353,12 +394,90 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string RecordCells(const DesignRecord& record) {
     std::string cells;
     for (const DesignRecordField& field : DesignRecordFields) {
-        char shortest[32];
-        const auto written =
-            std::to_chars(shortest, shortest + sizeof shortest, record.*field.Member);
-        cells += ',' + std::string(shortest, written.ptr);
+        cells += ',' + Shortest(record.*field.Member);
     }
     return cells;
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::istringstream in(row);
+    for (std::string cell; std::getline(in, cell, ',');) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// A message about two options that cannot go together, or of which one
+// needs the other, names both, and never an option that was not given; so
+// does a batch row's message, by the batch's columns.
+TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
+    struct Case {
+        const char* Name;
+        Args Arguments;
+        std::vector<std::string> Named;
+        std::vector<std::string> NotNamed;
+    };
+    const Case cases[] = {
+        {"covering with coated",
+         Example({"--covering", "fine", "--coated", "0.808"}),
+         {"--covering", "--coated"},
+         {"--nominal"}},
+        {"covering with nominal",
+         Example({"--covering", "fine", "--nominal", "0.75"}),
+         {"--covering", "--nominal"},
+         {"--coated"}},
+        {"nominal without coated",
+         Example({"--nominal", "0.75"}),
+         {"--nominal", "--coated"},
+         {"--covering"}},
+        {"coated without nominal",
+         Example({"--coated", "0.808"}),
+         {"--coated", "--nominal"},
+         {"--covering"}},
+        {"an option with a batch",
+         {"design", "--batch", "-", "--coated", "0.808"},
+         {"--coated", "--batch"},
+         {"--nominal", "--covering"}},
+        {"a format with a batch",
+         {"design", "--batch", "-", "--format", "json"},
+         {"--format", "--batch"},
+         {"--output"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ProgramRun run = RunHalvory(c.Arguments, "voltage,current,frequency\n");
+        EXPECT_EQ(run.ExitStatus, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(test::NamesOnly(run.Err, c.Named, c.NotNamed));
+    }
+
+    struct Row {
+        const char* Cells; // covering, nominal, coated
+        std::vector<std::string> Named;
+        std::vector<std::string> NotNamed;
+    };
+    const Row rows[] = {
+        {"fine,,0.808", {"covering", "coated"}, {"nominal"}},
+        {"fine,0.75,", {"covering", "nominal"}, {"coated"}},
+        {",0.75,", {"nominal", "coated"}, {"covering"}},
+        {",,0.808", {"coated", "nominal"}, {"covering"}},
+    };
+    std::string batch = "voltage,current,frequency,covering,nominal,coated\n";
+    for (const Row& row : rows) {
+        batch += "230,1,50," + std::string(row.Cells) + "\n";
+    }
+    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
+    EXPECT_EQ(run.ExitStatus, 1);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 1 + std::size(rows)) << run.Out;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].Cells);
+        const std::vector<std::string> cells = Cells(lines[i + 1]);
+        ASSERT_GE(cells.size(), 3u);
+        EXPECT_EQ(cells[0], "invalid");
+        EXPECT_TRUE(test::NamesOnly(cells[2], rows[i].Named, rows[i].NotNamed));
+    }
 }
 
 TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
@@ -410,6 +529,65 @@ TEST(Program, ABatchOfGoodRowsExitsZeroAndReadsAFile) {
     EXPECT_TRUE(lines[2].starts_with("designed,")) << lines[2];
 }
 
+// What the stages worked out reaches a script unchanged: JSON and CSV hold
+// the records worked out by hand, bit for bit.
+TEST(Program, JsonAndCsvHoldTheHandWorkedRecordsBitForBit) {
+    std::string header;
+    std::string batch;
+    for (const WorkedDesign& d : WorkedDesigns) {
+        SCOPED_TRACE(d.Name);
+        const DesignerGives& g = d.Given;
+        const DesignerGives proposed;
+        // An assumption is given as an option only where it is not the window's proposal.
+        const struct {
+            const char* Option;
+            const char* Column;
+            double Value;
+            std::optional<double> Proposal;
+        } inputs[] = {
+            {"--voltage", "voltage", g.Voltage, std::nullopt},
+            {"--current", "current", g.Current, std::nullopt},
+            {"--frequency", "frequency", g.Frequency, std::nullopt},
+            {"--bmax", "bmax", g.MaxFluxDensity, proposed.MaxFluxDensity},
+            {"--stacking-factor", "stacking_factor", g.StackingFactor, proposed.StackingFactor},
+            {"--current-density", "current_density", g.CurrentDensity, proposed.CurrentDensity},
+            {"--air-gaps", "air_gaps", g.AirGapCount, proposed.AirGapCount},
+            {"--nominal", "nominal", g.NominalDiameter, std::nullopt},
+            {"--coated", "coated", g.CoatedDiameter, std::nullopt},
+            {"--window-area", "window_area", g.SelectedWindowArea, std::nullopt},
+        };
+        Args args{"design", "--format", "json"};
+        std::string columns;
+        std::string row;
+        for (const auto& input : inputs) {
+            if (input.Value != input.Proposal) {
+                args.insert(args.end(), {input.Option, Shortest(input.Value)});
+            }
+            columns += (columns.empty() ? "" : ",") + std::string(input.Column);
+            row += (row.empty() ? "" : ",") + Shortest(input.Value);
+        }
+        header = columns + "\n";
+        batch += row + "\n";
+
+        const ProgramRun run = RunHalvory(args);
+        ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+        ExpectSameBits(RecordOf(JsonRecordTexts(run.Out)), d.Record);
+    }
+
+    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, header + batch);
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 1 + WorkedDesigns.size()) << run.Out;
+    for (std::size_t i = 0; i < WorkedDesigns.size(); ++i) {
+        SCOPED_TRACE(WorkedDesigns[i].Name);
+        // status, stamping and an empty message, then the record.
+        const std::vector<std::string> cells = Cells(lines[i + 1]);
+        ASSERT_EQ(cells.size(), 3 + DesignRecordFields.size()) << lines[i + 1];
+        EXPECT_EQ(cells[0], "designed");
+        ExpectSameBits(RecordOf({cells.begin() + 3, cells.end()}), WorkedDesigns[i].Record);
+    }
+}
+
 TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("out.csv"));
@@ -432,6 +610,8 @@ TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
         {"a folder", "", dir.path().toStdString(),
          "Error: the batch cannot be read: Is a directory\n"},
     };
+    // Outputs where nothing stood, in a folder of their own.
+    QTemporaryDir outputs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const ProgramRun run = RunHalvory({"design", "--batch", c.Batch}, c.Stdin);
@@ -442,7 +622,15 @@ TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
             RunHalvory({"design", "--batch", c.Batch, "--output", output.toStdString()}, c.Stdin);
         EXPECT_EQ(filed.ExitStatus, 2);
         EXPECT_EQ(ReadFile(output), "earlier\n");
+
+        const QString fresh = outputs.filePath(QStringLiteral("new.csv"));
+        const ProgramRun freshly =
+            RunHalvory({"design", "--batch", c.Batch, "--output", fresh.toStdString()}, c.Stdin);
+        EXPECT_EQ(freshly.ExitStatus, 2);
+        EXPECT_EQ(freshly.Err, c.Err);
+        EXPECT_FALSE(QFileInfo::exists(fresh));
     }
+    EXPECT_TRUE(QDir(outputs.path()).isEmpty());
 }
 
 TEST(Program, ABatchTakesNoDesignOptions) {

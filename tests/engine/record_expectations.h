@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 // Expectations on the fields of a design record, exact or to the six
-// significant figures in which the design method quotes its results.
+// significant figures in which the design method quotes its results, or
+// bit for bit against a whole record.
 
 namespace halvory::test {
 
@@ -66,6 +71,24 @@ inline void ExpectEveryField(const DesignRecord& r, std::initializer_list<FieldI
         EXPECT_EQ(named, 1) << field.Name << " is not named exactly once";
     }
     ExpectFields(r, expected);
+}
+
+inline std::string HexFloat(double value) {
+    std::ostringstream text;
+    text << std::hexfloat << value;
+    return text.str();
+}
+
+// Every field of the record holds the very double of the expected one: the
+// same bits, so that neither a last-bit difference nor a -0 passes.
+inline void ExpectSameBits(const DesignRecord& r, const DesignRecord& expected) {
+    for (const RecordField& field : RecordFields) {
+        const double value = r.*field.Member;
+        const double wanted = expected.*field.Member;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(wanted))
+            << field.Name << " is " << HexFloat(value) << " where " << HexFloat(wanted)
+            << " was worked out";
+    }
 }
 
 // Every field of the record, named, is zero.

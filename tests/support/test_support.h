@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QLocale>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -33,6 +34,9 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
 }
 inline void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << 'x' << size.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << ',' << point.y();
 }
 
 namespace halvory::testing {

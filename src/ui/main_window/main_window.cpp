@@ -158,8 +158,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Nothing cancels the closing; the design in progress is lost.
-    Disclaimer().ShowCentred();
+    // Nothing cancels the closing; the design in progress is lost. The
+    // disclaimer comes on the screen this window was on, which need not be
+    // the first: it alone ends the program, so it must be seen.
+    DisclaimerWindow& disclaimer = Disclaimer();
+    disclaimer.setScreen(screen());
+    disclaimer.ShowCentred();
     event->accept();
 }
 
