@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/table_numbers.h"
+#include "engine/assumptions.h"
 
 #include <array>
 #include <cstddef>
@@ -55,10 +56,10 @@ struct DesignRequest {
     double Frequency = 0;
     std::optional<double> TurnsPerVolt; // none: the proposal for the rating
     // The window's fixed proposals for the assumptions.
-    double MaxFluxDensity = 1.0;
-    double CurrentDensity = 2.3;
-    double StackingFactor = 0.9;
-    double AirGapCount = 2;
+    double MaxFluxDensity = AssumedMaxFluxDensity.Value;
+    double CurrentDensity = AssumedCurrentDensity.Value;
+    double StackingFactor = AssumedStackingFactor.Value;
+    double AirGapCount = AssumedAirGapCount.Value;
     // The wire: either both diameters, or the covering the adviser chooses in.
     std::optional<double> NominalDiameter;
     std::optional<double> CoatedDiameter;

@@ -4,6 +4,7 @@
 
 #include "ui/main_window/page_looks.h"
 
+#include "engine/assumptions.h"
 #include "report/status_texts.h"
 
 namespace halvory {
@@ -102,10 +103,10 @@ constexpr Difference DifferenceTable[]{
     // Proposed anew at each entry, so a changed assumption does not survive a
     // trip back to the rating page.
     {Page::Assumptions, Text4, Quantity(&DesignRecord::TurnsPerVolt)},
-    {Page::Assumptions, Text5, Proposal("1.0")},
-    {Page::Assumptions, Text6, Proposal("2.3")},
-    {Page::Assumptions, Text8, Proposal("0.9")},
-    {Page::Assumptions, Text11, Proposal("2")},
+    {Page::Assumptions, Text5, Proposal(AssumedMaxFluxDensity.Text)},
+    {Page::Assumptions, Text6, Proposal(AssumedCurrentDensity.Text)},
+    {Page::Assumptions, Text8, Proposal(AssumedStackingFactor.Text)},
+    {Page::Assumptions, Text11, Proposal(AssumedAirGapCount.Text)},
     {Page::Assumptions, Label3, Hidden(), When::LaterDesign},
     {Page::Assumptions, Label12, Left(600), When::LaterDesign},
 
