@@ -72,8 +72,8 @@ Page MainWindow::CurrentPage() const {
 void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("ch1"));
     setWindowTitle(QStringLiteral("Halvory v") + QLatin1String(Version));
-    // The built-in icon: the theme holds the same pictures, and looking them
-    // up there is slow (docs/performance.md).
+    // The built-in icon: the theme holds the same pictures, but looking them
+    // up there is slow, and the start has a budget (docs/performance.md).
     setWindowIcon(ProgramIcon());
     SetColour(this, QPalette::Window, ScrollBarColour());
 
