@@ -16,7 +16,8 @@
 #include <cstring>
 #include <unistd.h>
 
-// halvory_bench: the design stages, the report and the main window, timed.
+// halvory_bench: the design stages, the build sheet, the report and the main
+// window, timed.
 //
 // The window runs on the offscreen platform unless QT_QPA_PLATFORM asks for
 // another, so the benchmark needs no display. HOME points at a temporary
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     halvory::bench::RegisterEngineBenchmarks();
+    halvory::bench::RegisterBuildSheetBenchmarks();
     halvory::bench::RegisterReportBenchmarks();
     halvory::bench::RegisterWindowBenchmarks();
 

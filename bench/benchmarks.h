@@ -11,6 +11,7 @@
 namespace halvory::bench {
 
 void RegisterEngineBenchmarks();
+void RegisterBuildSheetBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterWindowBenchmarks();
 

@@ -12,13 +12,14 @@
 #
 # Halvory has no web home of its own. AppStream wants a reverse-domain ID and
 # web addresses for the screenshots, so both stand on the example.org domain,
-# which is reserved for such placeholders and belongs to no one. A publisher
-# sets HALVORY_SCREENSHOT_URL to where docs/screenshots/ is served from.
+# which is reserved for such placeholders and belongs to no one: the
+# screenshots under HALVORY_WEB_ADDRESS, by default. A publisher sets
+# HALVORY_SCREENSHOT_URL to where docs/screenshots/ is served from.
 
 include(GNUInstallDirs)
 
 set(HALVORY_APP_ID org.example.halvory)
-set(HALVORY_SCREENSHOT_URL "https://halvory.example.org/screenshots"
+set(HALVORY_SCREENSHOT_URL "${HALVORY_WEB_ADDRESS}/screenshots"
     CACHE STRING "Web address under which the PNGs of docs/screenshots/ are published")
 
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)

@@ -2,13 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/reference_table.h"
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/build_sheet_fields.h"
 #include "engine/design_stages.h"
 #include "engine/record_fields.h"
+#include "engine/stamping_choice.h"
 #include "engine/turns_per_volt.h"
+#include "report/build_sheet_text.h"
 #include "report/design_report.h"
 
 #include <QByteArrayList>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <variant>
 #include <vector>
 
 // Drives the design stages with any sequence of calls and any numbers, as no
@@ -30,12 +39,22 @@
 //    entered value and nothing else;
 //  - an accepted check really holds its inequality, a rejected one does not;
 //  - every result a stage accepts is a finite number;
-//  - the report of whatever the record holds is 31 lines, each ending in CR LF.
+//  - the report of whatever the record holds is 31 lines, each ending in CR LF;
+//  - the build sheet of whatever the record holds, on every stamping of the
+//    table and on one made up, is a sheet or the reason why there is none; a
+//    sheet holds no NaN or infinity, whole counts, a fit that is its build
+//    against its room, a temperature exactly when it does not run away, and
+//    text whose every figure is filled in; comparing and choosing stampings
+//    agree with the sheets.
 //
-// Input: one byte for the locale of the report's numbers and the first record
-// (all zero as in a new window, or any 25 numbers), then calls: one byte for
-// the operation, then its numbers. A number is one byte: below 0x80 it picks
-// one of the notable values below, otherwise the next 8 bytes are its bits.
+// Input: one byte for the locale of the report's numbers, the first record
+// (all zero as in a new window, or any 25 numbers: bit 0x80), the build
+// sheet's construction (the defaults, or a byte that says which of the eight
+// assumptions follow as numbers: bit 0x40) and a made-up stamping (none, or
+// its dimensions A to E and its window area as six numbers: bit 0x20); then
+// calls: one byte for the operation, then its numbers. A number is one byte:
+// below 0x80 it picks one of the notable values below, otherwise the next 8
+// bytes are its bits.
 
 namespace {
 
@@ -301,6 +320,128 @@ void CheckReport(const DesignRecord& record) {
           "the headings and the footer are fixed");
 }
 
+// What the build sheets of an input are worked out with.
+struct SheetSetup {
+    Construction Assumed;
+    std::optional<Stamping> MadeUp;
+};
+
+SheetSetup ReadSheetSetup(Input& in, std::uint8_t setup) {
+    SheetSetup sheets;
+    if (setup & 0x40) {
+        const std::uint8_t given = in.Byte();
+        for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+            if (given & (1u << i)) {
+                sheets.Assumed.*ConstructionFields[i].Member = in.Number();
+            }
+        }
+    }
+    if (setup & 0x20) {
+        Stamping s;
+        s.No = "made up";
+        for (double Stamping::*member : {&Stamping::A, &Stamping::B, &Stamping::C, &Stamping::D,
+                                         &Stamping::E, &Stamping::WindowArea}) {
+            s.*member = in.Number();
+        }
+        sheets.MadeUp = s;
+    }
+    return sheets;
+}
+
+bool Whole(double count) {
+    return count >= 1 && std::floor(count) == count;
+}
+
+// Every line filled in and ended, the title first.
+void CheckSheetText(const DesignRecord& record, const BuildSheetResult& result) {
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    const QString text = BuildSheetText(record, result);
+    Check(text.startsWith(QStringLiteral("Build sheet: stamping ")) && text.endsWith(u'\n'),
+          "the sheet's text has its title and ends its last line");
+    Check(!text.contains(placeholder) && !text.contains(QStringLiteral("\n\n")),
+          "the sheet's text has every figure filled in and no empty line");
+}
+
+void CheckBuildSheet(const DesignRecord& record, const BuildSheetResult& result, bool text) {
+    Check(result.Sheet.has_value() != result.Failure.has_value(),
+          "a build sheet, or the reason why there is none");
+    if (text) {
+        CheckSheetText(record, result);
+    }
+    if (result.Failure) {
+        Check(!result.Failure->Reason.empty() && !DescribeBuildFailure(*result.Failure).empty(),
+              "no build sheet without its reason");
+        return;
+    }
+    const BuildSheet& s = *result.Sheet;
+    for (const BuildSheetField& field : BuildSheetFields) {
+        const bool finite = std::visit(
+            [&](auto member) {
+                const auto& value = s.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>,
+                                             std::optional<double>>) {
+                    return !value || std::isfinite(*value);
+                } else {
+                    return std::isfinite(static_cast<double>(value));
+                }
+            },
+            field.Member);
+        Check(finite, "a build sheet holds no NaN or infinity", field.Name.data());
+    }
+    Check(Whole(s.Laminations) && Whole(s.WholeTurns) && Whole(s.TurnsPerLayer) && Whole(s.Layers),
+          "a build sheet counts in whole numbers from one");
+    Check(s.Traverse > 0 && s.WindingRoom > 0 && s.WindingBuild > 0 && s.GapLength > 0 &&
+              s.FringingFactor > 0 && s.GapForInductance > 0 && s.ResistanceCold > 0,
+          "a build sheet's lengths and resistance are positive");
+    Check(s.Fits == (s.WindingBuild <= s.WindingRoom) &&
+              s.Fits != s.Warnings.Has(BuildWarning::WindingDoesNotFit),
+          "a winding fits exactly when it builds no higher than its room");
+    const bool runaway = s.Warnings.Has(BuildWarning::ThermalRunaway);
+    for (const std::optional<double>& hot : {s.WindingTemperature, s.TemperatureRise,
+                                             s.ResistanceHot, s.CopperLoss, s.Q, s.VoltageDrop}) {
+        Check(hot.has_value() != runaway, "a temperature exactly when the winding settles");
+    }
+    Check(!s.Warnings.Has(BuildWarning::TooHot) ||
+              (s.WindingTemperature && *s.WindingTemperature > result.Assumptions.TemperatureLimit),
+          "too hot only above the limit");
+    const std::optional<BuildSheet> winding =
+        WorkOutWinding(record, result.Lamination, result.Assumptions);
+    Check(winding && winding->Fits == s.Fits && Same(winding->Layers, s.Layers),
+          "the winding alone is the sheet's winding");
+}
+
+// Every stamping of the table and the made-up one; comparing and choosing
+// stampings take the same sheets. The text of one sheet of the table and of
+// the made-up one: writing all 29 would slow the fuzzer for no new paths.
+void CheckBuildSheets(const DesignRecord& record, const SheetSetup& setup) {
+    std::vector<BuildSheetResult> passing;
+    for (int row = 1; row <= StampingTable().RowCount(); ++row) {
+        const BuildSheetResult result =
+            WorkOutBuildSheet(record, StampingOfRow(row), setup.Assumed);
+        CheckBuildSheet(record, result, row == 9);
+        if (StampingWindowArea(row) >= record.RequiredWindowArea) {
+            passing.push_back(result);
+        }
+    }
+    const std::vector<BuildSheetResult> compared = CompareStampings(record, setup.Assumed);
+    Check(compared.size() == passing.size(),
+          "comparing takes every stamping that passes the method");
+    for (std::size_t i = 0; i < compared.size() && i < passing.size(); ++i) {
+        Check(compared[i].Lamination.Row == passing[i].Lamination.Row &&
+                  compared[i].Sheet.has_value() == passing[i].Sheet.has_value(),
+              "comparing gives the stampings' own sheets in table order");
+    }
+    if (const std::optional<int> advised = AdviseFittingStamping(record, setup.Assumed)) {
+        const std::optional<BuildSheet> winding =
+            WorkOutWinding(record, StampingOfRow(*advised), setup.Assumed);
+        Check(StampingWindowArea(*advised) >= record.RequiredWindowArea && winding && winding->Fits,
+              "the advised stamping passes the method and the winding fits it");
+    }
+    if (setup.MadeUp) {
+        CheckBuildSheet(record, WorkOutBuildSheet(record, *setup.MadeUp, setup.Assumed), true);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -313,10 +454,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             record.*field.Member = in.Number();
         }
     }
-    // The report of the first and of the last record: every record on the way
-    // is the last one of a shorter input, which the fuzzer tries as well, and
-    // writing 25 numbers after every call would slow it down sixteenfold.
+    const SheetSetup sheets = ReadSheetSetup(in, setup);
+    // The report and the build sheets of the first and of the last record:
+    // every record on the way is the last one of a shorter input, which the
+    // fuzzer tries as well, and writing 25 numbers after every call would
+    // slow it down sixteenfold.
     CheckReport(record);
+    CheckBuildSheets(record, sheets);
     while (!in.Empty()) {
         switch (in.Byte() % 7) {
         case 0:
@@ -343,5 +487,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     CheckReport(record);
+    CheckBuildSheets(record, sheets);
     return 0;
 }

@@ -13,10 +13,6 @@
 namespace halvory::cli {
 namespace {
 
-constexpr int StampingNumberColumn = 0;
-constexpr int StampingAreaColumn = 6;
-constexpr int NominalColumn = 0;
-
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
@@ -82,7 +78,7 @@ std::string AdvisedChoice(const DesignOutcome& outcome) {
     if (outcome.WireAdvised && outcome.Wire) {
         const WireChoice& wire = *outcome.Wire;
         line += "wire ";
-        line += WireTable().Cell(wire.Row, NominalColumn);
+        line += WireTable().Cell(wire.Row, Column(WireColumn::Nominal));
         line += " mm, ";
         line += CoveringName(wire.Grade);
         line += " covering ";
@@ -94,8 +90,8 @@ std::string AdvisedChoice(const DesignOutcome& outcome) {
         line += "stamping ";
         line += StampingNumber(outcome);
         line += ", ";
-        line +=
-            WithoutTrailingSpaces(StampingTable().Cell(*outcome.StampingRow, StampingAreaColumn));
+        line += WithoutTrailingSpaces(
+            StampingTable().Cell(*outcome.StampingRow, Column(StampingColumn::WindowArea)));
     }
     return line;
 }
@@ -104,7 +100,7 @@ std::string_view StampingNumber(const DesignOutcome& outcome) {
     if (!outcome.StampingRow) {
         return {};
     }
-    return StampingTable().Cell(*outcome.StampingRow, StampingNumberColumn);
+    return StampingTable().Cell(*outcome.StampingRow, Column(StampingColumn::No));
 }
 
 } // namespace halvory::cli

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/cell_length.h"
 #include "data/cell_number.h"
 #include "data/reference_table.h"
 #include "data/table_numbers.h"
@@ -51,29 +52,67 @@ constexpr std::array<std::string_view, 224> Cells{
 };
 
 constexpr ReferenceTable Table{"Tabel 2 E-I Stampings", "<No|<A|<B|<C|<D|<E|<Window Area|<Remark",
-                               8, Cells};
+                               Cells};
 
-constexpr int ColumnCount = 8;
-constexpr int WindowAreaColumn = 6;
-constexpr int RowCount = static_cast<int>(Cells.size()) / ColumnCount;
+// The headings stand in the order of StampingColumn, and every row is whole.
+constexpr ColumnHeading<StampingColumn> Headings[] = {
+    {StampingColumn::No, "No"},
+    {StampingColumn::A, "A"},
+    {StampingColumn::B, "B"},
+    {StampingColumn::C, "C"},
+    {StampingColumn::D, "D"},
+    {StampingColumn::E, "E"},
+    {StampingColumn::WindowArea, "Window Area"},
+    {StampingColumn::Remark, "Remark"},
+};
+static_assert(HeadingsStandInOrder(Table, Headings));
 
-// The window area of every row, from the number its cell starts with.
-constexpr auto WindowAreas = [] {
-    std::array<std::optional<double>, RowCount> areas{};
-    for (int row = 0; row < RowCount; ++row) {
-        areas[static_cast<std::size_t>(row)] =
-            CellNumber(Cells[static_cast<std::size_t>(row * ColumnCount + WindowAreaColumn)]);
+constexpr int RowCount = Table.RowCount();
+
+constexpr std::string_view CellOf(int row, StampingColumn column) {
+    return Table.Cell(row, Column(column));
+}
+
+// What a row's cells stand for, or nothing when a dimension or the window
+// area is not written in one of the ways the table writes them.
+constexpr std::optional<Stamping> Read(int row) {
+    const std::optional<double> a = CellLength(CellOf(row, StampingColumn::A));
+    const std::optional<double> b = CellLength(CellOf(row, StampingColumn::B));
+    const std::optional<double> c = CellLength(CellOf(row, StampingColumn::C));
+    const std::optional<double> d = CellLength(CellOf(row, StampingColumn::D));
+    const std::optional<double> e = CellLength(CellOf(row, StampingColumn::E));
+    const std::optional<double> area = CellNumber(CellOf(row, StampingColumn::WindowArea));
+    if (!a || !b || !c || !d || !e || !area) {
+        return std::nullopt;
     }
-    return areas;
+    return Stamping{row, CellOf(row, StampingColumn::No), *a, *b, *c, *d, *e, *area};
+}
+
+constexpr auto Readings = [] {
+    std::array<std::optional<Stamping>, RowCount> readings{};
+    for (int row = 1; row <= RowCount; ++row) {
+        readings[static_cast<std::size_t>(row - 1)] = Read(row);
+    }
+    return readings;
 }();
-static_assert([] {
-    for (const std::optional<double>& area : WindowAreas) {
-        if (!area) {
-            return false;
+static_assert(
+    [] {
+        for (const std::optional<Stamping>& reading : Readings) {
+            if (!reading) {
+                return false;
+            }
         }
+        return true;
+    }(),
+    "every dimension and window area of the table reads as a number");
+
+constexpr auto Stampings = [] {
+    std::array<Stamping, RowCount> stampings{};
+    for (std::size_t i = 0; i < stampings.size(); ++i) {
+        stampings[i] = Readings[i].value();
     }
-    return true;
-}());
+    return stampings;
+}();
 
 } // namespace
 
@@ -82,7 +121,20 @@ const ReferenceTable& StampingTable() {
 }
 
 double StampingWindowArea(int row) {
-    return *WindowAreas[static_cast<std::size_t>(row - 1)];
+    return StampingOfRow(row).WindowArea;
+}
+
+const Stamping& StampingOfRow(int row) {
+    return Stampings[static_cast<std::size_t>(row - 1)];
+}
+
+std::optional<int> StampingRowNamed(std::string_view no) {
+    for (const Stamping& stamping : Stampings) {
+        if (stamping.No == no) {
+            return stamping.Row;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace halvory

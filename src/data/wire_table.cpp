@@ -100,9 +100,19 @@ constexpr std::array<std::string_view, 375> Cells{
 constexpr ReferenceTable Table{"Tabel 1 Wound Copper Wire(Synthetic Enamel)",
                                "<Nominal conductor Diameter in mm|<Fine Covering in mm|<Medium "
                                "Covering in mm|<Thick Covering in mm|<Extra Thick Covering in mm",
-                               5, Cells};
+                               Cells};
 
-constexpr int ColumnCount = 5;
+// The headings stand in the order of WireColumn, and every row is whole.
+constexpr ColumnHeading<WireColumn> Headings[] = {
+    {WireColumn::Nominal, "Nominal conductor Diameter in mm"},
+    {WireColumn::Fine, "Fine Covering in mm"},
+    {WireColumn::Medium, "Medium Covering in mm"},
+    {WireColumn::Thick, "Thick Covering in mm"},
+    {WireColumn::ExtraThick, "Extra Thick Covering in mm"},
+};
+static_assert(HeadingsStandInOrder(Table, Headings));
+
+constexpr int ColumnCount = Table.ColumnCount();
 
 // Every cell's number, or none for a "-".
 constexpr auto Numbers = [] {
@@ -131,7 +141,7 @@ const ReferenceTable& WireTable() {
 }
 
 double WireNominalDiameter(int row) {
-    return *Numbers[Index(row, 0)];
+    return *Numbers[Index(row, Column(WireColumn::Nominal))];
 }
 
 std::optional<double> WireCoatedDiameter(int row, Covering covering) {

@@ -43,12 +43,16 @@ std::string_view QuantityName(Quantity quantity) {
 // The reason first, then what it keeps from being worked out, in as few
 // words as the narrow first pages of the window can show whole.
 std::string DescribeFailure(const StageFailure& failure) {
-    std::string text(failure.Reason);
+    return FailureSentence(failure.Reason, QuantityName(failure.Computed));
+}
+
+std::string FailureSentence(std::string_view reason, std::string_view quantityName) {
+    std::string text(reason);
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
     }
     text += ": no ";
-    text += QuantityName(failure.Computed);
+    text += quantityName;
     text += '.';
     return text;
 }

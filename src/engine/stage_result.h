@@ -69,4 +69,8 @@ std::string_view QuantityName(Quantity quantity);
 // "Frequency is zero: no core flux."
 std::string DescribeFailure(const StageFailure& failure);
 
+// "Reason: no quantity.", the reason begun with a capital: the shape of every
+// sentence that tells why the engine could not work a quantity out.
+std::string FailureSentence(std::string_view reason, std::string_view quantityName);
+
 } // namespace halvory

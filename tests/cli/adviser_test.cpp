@@ -101,7 +101,7 @@ TEST(AdviseStamping, TakesTheSmallestWindowAreaThatReachesFirstOfEquals) {
         const std::optional<int> row = AdviseStamping(c.Required);
         EXPECT_EQ(row, c.Row) << c.Name;
         if (row) {
-            EXPECT_EQ(StampingTable().Cell(*row, 0), c.Number) << c.Name;
+            EXPECT_EQ(StampingTable().Cell(*row, Column(StampingColumn::No)), c.Number) << c.Name;
         }
     }
 }

@@ -38,7 +38,8 @@ TEST(WireNumbers, EveryDiameterCellIsTheNumberItsTextReadsAs) {
     const ReferenceTable& t = WireTable();
     int none = 0;
     for (int row = 1; row <= t.RowCount(); ++row) {
-        EXPECT_EQ(WireNominalDiameter(row), Strtod(t.Cell(row, 0))) << "row " << row;
+        EXPECT_EQ(WireNominalDiameter(row), Strtod(t.Cell(row, Column(WireColumn::Nominal))))
+            << "row " << row;
         for (Covering covering : Coverings) {
             const std::string_view cell = t.Cell(row, static_cast<int>(covering));
             const std::optional<double> coated = WireCoatedDiameter(row, covering);
@@ -65,9 +66,8 @@ TEST(WireNumbers, CoveringsAreTheTablesColumnsInOrder) {
 
 TEST(StampingNumbers, EveryWindowAreaIsTheNumberBeforeItsUnit) {
     const ReferenceTable& t = StampingTable();
-    constexpr int WindowArea = 6;
     for (int row = 1; row <= t.RowCount(); ++row) {
-        const std::string_view cell = t.Cell(row, WindowArea);
+        const std::string_view cell = t.Cell(row, Column(StampingColumn::WindowArea));
         std::size_t used = 0;
         const double read = Strtod(cell, &used);
         // strtod stops at the space before "Sq. mm" or "Sq.mm".

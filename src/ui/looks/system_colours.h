@@ -28,7 +28,8 @@ inline QColor WindowFrameColour() {
     return Qt::black;
 }
 
-// Text of the result box: the menu colour, a light grey.
+// Text of the result box: the menu colour, a light grey, but a dark one in a
+// dark theme, which does not read on the box's fixed ground (ReadableOn).
 inline QColor MenuColour() {
     return QApplication::palette().color(QPalette::Window);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/main_window/controls.h"
 
+#include "data/reference_table.h"
 #include "ui/looks/accessible.h"
 #include "ui/looks/caption.h"
 #include "ui/looks/colour.h"
@@ -12,7 +13,6 @@
 #include "ui/looks/twips.h"
 #include "ui/viewer/reference_grid.h"
 #include "ui/viewer/stamping_sketch.h"
-#include "ui/viewer/table_viewer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -98,24 +98,26 @@ QWidget* CreateFrame(QWidget* surface, const QRect& place) {
     return frame;
 }
 
+// The boxes' ground is fixed, so their text is drawn in a colour that reads on it.
 QWidget* CreateBox(QWidget* surface, const ControlEntry& entry, const QRect& place) {
     auto* box = new QLineEdit(surface);
-    SetColour(box, QPalette::Base, WindowFrameColour());
+    const QColor ground = WindowFrameColour();
+    SetColour(box, QPalette::Base, ground);
     switch (entry.Style) {
     case Look::DiameterBox:
         box->setFont(ControlFont(9.75));
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        SetColour(box, QPalette::Text, Qt::red);
+        SetColour(box, QPalette::Text, ReadableOn(ground, Qt::red));
         break;
     case Look::ResultBox:
         box->setFont(ControlFont(9.75));
         box->setAlignment(Qt::AlignCenter);
-        SetColour(box, QPalette::Text, MenuColour());
+        SetColour(box, QPalette::Text, ReadableOn(ground, MenuColour()));
         break;
     default:
         box->setFont(ControlFont(12));
         box->setAlignment(Qt::AlignCenter);
-        SetColour(box, QPalette::Text, Qt::red);
+        SetColour(box, QPalette::Text, ReadableOn(ground, Qt::red));
         break;
     }
     box->setGeometry(place);
@@ -136,8 +138,11 @@ QWidget* CreateButton(QWidget* surface, const ControlEntry& entry, const QRect& 
     return button;
 }
 
+// Made with the stamping table's extent, the larger, so that the first load
+// finds every cell it replaces.
 QWidget* CreateGrid(QWidget* surface, const QRect& place) {
-    auto* grid = new ReferenceGrid(TableViewer::GridRows, TableViewer::GridColumns, surface);
+    const ReferenceTable& larger = StampingTable();
+    auto* grid = new ReferenceGrid(larger.RowCount(), larger.ColumnCount(), surface);
     grid->setGeometry(place);
     // In front means opaque: the frame is drawn one device pixel wide, and at
     // twice the scale the buttons beneath would show through its other half.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace halvory {
 
@@ -60,16 +61,37 @@ void PageFlow::DrawAhead() const {
     pages_.DrawAhead(Page::Conductor, drawing);
 }
 
+// A button's step runs only on its own pages, and only while the page shows
+// the button: assistive technology presses any button, hidden ones too, and
+// a step of another page would run on a design not ready for it.
 void PageFlow::ConnectButtons() {
-    connect(c_.Get<Command5>(), &QPushButton::clicked, this, &PageFlow::NextFromRating);
-    connect(c_.Get<Command9>(), &QPushButton::clicked, this, &PageFlow::ClearRatingBoxes);
-    connect(c_.Get<Command10>(), &QPushButton::clicked, this, &PageFlow::BackToRating);
-    connect(c_.Get<Command11>(), &QPushButton::clicked, this, &PageFlow::NextFromAssumptions);
-    connect(c_.Get<Command3>(), &QPushButton::clicked, this, &PageFlow::NominalDiameterStep);
-    connect(c_.Get<Command4>(), &QPushButton::clicked, this, &PageFlow::CoatedDiameterStep);
-    connect(c_.Get<Command12>(), &QPushButton::clicked, this, &PageFlow::WindowAreaStep);
-    connect(c_.Get<Command13>(), &QPushButton::clicked, this, &PageFlow::NewDesign);
-    connect(c_.Get<Command14>(), &QPushButton::clicked, this, &PageFlow::SaveReport);
+    struct Press {
+        QPushButton* Button;
+        std::vector<Page> Own;
+        void (PageFlow::*Step)();
+    };
+    const Press presses[] = {
+        {c_.Get<Command5>(), {Page::Rating}, &PageFlow::NextFromRating},
+        {c_.Get<Command9>(), {Page::Rating}, &PageFlow::ClearRatingBoxes},
+        {c_.Get<Command10>(), {Page::Assumptions}, &PageFlow::BackToRating},
+        {c_.Get<Command11>(), {Page::Assumptions}, &PageFlow::NextFromAssumptions},
+        {c_.Get<Command3>(), {Page::Conductor}, &PageFlow::NominalDiameterStep},
+        // On the window page Enter in the window-area box before it is typed
+        // in repeats the coated-diameter step.
+        {c_.Get<Command4>(), {Page::Conductor, Page::Window}, &PageFlow::CoatedDiameterStep},
+        {c_.Get<Command12>(), {Page::Window}, &PageFlow::WindowAreaStep},
+        // Shown on the window page too when no window area can finish the design.
+        {c_.Get<Command13>(), {Page::Window, Page::Result}, &PageFlow::NewDesign},
+        {c_.Get<Command14>(), {Page::Result}, &PageFlow::SaveReport},
+    };
+    for (const Press& press : presses) {
+        connect(press.Button, &QPushButton::clicked, this, [this, press] {
+            if (std::find(press.Own.begin(), press.Own.end(), page_) != press.Own.end() &&
+                press.Button->isVisibleTo(&parts_.Window)) {
+                (this->*press.Step)();
+            }
+        });
+    }
 }
 
 bool PageFlow::eventFilter(QObject* watched, QEvent* event) {
@@ -165,6 +187,15 @@ std::optional<double> PageFlow::Read(const QLineEdit* box, const QString& field)
     return value;
 }
 
+std::optional<double> PageFlow::ReadChoice(const QLineEdit* box, const QString& field,
+                                           double required) {
+    const std::optional<double> value = Read(box, field);
+    if (value && TextToNumber(NumberToText(required)) == *value) {
+        return required;
+    }
+    return value;
+}
+
 bool PageFlow::Carried(const StageResult& result) {
     if (result.Failed()) {
         parts_.Status.SetStatusText(
@@ -244,10 +275,11 @@ void PageFlow::NextFromAssumptions() {
 }
 
 std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString& field,
+                                            double DesignRecord::*required,
                                             StageResult (*stage)(DesignRecord&, double),
                                             const std::function<void()>& accepted,
                                             const QString& rejected) {
-    const auto value = Read(box, field);
+    const auto value = ReadChoice(box, field, record_.*required);
     if (!value) {
         return std::nullopt;
     }
@@ -266,7 +298,8 @@ std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString&
 void PageFlow::NominalDiameterStep() {
     const QString text = c_.Get<Text9>()->text();
     const auto outcome = Check(
-        c_.Get<Text9>(), QStringLiteral("Nominal diameter"), AcceptNominalDiameter,
+        c_.Get<Text9>(), QStringLiteral("Nominal diameter"), &DesignRecord::CalculatedDiameter,
+        AcceptNominalDiameter,
         [this] {
             FocusOn(c_.Get<Text10>());
             parts_.Status.SetStatusText(status::SelectCoatedDiameter());
@@ -303,7 +336,8 @@ void PageFlow::CoatedDiameterStep() {
         return;
     }
     Check(
-        c_.Get<Text10>(), QStringLiteral("Coated diameter"), AcceptCoatedDiameter,
+        c_.Get<Text10>(), QStringLiteral("Coated diameter"), &DesignRecord::CalculatedDiameter,
+        AcceptCoatedDiameter,
         [this] {
             ShowPage(Page::Window, record_);
             // Once the page is shown: the sketch comes up before the grid is
@@ -315,7 +349,8 @@ void PageFlow::CoatedDiameterStep() {
 
 void PageFlow::WindowAreaStep() {
     const auto outcome = Check(
-        c_.Get<Text7>(), QStringLiteral("Selected window area"), AcceptWindowArea,
+        c_.Get<Text7>(), QStringLiteral("Selected window area"), &DesignRecord::RequiredWindowArea,
+        AcceptWindowArea,
         [this] {
             ShowPage(Page::Result, record_);
             // Saved last, so that its status text, the completion message or

@@ -72,12 +72,19 @@ private:
 
     // The number in a box, or nothing after telling the user which box holds none.
     std::optional<double> Read(const QLineEdit* box, const QString& field);
+    // The number in the box of a choice checked against a required value, as
+    // Read gives it; typed as the page shows the required value, it is that
+    // value. The page shows the value to 15 digits, and the record may hold a
+    // little more: the designer who types what is shown meets it.
+    std::optional<double> ReadChoice(const QLineEdit* box, const QString& field, double required);
     // True when the stage did not fail; a failure is told in the status bar.
     bool Carried(const StageResult& result);
-    // A checking step: the box's number through the stage, then the next
-    // look of the window when the choice is accepted, or the rejection's text.
-    // Gives the stage's outcome, or nothing when the box held no number.
+    // A checking step: the box's number (ReadChoice, against the record's
+    // required value) through the stage, then the next look of the window when
+    // the choice is accepted, or the rejection's text. Gives the stage's
+    // outcome, or nothing when the box held no number.
     std::optional<StageOutcome> Check(const QLineEdit* box, const QString& field,
+                                      double DesignRecord::*required,
                                       StageResult (*stage)(DesignRecord&, double),
                                       const std::function<void()>& accepted,
                                       const QString& rejected);

@@ -114,6 +114,11 @@ void Give(QWidget* control, const Target& target) {
 void FocusOn(QWidget* control, Qt::FocusReason reason) {
     if (control->isVisibleTo(control->window()) && control->isEnabled()) {
         control->setFocus(reason);
+        // As Tab does, whatever the reason: the designer's next entry replaces
+        // what the box holds instead of running on from its end.
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            box->selectAll();
+        }
     }
 }
 

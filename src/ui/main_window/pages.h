@@ -37,7 +37,8 @@ struct WindowParts {
     StatusBar& Status;
 };
 
-// Moves the focus to a control, unless it is hidden or disabled.
+// Moves the focus to a control, unless it is hidden or disabled; a box's text
+// is selected, as when Tab brings the focus.
 void FocusOn(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 // The five pages are not widgets of their own: one fixed set of controls is

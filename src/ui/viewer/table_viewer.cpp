@@ -27,6 +27,8 @@ namespace {
 
 // Column widths of the stamping table, in twips, from "No" to "Remark".
 constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
+static_assert(static_cast<int>(StampingColumnWidths.size()) == Column(StampingColumn::Remark) + 1,
+              "a width for every column of the stamping table");
 // Each column of the wire table is at least this wide, in twips, and as wide
 // as its heading, so that the long headings can be read whole.
 constexpr int WireColumnWidth = 1563;
@@ -43,8 +45,20 @@ TableViewer::TableViewer(const Controls& controls, QObject* parent)
       Command1(controls.Get<ControlId::Command1>()), Command2(controls.Get<ControlId::Command2>()),
       Image1(controls.Get<ControlId::Image1>()),
       Label2(Letters(controls, std::make_index_sequence<control_table::SketchLetters.size()>{})) {
-    connect(Command1, &QPushButton::clicked, this, &TableViewer::ShowWireTable);
-    connect(Command2, &QPushButton::clicked, this, &TableViewer::ShowStampingTable);
+    // Pressed only while the grid is shown: assistive technology presses the
+    // hidden buttons of the first pages too, and a table loaded there would
+    // bring its title up on a page that has none. The page flow loads a table
+    // by calling the switch itself.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (!EI->isHidden()) {
+            ShowWireTable();
+        }
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (!EI->isHidden()) {
+            ShowStampingTable();
+        }
+    });
 }
 
 void TableViewer::DrawAhead(halvory::DrawAhead& drawing) const {

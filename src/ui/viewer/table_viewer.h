@@ -47,19 +47,15 @@ public:
     StampingSketch* const Image1;
     const std::array<QLabel*, 7> Label2;
 
-    // The Clicks of Command1 and Command2: each ends with exactly its table in
-    // the grid, whatever the grid held before.
+    // What Command1 and Command2 do, pressed while the grid is shown; the page
+    // flow calls them itself. Each ends with exactly its table in the grid,
+    // whatever the grid held before.
     void ShowWireTable();
     void ShowStampingTable();
 
     // Left edges of the title over each table, in twips.
     static constexpr int WireTitleLeft = 4050;
     static constexpr int StampingTitleLeft = 6000;
-
-    // The grid is made with the stamping table's extent, so that the first
-    // load finds every cell it replaces.
-    static constexpr int GridRows = 28;
-    static constexpr int GridColumns = 8;
 
     // Draws the wire table's title and texts once as the first table page
     // will show them (DrawAhead).

@@ -5,7 +5,6 @@
 #include "ui/windows/disclaimer_window.h"
 
 #include "ui/looks/accessible.h"
-#include "ui/looks/caption.h"
 #include "ui/looks/colour.h"
 #include "ui/looks/faces.h"
 #include "ui/looks/program_icon.h"
@@ -60,15 +59,20 @@ const char* const DisclaimerLines[] = {
     "these terms.",
 };
 
-// Who wrote the program and where to write to. The program has no web home,
-// so the download label names the program itself.
+// Who wrote the program and where to write to.
 QString Credits() {
     return QStringLiteral("Halvory v") + QLatin1String(Version) +
            QStringLiteral(" by the Halvory developers\n"
                           "Write to: the Halvory project\n"
                           "All comments welcome.");
 }
-const char DownloadNote[] = "       Free Download For Electrical Engineers at  Halvory";
+// Where Halvory is to be had: the address its package and metainfo use. It
+// does not fit on the line after the words, and the label, two lines high,
+// wraps it onto the second.
+QString DownloadNote() {
+    return QStringLiteral("       Free Download For Electrical Engineers at  ") +
+           QLatin1String(WebAddress);
+}
 
 // A caption of the window's surface: it takes no clicks of its own, so a click
 // on it is a click on the window.
@@ -114,12 +118,10 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     SetUpLabel(Label3, "Label3", Label3Place, plain, Qt::white);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setText(Credits());
-    SetUpLabel(Label2, "Label2", Label2Place, plain, HighlightedTextColour());
-    // One line: wrapped, its last word would start a second line left of the
-    // first, whose leading spaces indent it. The label widens to hold it.
-    Label2->setWordWrap(false);
-    PlaceLabel(Label2, Label2Place);
-    SetCaption(Label2, QString::fromLatin1(DownloadNote));
+    // On the window's fixed ground, in a colour that reads there.
+    SetUpLabel(Label2, "Label2", Label2Place, plain,
+               ReadableOn(WindowFrameColour(), HighlightedTextColour()));
+    Label2->setText(DownloadNote());
 
     SetUpLockedText(*Text1, Text1Place);
     SetLockedTextFace(*Text1);

@@ -7,19 +7,24 @@
 #include "ui/windows/help_window.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // What the window tells assistive technology, read back through Qt's
 // accessibility interfaces as a screen reader reads it: the name and the
 // description of every box and button, names that follow the page, and the
-// status text.
+// status text. And what it does when assistive technology presses its
+// buttons, which it can do to hidden ones as well.
 
 namespace halvory::testing {
 namespace {
@@ -194,6 +199,137 @@ TEST_F(AccessibilityTest, StatusPanelIsNamedByTheWholeStatusText) {
         EXPECT_EQ(Name(clock), clock->text()) << panel;
         EXPECT_FALSE(Description(clock).isEmpty()) << panel;
     }
+}
+
+// A button pressed as assistive technology presses it (AT-SPI's "Press"):
+// its press action, which clicks it once its press has been shown.
+void PressAccessibly(QPushButton* button) {
+    QAccessibleInterface* accessible = Accessible(button);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }, 2000)) << "never clicked";
+}
+
+// Typed into a box as assistive technology sets its value, hidden or not.
+void SetAccessibly(QWidget* box, const QString& text) {
+    QAccessibleInterface* accessible = Accessible(box);
+    ASSERT_NE(accessible, nullptr);
+    accessible->setText(QAccessible::Value, text);
+}
+
+// What a press could change: the page and what it shows, the design, the
+// status text, the focus and the report.
+struct WindowState {
+    Page At;
+    DesignRecord Record;
+    QString Status;
+    QString Focus;
+    QStringList Shown;
+    QString Title;
+    bool WireTableSwitch;
+    qsizetype Reports;
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState StateOf(const MainWindow& window, const WindowDriver& drive,
+                    const RecordingOpener& opener) {
+    return {window.CurrentPage(),
+            window.Record(),
+            window.StatusText(),
+            drive.FocusName(),
+            drive.ShownControls(),
+            drive.Label("Label1")->text(),
+            drive.Button("Command1")->isEnabled(),
+            opener.Opened.size()};
+}
+
+// The conductor boxes' hidden Enter buttons, pressed on the assumptions page
+// with numbers set in the hidden boxes, size no core and show no window page.
+TEST_F(AccessibilityTest, TheConductorStepsDoNotRunOnTheAssumptionsPage) {
+    drive_.WalkTo(Page::Assumptions);
+    SetAccessibly(drive_.Control("Text9"), ExampleDesign::NominalDiameter);
+    SetAccessibly(drive_.Control("Text10"), ExampleDesign::CoatedDiameter);
+    const WindowState before = StateOf(window_, drive_, opener_);
+    PressAccessibly(drive_.Button("Command3"));
+    PressAccessibly(drive_.Button("Command4"));
+    EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
+    EXPECT_EQ(window_.Record().NominalDiameter, 0);
+    EXPECT_EQ(window_.Record().RequiredWindowArea, 0);
+    EXPECT_TRUE(StateOf(window_, drive_, opener_) == before) << drive_.Status().toStdString();
+}
+
+// On every page, a button of another page, pressed as assistive technology or
+// by a click in code, changes nothing: each step runs on its own page only.
+TEST_F(AccessibilityTest, APressOnAButtonOfAnotherPageDoesNothing) {
+    struct Case {
+        const char* Name;
+        Page At;
+        std::vector<const char*> Others;
+    };
+    const Case cases[] = {
+        {"rating page",
+         Page::Rating,
+         {"Command10", "Command11", "Command3", "Command4", "Command12", "Command13", "Command14",
+          "Command1", "Command2"}},
+        {"assumptions page",
+         Page::Assumptions,
+         {"Command5", "Command9", "Command3", "Command4", "Command12", "Command13", "Command14",
+          "Command1", "Command2"}},
+        {"conductor page",
+         Page::Conductor,
+         {"Command5", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14"}},
+        {"window page",
+         Page::Window,
+         {"Command5", "Command9", "Command10", "Command11", "Command3", "Command13", "Command14"}},
+        {"result page",
+         Page::Result,
+         {"Command5", "Command9", "Command10", "Command11", "Command3", "Command4", "Command12"}},
+    };
+    for (const Case& c : cases) {
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        shown.Drive.WalkTo(c.At);
+        // The boxes of every page hold numbers that the steps would take.
+        for (const char* box : {"Text1", "Text2", "Text3", "Text9", "Text10", "Text7"}) {
+            QLineEdit* edit = shown.Drive.Box(box);
+            if (edit->text().isEmpty() && !edit->isReadOnly()) {
+                SetAccessibly(edit, QStringLiteral("1000"));
+            }
+        }
+        const WindowState before = StateOf(shown.Window, shown.Drive, opener_);
+        for (const char* name : c.Others) {
+            SCOPED_TRACE(std::string("on the ") + c.Name + ", " + name);
+            QPushButton* button = shown.Drive.Button(name);
+            PressAccessibly(button);
+            EXPECT_TRUE(StateOf(shown.Window, shown.Drive, opener_) == before)
+                << "pressed as assistive technology: " << shown.Drive.Status().toStdString();
+            button->click();
+            EXPECT_TRUE(StateOf(shown.Window, shown.Drive, opener_) == before)
+                << "clicked in code: " << shown.Drive.Status().toStdString();
+        }
+        shown.Window.close();
+    }
+}
+
+// The press of a button of the page the window shows, hidden or not, takes its step.
+TEST_F(AccessibilityTest, APressOnAButtonOfThePageTakesItsStep) {
+    drive_.WalkTo(Page::Assumptions);
+    PressAccessibly(drive_.Button("Command11"));
+    ASSERT_EQ(window_.CurrentPage(), Page::Conductor);
+
+    SetAccessibly(drive_.Control("Text9"), ExampleDesign::NominalDiameter);
+    PressAccessibly(drive_.Button("Command3")); // an Enter button, never seen
+    EXPECT_EQ(window_.Record().NominalDiameter, 0.75);
+    EXPECT_EQ(drive_.Status(), "Select Coated diameter of conductor from Tabel.1");
+
+    SetAccessibly(drive_.Control("Text10"), ExampleDesign::CoatedDiameter);
+    PressAccessibly(drive_.Button("Command4"));
+    ASSERT_EQ(window_.CurrentPage(), Page::Window);
+    PressAccessibly(drive_.Button("Command1")); // beneath the grid
+    EXPECT_FALSE(drive_.Button("Command1")->isEnabled()) << "the wire table is loaded";
 }
 
 TEST_F(AccessibilityTest, HelpAndDisclaimerTextsAreNamed) {

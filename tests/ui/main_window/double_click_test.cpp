@@ -137,6 +137,38 @@ TEST_F(DoubleClickTest, KeysAndAccessKeysPressAButtonJustShown) {
     EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
 }
 
+// The window grows and centres itself anew for the tables, so the second half
+// of a double-click on ">>>" of the assumptions page comes down, at the same
+// place on the screen, in the coated box, where the designer may then type the
+// nominal diameter. Once the nominal diameter is typed in its own box and
+// accepted, the focus comes back to the coated box with what it holds
+// selected, so that the coated diameter replaces it instead of running on.
+TEST_F(DoubleClickTest, OnNextOfTheAssumptionsTheCoatedBoxTakesTheCoatedDiameterAfresh) {
+    FillRating();
+    drive_.Click("Command5");
+    const QPoint onScreen = window_.mapToGlobal(InWindow("Command11"));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow("Command11"));
+    ASSERT_EQ(window_.CurrentPage(), Page::Conductor);
+    const QPoint there = window_.mapFromGlobal(onScreen);
+    const QWidget* under = window_.childAt(there);
+    ASSERT_EQ(under, drive_.Control("Text10")) << "the grown window does not put it there";
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, there,
+                      Interval() / 4);
+    ASSERT_EQ(drive_.FocusName(), "Text10");
+    drive_.Type(ExampleDesign::NominalDiameter);
+
+    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
+    drive_.PressEnter();
+    ASSERT_EQ(drive_.FocusName(), "Text10");
+    drive_.Type(ExampleDesign::CoatedDiameter);
+    EXPECT_EQ(drive_.Box("Text10")->text(), ExampleDesign::CoatedDiameter);
+    drive_.PressEnter();
+    EXPECT_EQ(window_.CurrentPage(), Page::Window);
+    EXPECT_EQ(window_.Record().CoatedDiameter, 0.808);
+}
+
 // A button that has stood on its page for a while takes both halves of a
 // double-click, as two clicks.
 TEST_F(DoubleClickTest, OnAButtonShownBeforeBothHalvesClick) {

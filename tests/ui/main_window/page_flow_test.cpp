@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace halvory::testing {
 namespace {
 
@@ -633,6 +635,59 @@ TEST_F(PageFlowTest, EnterInTheCoatedBoxBeforeTypingThereRepeatsTheNominalStep) 
     EXPECT_EQ(drive_.FocusName(), "Text10");
     EXPECT_EQ(drive_.Status(), "Select Coated diameter of conductor from Tabel.1");
     EXPECT_EQ(window_.Record().NominalDiameter, 0.8);
+}
+
+// Wherever the window moves the focus into a box that holds text, the text is
+// selected, as Tab selects it, so that the designer's next entry replaces it.
+TEST_F(PageFlowTest, ABoxTheWindowMovesTheFocusIntoTakesTheNextEntryAfresh) {
+    struct Case {
+        const char* Name;
+        // Ends with the window moving the focus into the box.
+        std::function<void(WindowDriver&)> Before;
+        const char* Box;
+        const char* Typed;
+    };
+    const Case cases[] = {
+        {"the rating page gone back to",
+         [](WindowDriver& d) {
+             d.WalkTo(Page::Assumptions);
+             d.Click("Command10");
+         },
+         "Text1", "110"},
+        {"Enter in the voltage box",
+         [](WindowDriver& d) {
+             d.FillRating("230", "1", "50");
+             d.TypeInto("Text1", "110");
+             d.PressEnter();
+         },
+         "Text2", "2"},
+        {"an accepted nominal diameter",
+         [](WindowDriver& d) {
+             d.WalkTo(Page::Conductor);
+             d.TypeInto("Text10", "0.9");
+             d.TypeInto("Text9", "0.75");
+             d.PressEnter();
+         },
+         "Text10", "0.808"},
+        {"a nominal diameter refused from the coated box",
+         [](WindowDriver& d) {
+             d.WalkTo(Page::Conductor);
+             d.TypeInto("Text9", "0.5");
+             d.TypeInto("Text10", "0.808");
+             d.PressEnter();
+         },
+         "Text9", "0.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        c.Before(shown.Drive);
+        ASSERT_EQ(shown.Drive.FocusName(), c.Box);
+        ASSERT_FALSE(shown.Drive.Box(c.Box)->text().isEmpty());
+        shown.Drive.Type(c.Typed);
+        EXPECT_EQ(shown.Drive.Box(c.Box)->text(), c.Typed);
+    }
 }
 
 TEST_F(PageFlowTest, EnterInTheWindowAreaBoxBeforeTypingThereRebuildsTheWindowPage) {

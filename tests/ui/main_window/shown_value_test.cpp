@@ -5,6 +5,7 @@
 #include "report/number_text.h"
 #include "support/window_driver.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,7 +17,8 @@
 
 // The value a box shows is the value the design uses, however the designer
 // left the box: by Enter, by Tab or by a click elsewhere. And a nominal
-// diameter that was refused never goes on into a finished design.
+// diameter that was refused never goes on into a finished design. A required
+// value typed back as the page shows it meets the requirement.
 
 namespace halvory::testing {
 namespace {
@@ -259,6 +261,89 @@ TEST_F(ShownValueTest, ValuesLeftByTabOrClickOnTheOtherPagesAreUsedAsShown) {
     drive_.PressEnter();
     EXPECT_EQ(window_.Record().SelectedWindowArea, 100000);
     EXPECT_EQ(opener_.Opened.size(), 1);
+}
+
+constexpr const char* SelectCoated = "Select Coated diameter of conductor from Tabel.1";
+
+// The required value as the page shows it, which in the example design reads
+// back a little less than the record holds.
+QString ShownRequired(const WindowDriver& drive, double required) {
+    const QString shown = drive.Label("Label15")->text();
+    const std::optional<double> read = TextToNumber(shown);
+    EXPECT_TRUE(read && *read < required) << shown.toStdString() << " holds all of it";
+    return shown;
+}
+
+// The page shows the required diameter to 15 digits; the designer who types
+// it back as shown has chosen it, as the nominal diameter and as the coated one.
+TEST_F(ShownValueTest, TheRequiredDiameterTypedBackAsShownIsBothDiameters) {
+    drive_.WalkTo(Page::Conductor);
+    const double diameter = window_.Record().CalculatedDiameter;
+    const QString shown = ShownRequired(drive_, diameter);
+    drive_.TypeInto("Text9", shown);
+    drive_.PressEnter();
+    EXPECT_EQ(drive_.Status(), SelectCoated);
+    EXPECT_EQ(window_.Record().NominalDiameter, diameter);
+    drive_.TypeInto("Text10", shown);
+    drive_.PressEnter();
+    EXPECT_EQ(window_.CurrentPage(), Page::Window) << drive_.Status().toStdString();
+    EXPECT_EQ(window_.Record().CoatedDiameter, diameter);
+}
+
+// The required diameter as the nominal one, and in the example design the
+// required window area (707.607952128 shown, a little more held) as the
+// window area: typed in other digits the same number counts as shown; one
+// less in the last digit shown is still too little.
+TEST_F(ShownValueTest, OnlyTheNumberShownCountsAsTheRequiredValue) {
+    struct Case {
+        const char* Name;
+        // From the shown text to the one typed.
+        QString (*Typed)(const QString& shown);
+        bool Meets;
+    };
+    const Case cases[] = {
+        {"as shown", [](const QString& shown) { return shown; }, true},
+        {"with trailing zeros and spaces",
+         [](const QString& shown) { return " " + shown + "000 "; }, true},
+        {"one less in the last digit",
+         [](const QString& shown) {
+             QString less = shown;
+             const QChar last = less.back();
+             EXPECT_TRUE(last.isDigit() && last != u'0') << shown.toStdString();
+             less.back() = QChar(last.unicode() - 1);
+             return less;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        WindowDriver& drive = shown.Drive;
+        drive.WalkTo(Page::Conductor);
+        drive.TypeInto("Text9",
+                       c.Typed(ShownRequired(drive, shown.Window.Record().CalculatedDiameter)));
+        drive.PressEnter();
+        EXPECT_EQ(drive.Status(), c.Meets ? SelectCoated : NominalRefused);
+
+        drive.TypeInto("Text9", ExampleDesign::NominalDiameter);
+        drive.PressEnter();
+        drive.Type(ExampleDesign::CoatedDiameter);
+        drive.PressEnter();
+        ASSERT_EQ(shown.Window.CurrentPage(), Page::Window);
+        drive.TypeInto("Text7",
+                       c.Typed(ShownRequired(drive, shown.Window.Record().RequiredWindowArea)));
+        drive.PressEnter();
+        EXPECT_EQ(shown.Window.CurrentPage(), c.Meets ? Page::Result : Page::Window);
+        if (c.Meets) {
+            EXPECT_EQ(shown.Window.Record().SelectedWindowArea,
+                      shown.Window.Record().RequiredWindowArea);
+            EXPECT_EQ(opener_.Opened.size(), 1);
+        } else {
+            EXPECT_EQ(drive.Status(), "Error : Selected window area is invalid.");
+        }
+        opener_.Opened.clear();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "support/window_driver.h"
 #include "ui/main_window/pages.h"
+#include "ui/windows/help_window.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,14 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 // The main window on an X11 display where a window manager frames it
 // (tests/support/with-window-manager): the frame, told to Qt only once the
 // window is shown, stands centred from the first placement on, as it does
 // at every later one; the window's icon reaches the window system in the
-// sizes of title bars, task bars and switchers. Run at 96 dpi and at
-// QT_SCALE_FACTOR=2.
+// sizes of title bars, task bars and switchers; neither the main nor the help
+// window, which cannot be resized, asks for a maximise button or is given a
+// way to be maximised. Run at 96 dpi and at QT_SCALE_FACTOR=2.
 
 namespace halvory::testing {
 namespace {
@@ -72,6 +75,98 @@ TEST_F(WindowManagerTest, TheFrameStandsCentredFromTheFirstPlacementOn) {
     drive_.ContinueTo(Page::Result);
     drive_.Click("Command13");
     EXPECT_TRUE(SettlesPlaced()) << "after \"&New\": " << Where();
+}
+
+// One property of a window as xprop reads it: the text after its "=", or
+// nothing where the window has no such property.
+QString WindowProperty(WId window, const char* property) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                          QStringLiteral("-notype"), QLatin1String(property)});
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) {
+        return {};
+    }
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    return equals < 0 ? QString() : text.mid(equals + 1).trimmed();
+}
+
+// What the window asks of its frame (_MOTIF_WM_HINTS, from its window flags):
+// the functions the frame may offer and the decorations it may draw.
+struct MotifHints {
+    static constexpr quint32 HasFunctions = 0x1, HasDecorations = 0x2;
+    static constexpr quint32 MinimiseFunction = 0x8, MaximiseFunction = 0x10;
+    static constexpr quint32 MinimiseButton = 0x20, MaximiseButton = 0x40;
+    quint32 Flags = 0, Functions = 0, Decorations = 0;
+};
+
+std::optional<MotifHints> ReadMotifHints(const QWidget& window) {
+    // "0x3, 0x2e, 0x3e, 0x0, 0x0"
+    const QStringList words = WindowProperty(window.winId(), "_MOTIF_WM_HINTS")
+                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (words.size() < 3) {
+        return std::nullopt;
+    }
+    bool ok[3] = {};
+    MotifHints hints{.Flags = words[0].trimmed().toUInt(&ok[0], 16),
+                     .Functions = words[1].trimmed().toUInt(&ok[1], 16),
+                     .Decorations = words[2].trimmed().toUInt(&ok[2], 16)};
+    return ok[0] && ok[1] && ok[2] ? std::optional(hints) : std::nullopt;
+}
+
+// What the window manager lets the user do with the window
+// (_NET_WM_ALLOWED_ACTIONS), once it has framed the window and said so.
+std::string AllowedActions(const QWidget& window) {
+    QString actions;
+    const bool said = QTest::qWaitFor(
+        [&] {
+            actions = WindowProperty(window.winId(), "_NET_WM_ALLOWED_ACTIONS");
+            return actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
+        },
+        3000);
+    return said ? actions.toStdString() : std::string();
+}
+
+void ExpectNoMaximising(const QWidget& window, bool minimisable) {
+    const std::optional<MotifHints> hints = ReadMotifHints(window);
+    ASSERT_TRUE(hints) << "no _MOTIF_WM_HINTS on the window";
+    // Only hints that name functions and decorations leave out the rest.
+    EXPECT_TRUE(hints->Flags & MotifHints::HasFunctions);
+    EXPECT_TRUE(hints->Flags & MotifHints::HasDecorations);
+    EXPECT_FALSE(hints->Functions & MotifHints::MaximiseFunction) << std::hex << hints->Functions;
+    EXPECT_FALSE(hints->Decorations & MotifHints::MaximiseButton) << std::hex << hints->Decorations;
+    EXPECT_EQ(bool(hints->Functions & MotifHints::MinimiseFunction), minimisable);
+    EXPECT_EQ(bool(hints->Decorations & MotifHints::MinimiseButton), minimisable);
+
+    // openbox keeps the buttons of its title layout in place and draws one
+    // the window does not offer in its disabled look; what it offers is this.
+    const std::string actions = AllowedActions(window);
+    ASSERT_FALSE(actions.empty()) << "the window manager told no allowed actions";
+    EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+    EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+}
+
+TEST_F(WindowManagerTest, NeitherTheMainNorTheHelpWindowCanBeMaximised) {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    {
+        SCOPED_TRACE("the main window at start");
+        ExpectNoMaximising(window_, true);
+    }
+    drive_.WalkTo(Page::Conductor);
+    {
+        SCOPED_TRACE("the main window grown for the tables");
+        ExpectNoMaximising(window_, true);
+    }
+
+    drive_.PressKey(Qt::Key_F1);
+    HelpWindow& help = window_.Help();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    {
+        SCOPED_TRACE("the help window");
+        ExpectNoMaximising(help, false);
+    }
+    help.close();
 }
 
 // The window's _NET_WM_ICON as xprop reads it: the words of every picture,

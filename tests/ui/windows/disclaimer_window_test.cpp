@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -74,14 +75,8 @@ TEST_F(DisclaimerTest, ControlsStandAtTheirPlaces) {
         EXPECT_EQ(place.control->objectName(), place.name);
         EXPECT_EQ(place.control->geometry(), place.pixels) << place.name;
     }
-    // The download label keeps its place and widens, within the window, for
-    // its one line.
-    const QRect download = disclaimer_.Label2->geometry();
     EXPECT_EQ(disclaimer_.Label2->objectName(), "Label2");
-    EXPECT_EQ(download.topLeft(), QPoint(72, 216));
-    EXPECT_EQ(download.height(), 33);
-    EXPECT_GE(download.width(), 249);
-    EXPECT_LE(download.right(), disclaimer_.width() - 1);
+    EXPECT_EQ(disclaimer_.Label2->geometry(), QRect(72, 216, 249, 33));
 }
 
 TEST_F(DisclaimerTest, IsPaintedInItsColours) {
@@ -123,13 +118,30 @@ TEST_F(DisclaimerTest, TitleIsBoldTwelvePointInAnInstalledSerifFace) {
     EXPECT_TRUE(QFontDatabase::families().contains(QFontInfo(font).family()));
 }
 
-// The download note is one line: wrapped, its last word would start a line
-// left of the first, whose leading spaces indent it.
-TEST_F(DisclaimerTest, DownloadNoteIsOneWholeLine) {
+// The download note names where Halvory is to be had, the address its
+// package and metainfo use, after two spaces. Too long for one line of its
+// label, it wraps there: the words on the first line, indented by their
+// leading spaces, and the address whole on the second.
+TEST_F(DisclaimerTest, DownloadNoteEndsWithTheWebAddressWholeOnItsSecondLine) {
     const QLabel* note = disclaimer_.Label2;
-    EXPECT_FALSE(note->wordWrap());
-    EXPECT_FALSE(note->text().contains('\n'));
-    EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(note->text()), note->width());
+    const QString words = QString(7, u' ') + "Free Download For Electrical Engineers at";
+    const QString address = "https://halvory.example.org";
+    EXPECT_EQ(note->text(), words + "  " + address);
+    ASSERT_TRUE(note->wordWrap());
+
+    // Laid out as the label lays out a plain text that wraps, in its width.
+    QTextLayout layout(note->text(), note->font());
+    QTextOption option(note->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(note->width());
+        lines << note->text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    EXPECT_EQ(lines, QStringList({words + "  ", address}));
 }
 
 TEST_F(DisclaimerTest, EveryLabelsTextFitsItsPlace) {
@@ -191,14 +203,9 @@ TEST_F(DisclaimerTest, CreditsNameTheHalvoryDevelopersAndNoAddressOfAnyone) {
     const QString credits = disclaimer_.Label3->text();
     EXPECT_TRUE(credits.contains(QStringLiteral("the Halvory developers")));
     EXPECT_TRUE(credits.endsWith(QStringLiteral("All comments welcome.")));
-    const QString download = disclaimer_.Label2->text();
-    EXPECT_TRUE(download.startsWith(QString(7, u' ') +
-                                    QStringLiteral("Free Download For Electrical Engineers at  ")));
-    for (const QString& label : {credits, download}) {
-        for (const char* address : {"@", "http", "www", ".com", ".org", ".net"}) {
-            EXPECT_FALSE(label.contains(QString::fromLatin1(address), Qt::CaseInsensitive))
-                << label.toStdString();
-        }
+    for (const char* address : {"@", "http", "www", ".com", ".org", ".net"}) {
+        EXPECT_FALSE(credits.contains(QString::fromLatin1(address), Qt::CaseInsensitive))
+            << credits.toStdString();
     }
 }
 

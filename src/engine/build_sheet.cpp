@@ -1,0 +1,428 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/build_sheet.h"
+
+#include "engine/build_sheet_fields.h"
+#include "engine/stage_result.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+// Each formula is evaluated in double precision as it is grouped here, with
+// its constants as written. Unlike the design method, whose 22/7 must stay for
+// the reports of earlier designs, these formulas use the circle constant
+// itself.
+
+namespace halvory {
+namespace {
+
+using Q = BuildQuantity;
+
+constexpr double TurnAllowance = 1e-6;            // 919.9999999 turns are 920, not 921
+constexpr double CopperConductivity = 58;         // m / (ohm mm^2), copper at 20 °C
+constexpr double CopperTemperatureRise = 0.00393; // of its resistance, per K above 20 °C
+constexpr double ResistanceReference = 20;        // °C
+constexpr double SteelDensity = 7.65e-3;          // g / mm^3
+constexpr double CopperDensity = 8.89;            // g / (mm^2 m)
+constexpr double LossFrequencyExponent = 1.3;     // hysteresis and eddy currents together
+constexpr double RiseFactor = 450;                // K at 1 W/cm^2, for a coil in still air
+constexpr double RiseExponent = 0.826;
+constexpr double Settled = 0.001; // K that the temperature may still move
+constexpr int MostRounds = 100;
+// Below this ambient the resistance formula gives none (1 + 0.00393 (T - 20) <= 0).
+constexpr double ColdestAmbient = ResistanceReference - 1 / CopperTemperatureRise;
+constexpr double Mu0 = 4 * std::numbers::pi * 1e-7; // H/m
+constexpr double GapTolerance = 1e-9;               // relative, of the gap solved for
+constexpr int MostGapRounds = 200;
+
+constexpr std::string_view BeyondRange = "a number is out of range";
+
+// Every divisor below is checked before it divides: a number too small for a
+// double is a zero, and nothing here divides by zero.
+
+// Checks the figures a step takes and the results it gives, and keeps the
+// first that fails: a step goes on only while every check has held.
+class BuildSteps {
+public:
+    bool Require(bool holds, BuildQuantity quantity, std::string_view reason) {
+        if (!holds && !failure_) {
+            failure_ = BuildFailure{quantity, reason};
+        }
+        return holds;
+    }
+    // Written as acceptance conditions, so that a NaN fails them.
+    bool Positive(BuildQuantity quantity, double value, std::string_view reason) {
+        return Require(std::isfinite(value) && value > 0, quantity, reason);
+    }
+    bool NotNegative(BuildQuantity quantity, double value, std::string_view reason) {
+        return Require(std::isfinite(value) && value >= 0, quantity, reason);
+    }
+    bool Finite(BuildQuantity quantity, double value) {
+        return Require(std::isfinite(value), quantity, BeyondRange);
+    }
+
+    const std::optional<BuildFailure>& Failure() const { return failure_; }
+
+private:
+    std::optional<BuildFailure> failure_;
+};
+
+// The stamping's window: w = (B - A - 2D) / 2 beside the centre limb, h = C - 2E
+// between the I piece and the back of the E.
+bool WorkOutWindow(BuildSteps& s, const Stamping& st, BuildSheet& o) {
+    if (!(s.Positive(Q::A, st.A, "dimension A is not a positive length") &&
+          s.Positive(Q::B, st.B, "dimension B is not a positive length") &&
+          s.Positive(Q::C, st.C, "dimension C is not a positive length") &&
+          s.Positive(Q::D, st.D, "dimension D is not a positive length") &&
+          s.Positive(Q::E, st.E, "dimension E is not a positive length") &&
+          s.Positive(Q::TableWindowArea, st.WindowArea,
+                     "the table's window area is not positive"))) {
+        return false;
+    }
+    o.A = st.A;
+    o.B = st.B;
+    o.C = st.C;
+    o.D = st.D;
+    o.E = st.E;
+    o.TableWindowArea = st.WindowArea;
+    o.WindowWidth = (o.B - o.A - 2 * o.D) / 2;
+    o.WindowHeight = o.C - 2 * o.E;
+    o.WindowArea = o.WindowWidth * o.WindowHeight;
+    return s.Positive(Q::WindowWidth, o.WindowWidth, "the limbs leave no window between them") &&
+           s.Positive(Q::WindowHeight, o.WindowHeight, "the I piece and the back of the E meet") &&
+           s.Positive(Q::WindowArea, o.WindowArea, BeyondRange);
+}
+
+// Enough laminations for the net core area, stacked loosely by the stacking
+// factor.
+bool WorkOutCore(BuildSteps& s, const DesignRecord& r, const Construction& c, BuildSheet& o) {
+    const double t = c.LaminationThickness;
+    if (!(s.Positive(Q::Laminations, r.NetCoreArea, "net core area is not positive") &&
+          s.Positive(Q::Laminations, t, "lamination thickness is not positive") &&
+          s.Positive(Q::StackHeight, r.StackingFactor, "stacking factor is not positive") &&
+          s.Positive(Q::PeakFluxDensity, r.CoreFlux, "core flux is not positive") &&
+          s.Positive(Q::Laminations, o.A * t, BeyondRange))) {
+        return false;
+    }
+    // The net core area is in m^2, the iron's in mm^2.
+    o.Laminations = std::ceil(r.NetCoreArea * 1e6 / (o.A * t));
+    o.StackHeight = o.Laminations * t / r.StackingFactor;
+    o.StackRatio = o.StackHeight / o.A;
+    o.IronArea = o.Laminations * t * o.A;
+    if (!(s.Finite(Q::Laminations, o.Laminations) && s.Finite(Q::StackHeight, o.StackHeight) &&
+          s.Finite(Q::StackRatio, o.StackRatio) &&
+          s.Positive(Q::IronArea, o.IronArea * 1e-6, BeyondRange))) {
+        return false;
+    }
+    o.PeakFluxDensity = r.CoreFlux / (o.IronArea * 1e-6);
+    return s.Positive(Q::PeakFluxDensity, o.PeakFluxDensity, BeyondRange);
+}
+
+// Close-wound layers on a former round the centre limb: the traverse is the
+// window's height less the former's two cheeks and the clearances at the ends;
+// the build grows outwards towards the outer limb.
+bool WorkOutWinding(BuildSteps& s, const DesignRecord& r, const Construction& c, BuildSheet& o) {
+    const double tw = c.FormerWall;
+    const double dc = r.CoatedDiameter;
+    if (!(s.Positive(Q::WholeTurns, r.Turns, "number of turns is not positive") &&
+          s.NotNegative(Q::Traverse, tw, "former wall is negative") &&
+          s.NotNegative(Q::Traverse, c.EndClearance, "end clearance is negative") &&
+          s.Positive(Q::TurnsPerLayer, dc, "coated diameter is not positive") &&
+          s.NotNegative(Q::WindingBuild, c.LayerInsulation, "layer insulation is negative") &&
+          s.NotNegative(Q::WindingRoom, c.TopClearance, "top clearance is negative"))) {
+        return false;
+    }
+    o.WholeTurns = std::ceil(r.Turns - TurnAllowance);
+    o.Traverse = o.WindowHeight - 2 * tw - 2 * c.EndClearance;
+    if (!(s.Positive(Q::WholeTurns, o.WholeTurns, "the design has less than one turn") &&
+          s.Positive(Q::Traverse, o.Traverse,
+                     "the former's walls and end clearances fill the window's height"))) {
+        return false;
+    }
+    o.TurnsPerLayer = std::floor(o.Traverse / dc);
+    if (!s.Positive(Q::TurnsPerLayer, o.TurnsPerLayer, "no turn fits the traverse")) {
+        return false;
+    }
+    o.Layers = std::ceil(o.WholeTurns / o.TurnsPerLayer);
+    o.WindingBuild = o.Layers * dc + (o.Layers - 1) * c.LayerInsulation;
+    o.WindingRoom = o.WindowWidth - tw - c.TopClearance;
+    if (!(s.Finite(Q::Layers, o.Layers) && s.Finite(Q::WindingBuild, o.WindingBuild) &&
+          s.Positive(Q::WindingRoom, o.WindingRoom,
+                     "the former's wall and the top clearance fill the window's width"))) {
+        return false;
+    }
+    o.Fits = o.WindingBuild <= o.WindingRoom;
+    o.MeanTurnLength =
+        2 * (o.A + 2 * tw) + 2 * (o.StackHeight + 2 * tw) + std::numbers::pi * o.WindingBuild;
+    return s.Finite(Q::MeanTurnLength, o.MeanTurnLength);
+}
+
+// The wire, the masses, the core loss and the surface that sheds the heat.
+bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& c, BuildSheet& o) {
+    const double a = r.ConductorArea;
+    if (!(s.Positive(Q::ResistanceCold, a, "conductor area is not positive") &&
+          s.NotNegative(Q::CoreLoss, c.SteelLoss, "steel loss is negative") &&
+          s.Positive(Q::CoreLoss, r.RatedFrequency, "frequency is not positive"))) {
+        return false;
+    }
+    o.WireLength = o.WholeTurns * o.MeanTurnLength / 1000;
+    o.ResistanceCold = o.WireLength / (CopperConductivity * a);
+    // The outline of the E and I less the two windows, times the stack of steel.
+    o.IronMass = (o.B * o.C - 2 * o.WindowWidth * o.WindowHeight) * o.Laminations *
+                 c.LaminationThickness * SteelDensity;
+    o.CopperMass = CopperDensity * a * o.WireLength;
+    const double flux = o.PeakFluxDensity / SteelLossFluxDensity;
+    o.CoreLoss = c.SteelLoss * (flux * flux) *
+                 std::pow(r.RatedFrequency / SteelLossFrequency, LossFrequencyExponent) *
+                 o.IronMass / 1000;
+    // The box round core and coil: the lamination's face twice, and its rim
+    // as deep as the stack with the former and the winding on both sides.
+    o.SurfaceArea =
+        2 * (o.B * o.C + (o.B + o.C) * (o.StackHeight + 2 * (c.FormerWall + o.WindingBuild))) / 100;
+    return s.Positive(Q::WireLength, o.WireLength, BeyondRange) &&
+           s.Positive(Q::ResistanceCold, o.ResistanceCold, BeyondRange) &&
+           s.Finite(Q::IronMass, o.IronMass) && s.Finite(Q::CopperMass, o.CopperMass) &&
+           s.Finite(Q::CoreLoss, o.CoreLoss) &&
+           s.Positive(Q::SurfaceArea, o.SurfaceArea, BeyondRange);
+}
+
+struct Settling {
+    double Temperature; // °C
+    double Rise;        // K
+    double Resistance;  // ohms
+};
+
+// The copper's resistance grows with its temperature, and the temperature
+// with the loss: from the ambient, round after round, until it moves less than
+// 0.001 K. None when it does not settle within 100 rounds or climbs above
+// 1000 °C: the winding runs away.
+std::optional<Settling> Settle(const DesignRecord& r, const Construction& c, const BuildSheet& o) {
+    const double current = r.RatedCurrent;
+    double temperature = c.Ambient;
+    for (int round = 0; round < MostRounds; ++round) {
+        const double resistance =
+            o.ResistanceCold * (1 + CopperTemperatureRise * (temperature - ResistanceReference));
+        const double loss = current * current * resistance + o.CoreLoss;
+        const double rise = RiseFactor * std::pow(loss / o.SurfaceArea, RiseExponent);
+        const double next = c.Ambient + rise;
+        const bool settled = std::abs(next - temperature) < Settled;
+        temperature = next;
+        // Written as the condition to go on, so that a NaN runs away too.
+        if (!(temperature <= RunawayTemperature)) {
+            return std::nullopt;
+        }
+        if (settled) {
+            return Settling{temperature, rise, resistance};
+        }
+    }
+    return std::nullopt;
+}
+
+bool WorkOutHeat(BuildSteps& s, const DesignRecord& r, const Construction& c, BuildSheet& o) {
+    if (!(s.Positive(Q::CopperLoss, r.RatedCurrent, "current is not positive") &&
+          s.Require(std::isfinite(c.Ambient) && c.Ambient > ColdestAmbient, Q::WindingTemperature,
+                    "ambient is too cold for copper's resistance formula") &&
+          s.Require(std::isfinite(c.TemperatureLimit), Q::WindingTemperature,
+                    "temperature limit is not a number"))) {
+        return false;
+    }
+    const std::optional<Settling> settled = Settle(r, c, o);
+    if (!settled) {
+        o.Warnings.Add(BuildWarning::ThermalRunaway);
+        return true;
+    }
+    if (!s.Positive(Q::ResistanceHot, settled->Resistance, BeyondRange)) {
+        return false;
+    }
+    o.WindingTemperature = settled->Temperature;
+    o.TemperatureRise = settled->Rise;
+    o.ResistanceHot = settled->Resistance;
+    o.CopperLoss = r.RatedCurrent * r.RatedCurrent * settled->Resistance;
+    if (*o.WindingTemperature > c.TemperatureLimit) {
+        o.Warnings.Add(BuildWarning::TooHot);
+    }
+    return s.Finite(Q::CopperLoss, *o.CopperLoss);
+}
+
+// The inductance that a gap of g mm in each of the design's gaps gives, with
+// the flux fringing round the gap.
+class GapModel {
+public:
+    GapModel(const DesignRecord& r, const BuildSheet& o)
+        : turns_(o.WholeTurns), ironArea_(o.IronArea), rootIronArea_(std::sqrt(o.IronArea)),
+          windowHeight_(o.WindowHeight), gaps_(r.AirGapCount) {}
+
+    // F = 1 + (g / sqrt(Ai)) ln(2h / g)
+    double Fringing(double g) const {
+        return 1 + (g / rootIronArea_) * std::log(2 * windowHeight_ / g);
+    }
+
+    // L = mu0 Nw^2 Ai 10^-6 F / (gaps g / 1000), H; NaN where the gaps'
+    // length in metres is too small for a double.
+    double Inductance(double g) const {
+        const double gapsInMetres = gaps_ * g / 1000;
+        if (!(gapsInMetres > 0)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * Fringing(g) / gapsInMetres;
+    }
+
+    // L(g) is K / g + (K / sqrt(Ai)) ln(2h / g), with K = mu0 Nw^2 Ai 10^-6 1000 / gaps:
+    // it falls as g grows, and is convex. Its unfringed gap K / L and the
+    // gap 2h, at which the fringing term vanishes, enclose the root. Newton
+    // from the lower end climbs to it without passing it; where it climbs
+    // slowly (the ends orders of magnitude apart) the bracket is halved in
+    // orders of magnitude instead, so that it is at least halved each round.
+    // Done when a step moves the gap less than 1e-9 of itself: Newton's error
+    // is then of the order of the step squared. NaN when the numbers are out
+    // of range.
+    double GapFor(double inductance) const {
+        constexpr double None = std::numeric_limits<double>::quiet_NaN();
+        const double k = Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * 1000 / gaps_;
+        const double unfringed = k / inductance;
+        const double vanishing = 2 * windowHeight_;
+        if (!(std::isfinite(unfringed) && unfringed > 0 && std::isfinite(vanishing))) {
+            return None;
+        }
+        double low = std::min(unfringed, vanishing);
+        double high = std::max(unfringed, vanishing);
+        for (int round = 0; round < MostGapRounds; ++round) {
+            const double excess = Inductance(low) - inductance;
+            if (!(low * low > 0 && rootIronArea_ * low > 0)) {
+                return None;
+            }
+            const double slope = -k / (low * low) - k / (rootIronArea_ * low);
+            if (!(slope < 0 && std::isfinite(excess))) {
+                return None;
+            }
+            const double newton = low - excess / slope;
+            if (!(std::abs(newton - low) > GapTolerance * low)) {
+                return newton;
+            }
+            const double middle = std::sqrt(low) * std::sqrt(high);
+            if (newton >= middle) {
+                low = std::min(newton, high);
+            } else if (Inductance(middle) >= inductance) {
+                low = middle;
+            } else {
+                high = middle;
+                low = std::max(low, newton);
+            }
+        }
+        return None;
+    }
+
+private:
+    double turns_;
+    double ironArea_;
+    double rootIronArea_;
+    double windowHeight_;
+    double gaps_;
+};
+
+bool WorkOutGap(BuildSteps& s, const DesignRecord& r, BuildSheet& o) {
+    if (!(s.Positive(Q::GapLength, r.AirGapLength, "air-gap length is not positive") &&
+          s.Positive(Q::GapInductance, r.AirGapCount, "number of air gaps is not positive") &&
+          s.Positive(Q::GapForInductance, r.Inductance, "inductance is not positive"))) {
+        return false;
+    }
+    const GapModel gap(r, o);
+    // The record keeps the air-gap length in metres, whatever the report calls it.
+    o.GapLength = r.AirGapLength * 1000;
+    o.FringingFactor = gap.Fringing(o.GapLength);
+    if (!(s.Finite(Q::GapLength, o.GapLength) &&
+          s.Positive(Q::FringingFactor, o.FringingFactor,
+                     "the gap is too long for the fringing formula"))) {
+        return false;
+    }
+    o.GapInductance = gap.Inductance(o.GapLength);
+    o.GapForInductance = gap.GapFor(r.Inductance);
+    if (o.FringingFactor > MostFringingFactor) {
+        o.Warnings.Add(BuildWarning::LargeFringing);
+    }
+    return s.Finite(Q::GapInductance, o.GapInductance) &&
+           s.Positive(Q::GapForInductance, o.GapForInductance, BeyondRange);
+}
+
+// Q and the voltage drop follow from the hot resistance, and like it are
+// absent when the winding runs away.
+bool WorkOutPerformance(BuildSteps& s, const DesignRecord& r, BuildSheet& o) {
+    if (!s.Positive(Q::VoltageDrop, r.RatedVoltage, "voltage is not positive")) {
+        return false;
+    }
+    if (!o.ResistanceHot) {
+        return true;
+    }
+    const double hot = *o.ResistanceHot;
+    o.Q = 2 * std::numbers::pi * r.RatedFrequency * r.Inductance / hot;
+    o.VoltageDrop = 100 * r.RatedCurrent * hot / r.RatedVoltage;
+    return s.Finite(Q::Q, *o.Q) && s.Finite(Q::VoltageDrop, *o.VoltageDrop);
+}
+
+void AddWarnings(BuildSheet& o) {
+    if (!o.Fits) {
+        o.Warnings.Add(BuildWarning::WindingDoesNotFit);
+    }
+    if (std::abs(WindowAreaDisagreement(o)) > MostAreaDisagreement) {
+        o.Warnings.Add(BuildWarning::WindowAreaDisagrees);
+    }
+    if (o.StackHeight > MostStackRatio * o.A) {
+        o.Warnings.Add(BuildWarning::StackOverTwiceLimb);
+    }
+}
+
+} // namespace
+
+std::optional<BuildSheet> WorkOutWinding(const DesignRecord& record, const Stamping& stamping,
+                                         const Construction& construction) {
+    BuildSheet sheet;
+    BuildSteps steps;
+    if (!(WorkOutWindow(steps, stamping, sheet) &&
+          WorkOutCore(steps, record, construction, sheet) &&
+          WorkOutWinding(steps, record, construction, sheet))) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& stamping,
+                                   const Construction& construction) {
+    BuildSheetResult result{stamping, construction, std::nullopt, std::nullopt};
+    BuildSheet sheet;
+    BuildSteps steps;
+    const bool done = WorkOutWindow(steps, stamping, sheet) &&
+                      WorkOutCore(steps, record, construction, sheet) &&
+                      WorkOutWinding(steps, record, construction, sheet) &&
+                      WorkOutMaterials(steps, record, construction, sheet) &&
+                      WorkOutHeat(steps, record, construction, sheet) &&
+                      WorkOutGap(steps, record, sheet) && WorkOutPerformance(steps, record, sheet);
+    if (!done) {
+        result.Failure = steps.Failure();
+        return result;
+    }
+    AddWarnings(sheet);
+    result.Sheet = sheet;
+    return result;
+}
+
+double WindowAreaDisagreement(const BuildSheet& sheet) {
+    return (sheet.TableWindowArea - sheet.WindowArea) / sheet.WindowArea;
+}
+
+double TurnsOnLastLayer(const BuildSheet& sheet) {
+    return sheet.WholeTurns - (sheet.Layers - 1) * sheet.TurnsPerLayer;
+}
+
+std::string_view BuildQuantityName(BuildQuantity quantity) {
+    return BuildSheetFields[static_cast<std::size_t>(quantity)].Words;
+}
+
+std::string DescribeBuildFailure(const BuildFailure& failure) {
+    return FailureSentence(failure.Reason, BuildQuantityName(failure.Computed));
+}
+
+} // namespace halvory

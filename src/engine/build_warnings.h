@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/enum_table.h"
+
+#include <array>
+#include <string_view>
+
+// What a build sheet warns of: a choke that can be designed but not built as
+// it stands, or only badly. Each warning has a code for machines; the words
+// for people, which name the figures, are the report's (build_sheet_text.h).
+
+namespace halvory {
+
+// Where the warnings begin.
+inline constexpr double MostStackRatio = 2;          // stack height over A
+inline constexpr double MostAreaDisagreement = 0.01; // of the table's window area
+inline constexpr double RunawayTemperature = 1000;   // °C
+inline constexpr double MostFringingFactor = 1.2;
+
+enum class BuildWarning {
+    WindingDoesNotFit,   // the layers build higher than the window leaves room
+    WindowAreaDisagrees, // the table's window area is not what its dimensions give
+    StackOverTwiceLimb,  // the stack is more than twice the centre limb's width
+    TooHot,              // the winding runs above what its insulation stands
+    ThermalRunaway,      // the winding's temperature finds no balance
+    LargeFringing,       // the fringing factor is above 1.2
+};
+
+struct BuildWarningCode {
+    BuildWarning Warning;
+    std::string_view Code;
+};
+
+// Every warning in the order of the enum, which is the order a sheet lists them in.
+inline constexpr std::array<BuildWarningCode, 6> BuildWarningCodes{{
+    {BuildWarning::WindingDoesNotFit, "winding-does-not-fit"},
+    {BuildWarning::WindowAreaDisagrees, "window-area-disagrees"},
+    {BuildWarning::StackOverTwiceLimb, "stack-over-twice-limb"},
+    {BuildWarning::TooHot, "too-hot"},
+    {BuildWarning::ThermalRunaway, "thermal-runaway"},
+    {BuildWarning::LargeFringing, "large-fringing"},
+}};
+
+static_assert(KeyedInEnumOrder(BuildWarningCodes, &BuildWarningCode::Warning,
+                               BuildWarning::LargeFringing));
+
+constexpr std::string_view CodeOf(BuildWarning warning) {
+    return BuildWarningCodes[static_cast<std::size_t>(warning)].Code;
+}
+
+// The warnings of one sheet, listed in the enum's order whatever order they
+// were found in.
+class BuildWarnings {
+public:
+    constexpr void Add(BuildWarning warning) { bits_ |= Bit(warning); }
+    constexpr bool Has(BuildWarning warning) const { return (bits_ & Bit(warning)) != 0; }
+    constexpr bool Empty() const { return bits_ == 0; }
+
+    friend bool operator==(const BuildWarnings&, const BuildWarnings&) = default;
+
+private:
+    static constexpr unsigned Bit(BuildWarning warning) {
+        return 1u << static_cast<unsigned>(warning);
+    }
+
+    unsigned bits_ = 0;
+};
+
+} // namespace halvory

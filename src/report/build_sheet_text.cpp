@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/build_sheet_text.h"
+
+#include "engine/enum_table.h"
+#include "report/number_text.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace halvory {
+namespace {
+
+// What a line says depends on the sheet in a few places: whether the winding
+// fits, how its last layer is filled, whether its temperature settles.
+enum class When {
+    Always,
+    Fits,
+    DoesNotFit,
+    FullLayers,
+    ShortLastLayer,
+    OneLayer,
+    Settles,
+    RunsAway
+};
+
+// A figure of a line: one of the sheet, of the design, of the assumptions, or
+// worked out from the sheet by the engine.
+using Figure = std::variant<std::monostate, double BuildSheet::*,
+                            std::optional<double> BuildSheet::*, double DesignRecord::*,
+                            double Construction::*, double (*)(const BuildSheet&), double>;
+
+// The text with %1, %2, ... standing for its figures, in order.
+struct SheetLine {
+    When Shown;
+    std::string_view Text;
+    std::array<Figure, 6> Figures;
+};
+
+using S = BuildSheet;
+using R = DesignRecord;
+using C = Construction;
+
+// clang-format off
+constexpr std::array<SheetLine, 25> Lines{{
+    {When::Always, "Choke: %1 H for %2 V and %3 A at %4 Hz.",
+     {&R::Inductance, &R::RatedVoltage, &R::RatedCurrent, &R::RatedFrequency}},
+    {When::Always, "Stamping dimensions: A %1 mm, B %2 mm, C %3 mm, D %4 mm, E %5 mm.",
+     {&S::A, &S::B, &S::C, &S::D, &S::E}},
+    {When::Always, "Window: %1 mm wide and %2 mm high, %3 Sq. mm; the table gives %4 Sq. mm.",
+     {&S::WindowWidth, &S::WindowHeight, &S::WindowArea, &S::TableWindowArea}},
+    {When::Always, "Laminations: %1 E and %1 I pieces, %2 mm thick.",
+     {&S::Laminations, &C::LaminationThickness}},
+    {When::Always, "Stack: %1 mm on the %2 mm centre limb, %3 times its width.",
+     {&S::StackHeight, &S::A, &S::StackRatio}},
+    {When::Always, "Iron: %1 Sq. mm through the centre limb at a peak flux density of %2 T; %3 g.",
+     {&S::IronArea, &S::PeakFluxDensity, &S::IronMass}},
+    {When::Always, "Former: %1 mm walls, %2 mm clearance at each end, %3 mm clearance to the outer limbs.",
+     {&C::FormerWall, &C::EndClearance, &C::TopClearance}},
+    {When::Always, "Winding: %1 turns of wire %2 mm over its covering, on a traverse of %3 mm.",
+     {&S::WholeTurns, &R::CoatedDiameter, &S::Traverse}},
+    {When::FullLayers, "Layers: %1 layers of %2 turns, with %3 mm of insulation between layers.",
+     {&S::Layers, &S::TurnsPerLayer, &C::LayerInsulation}},
+    {When::ShortLastLayer, "Layers: %1 layers of %2 turns, the last of %3, with %4 mm of insulation between layers.",
+     {&S::Layers, &S::TurnsPerLayer, &TurnsOnLastLayer, &C::LayerInsulation}},
+    {When::OneLayer, "Layers: one layer of %1 turns, room for %2.",
+     {&S::WholeTurns, &S::TurnsPerLayer}},
+    {When::Fits, "Build: %1 mm against %2 mm of room: it fits.",
+     {&S::WindingBuild, &S::WindingRoom}},
+    {When::DoesNotFit, "Build: %1 mm against %2 mm of room: it does not fit.",
+     {&S::WindingBuild, &S::WindingRoom}},
+    {When::Always, "Mean turn: %1 mm.", {&S::MeanTurnLength}},
+    {When::Always, "Wire to buy: %1 m of %2 mm copper wire, %3 g.",
+     {&S::WireLength, &R::NominalDiameter, &S::CopperMass}},
+    {When::Settles, "Resistance: %1 Ohms at 20 °C, %2 Ohms at %3 °C.",
+     {&S::ResistanceCold, &S::ResistanceHot, &S::WindingTemperature}},
+    {When::RunsAway, "Resistance: %1 Ohms at 20 °C.", {&S::ResistanceCold}},
+    {When::Settles, "Losses: %1 W in the copper, %2 W in the core at %3 W/kg (%4 T, %5 Hz).",
+     {&S::CopperLoss, &S::CoreLoss, &C::SteelLoss, SteelLossFluxDensity, SteelLossFrequency}},
+    {When::RunsAway, "Losses: %1 W in the core at %2 W/kg (%3 T, %4 Hz); the copper's loss grows without end.",
+     {&S::CoreLoss, &C::SteelLoss, SteelLossFluxDensity, SteelLossFrequency}},
+    {When::Settles, "Temperature: %1 °C, %2 K above the %3 °C ambient, with %4 Sq. cm of surface; the insulation stands %5 °C.",
+     {&S::WindingTemperature, &S::TemperatureRise, &C::Ambient, &S::SurfaceArea, &C::TemperatureLimit}},
+    {When::RunsAway, "Temperature: no balance below %1 °C from the %2 °C ambient, with %3 Sq. cm of surface: the winding runs away.",
+     {RunawayTemperature, &C::Ambient, &S::SurfaceArea}},
+    {When::Always, "Gap: %1 mm in each of %2 gaps, fringing factor %3.",
+     {&S::GapLength, &R::AirGapCount, &S::FringingFactor}},
+    {When::Always, "Inductance: %1 H with that gap against %2 H asked; a gap of %3 mm gives %2 H.",
+     {&S::GapInductance, &R::Inductance, &S::GapForInductance}},
+    {When::Settles, "Q: %1; voltage drop %2 %.", {&S::Q, &S::VoltageDrop}},
+    {When::RunsAway, "Q and voltage drop: none, the winding runs away.", {}},
+}};
+// clang-format on
+
+struct WarningWords {
+    BuildWarning Warning;
+    std::string_view Text;
+    std::array<Figure, 6> Figures;
+};
+
+// clang-format off
+constexpr std::array<WarningWords, 6> WarningSentences{{
+    {BuildWarning::WindingDoesNotFit,
+     "The winding builds %1 mm where the window leaves %2 mm: it cannot be wound.",
+     {&S::WindingBuild, &S::WindingRoom}},
+    {BuildWarning::WindowAreaDisagrees,
+     "The table gives the window %1 Sq. mm, but the stamping's dimensions give %2 Sq. mm.",
+     {&S::TableWindowArea, &S::WindowArea}},
+    {BuildWarning::StackOverTwiceLimb,
+     "The stack is %1 mm, %2 times the %3 mm centre limb, more than %4: a stamping with a wider centre limb suits better.",
+     {&S::StackHeight, &S::StackRatio, &S::A, MostStackRatio}},
+    {BuildWarning::TooHot,
+     "The winding reaches %1 °C, above the %2 °C that its insulation stands.",
+     {&S::WindingTemperature, &C::TemperatureLimit}},
+    {BuildWarning::ThermalRunaway,
+     "The winding runs away: from the %1 °C ambient its temperature finds no balance below %2 °C.",
+     {&C::Ambient, RunawayTemperature}},
+    {BuildWarning::LargeFringing,
+     "The fringing factor is %1 for a %2 mm gap, above %3: the gap gives an inductance the formula can only estimate.",
+     {&S::FringingFactor, &S::GapLength, MostFringingFactor}},
+}};
+// clang-format on
+
+static_assert(KeyedInEnumOrder(WarningSentences, &WarningWords::Warning,
+                               BuildWarning::LargeFringing));
+
+constexpr char LineEnd = '\n';
+
+bool Shown(When when, const BuildSheet& sheet) {
+    const bool settles = sheet.WindingTemperature.has_value();
+    switch (when) {
+    case When::Always:
+        return true;
+    case When::Fits:
+        return sheet.Fits;
+    case When::DoesNotFit:
+        return !sheet.Fits;
+    case When::FullLayers:
+        return sheet.Layers > 1 && TurnsOnLastLayer(sheet) == sheet.TurnsPerLayer;
+    case When::ShortLastLayer:
+        return sheet.Layers > 1 && TurnsOnLastLayer(sheet) != sheet.TurnsPerLayer;
+    case When::OneLayer:
+        return sheet.Layers == 1;
+    case When::Settles:
+        return settles;
+    case When::RunsAway:
+        return !settles;
+    }
+    return false;
+}
+
+class Figures {
+public:
+    Figures(const DesignRecord& record, const BuildSheetResult& result)
+        : record_(record), sheet_(*result.Sheet), assumed_(result.Assumptions) {}
+
+    // The text with its figures put in; an absent one, which a line shown
+    // only where the winding settles never names, stays empty.
+    QString Fill(std::string_view text, const std::array<Figure, 6>& figures) const {
+        QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        for (const Figure& figure : figures) {
+            if (std::holds_alternative<std::monostate>(figure)) {
+                break;
+            }
+            line = line.arg(NumberText(figure));
+        }
+        return line;
+    }
+
+private:
+    QString NumberText(const Figure& figure) const {
+        const std::optional<double> value =
+            std::visit([&](const auto& f) -> std::optional<double> { return Value(f); }, figure);
+        return value ? NumberToText(*value) : QString();
+    }
+
+    std::optional<double> Value(std::monostate) const { return std::nullopt; }
+    std::optional<double> Value(double S::*f) const { return sheet_.*f; }
+    std::optional<double> Value(std::optional<double> S::*f) const { return sheet_.*f; }
+    std::optional<double> Value(double R::*f) const { return record_.*f; }
+    std::optional<double> Value(double C::*f) const { return assumed_.*f; }
+    std::optional<double> Value(double (*f)(const BuildSheet&)) const { return f(sheet_); }
+    std::optional<double> Value(double constant) const { return constant; }
+
+    const DesignRecord& record_;
+    const BuildSheet& sheet_;
+    const Construction& assumed_;
+};
+
+QString Title(const BuildSheetResult& result) {
+    const std::string_view no = result.Lamination.No;
+    return QStringLiteral("Build sheet: stamping ") +
+           QString::fromUtf8(no.data(), static_cast<qsizetype>(no.size())) + LineEnd;
+}
+
+} // namespace
+
+QString BuildSheetText(const DesignRecord& record, const BuildSheetResult& result) {
+    QString out = Title(result);
+    if (!result.Sheet) {
+        if (result.Failure) {
+            out += QString::fromStdString(DescribeBuildFailure(*result.Failure));
+            out += LineEnd;
+        }
+        return out;
+    }
+    const BuildSheet& sheet = *result.Sheet;
+    const Figures figures(record, result);
+    for (const SheetLine& line : Lines) {
+        if (Shown(line.Shown, sheet)) {
+            out += figures.Fill(line.Text, line.Figures);
+            out += LineEnd;
+        }
+    }
+    if (sheet.Warnings.Empty()) {
+        out += QStringLiteral("Warnings: none.");
+        out += LineEnd;
+        return out;
+    }
+    out += QStringLiteral("Warnings:");
+    out += LineEnd;
+    for (const WarningWords& words : WarningSentences) {
+        if (sheet.Warnings.Has(words.Warning)) {
+            out += QStringLiteral("- ") + figures.Fill(words.Text, words.Figures) + LineEnd;
+        }
+    }
+    return out;
+}
+
+QString BuildWarningSentence(BuildWarning warning, const BuildSheetResult& result) {
+    // The sentences' figures come from the sheet, the assumptions and constants only.
+    static const DesignRecord none;
+    const WarningWords& words = WarningSentences[static_cast<std::size_t>(warning)];
+    return Figures(none, result).Fill(words.Text, words.Figures);
+}
+
+} // namespace halvory

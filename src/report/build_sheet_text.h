@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/build_sheet.h"
+#include "engine/build_warnings.h"
+#include "engine/design_record.h"
+
+#include <QString>
+
+// The build sheet for the workshop, as plain text: the stamping and how many
+// pieces, the stack, the winding layer by layer, the wire to buy, resistance,
+// losses and temperature, the gap and the inductance it gives against the one
+// asked, then the warnings in words. The command line prints it and the
+// window's PDF carries it. Numbers are in the user's locale, as in the design
+// report (number_text.h); every line ends in "\n".
+
+namespace halvory {
+
+// The sheet of a design (the record the result was worked out from), or,
+// where there is none, its title and the reason.
+QString BuildSheetText(const DesignRecord& record, const BuildSheetResult& result);
+
+// One warning in words, naming its figures: "The winding builds 18.826 mm
+// where the window leaves 16.55 mm: it cannot be wound." The result must hold
+// a sheet.
+QString BuildWarningSentence(BuildWarning warning, const BuildSheetResult& result);
+
+} // namespace halvory

@@ -1,0 +1,561 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/build_sheet_fields.h"
+#include "engine/example_build_sheet.h"
+#include "engine/example_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The figures of the cases below were worked out apart from the program, with
+// the same independent script as the example's (example_build_sheet.h).
+
+namespace halvory::test {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A sheet's figure by its quantity; Fits as 1 or 0, an absent one as none.
+std::optional<double> FigureOf(const BuildSheet& sheet, BuildQuantity quantity) {
+    return std::visit([&](auto member) -> std::optional<double> { return sheet.*member; },
+                      BuildSheetFields[static_cast<std::size_t>(quantity)].Member);
+}
+
+std::vector<std::string_view> CodesOf(const BuildWarnings& warnings) {
+    std::vector<std::string_view> codes;
+    for (const BuildWarningCode& w : BuildWarningCodes) {
+        if (warnings.Has(w.Warning)) {
+            codes.push_back(w.Code);
+        }
+    }
+    return codes;
+}
+
+// Close enough that only the last bit or two of the double may differ.
+void ExpectFigure(const BuildSheet& sheet, const ExpectedFigure& expected, const char* name) {
+    const std::optional<double> actual = FigureOf(sheet, expected.Quantity);
+    const BuildSheetField& field = BuildSheetFields[static_cast<std::size_t>(expected.Quantity)];
+    ASSERT_EQ(actual.has_value(), expected.Value.has_value()) << name << ": " << field.Name;
+    if (actual) {
+        EXPECT_NEAR(*actual, *expected.Value, 1e-12 * std::abs(*expected.Value))
+            << name << ": " << field.Name;
+    }
+}
+
+BuildSheet SheetOf(const DesignRecord& record, const char* no, const Construction& c = {}) {
+    const BuildSheetResult result =
+        WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed(no)), c);
+    EXPECT_TRUE(result.Sheet) << no << ": " << DescribeBuildFailure(*result.Failure);
+    return result.Sheet.value_or(BuildSheet{});
+}
+
+TEST(BuildSheet, OfTheExampleIsTheFixtureFieldByField) {
+    const BuildSheetResult result = WorkOutBuildSheet(ExampleFinished(), StampingOfRow(9));
+    ASSERT_TRUE(result.Sheet);
+    EXPECT_FALSE(result.Failure);
+    EXPECT_EQ(result.Lamination.No, "11");
+    EXPECT_EQ(result.Assumptions, Construction{});
+    // The fixture names every quantity once, in order.
+    ASSERT_EQ(ExampleBuildSheet.size(), BuildSheetFields.size());
+    for (std::size_t i = 0; i < ExampleBuildSheet.size(); ++i) {
+        EXPECT_EQ(ExampleBuildSheet[i].Quantity, BuildSheetFields[i].Quantity);
+        ExpectFigure(*result.Sheet, ExampleBuildSheet[i], "example");
+    }
+    EXPECT_EQ(CodesOf(result.Sheet->Warnings), ExampleBuildWarnings);
+    EXPECT_EQ(TurnsOnLastLayer(*result.Sheet), 38);
+}
+
+TEST(BuildSheet, DefaultsAreTheWorkshopsAssumptions) {
+    const Construction c;
+    EXPECT_EQ(c.LaminationThickness, 0.5);
+    EXPECT_EQ(c.FormerWall, 1.5);
+    EXPECT_EQ(c.EndClearance, 0.5);
+    EXPECT_EQ(c.TopClearance, 1.0);
+    EXPECT_EQ(c.LayerInsulation, 0.05);
+    EXPECT_EQ(c.SteelLoss, 4.0);
+    EXPECT_EQ(c.Ambient, 40);
+    EXPECT_EQ(c.TemperatureLimit, 130);
+}
+
+TEST(BuildSheetFields, NameEveryMemberOnceUnderItsWrittenName) {
+    const std::vector<std::string_view> names{"A",
+                                              "B",
+                                              "C",
+                                              "D",
+                                              "E",
+                                              "WindowWidth",
+                                              "WindowHeight",
+                                              "WindowArea",
+                                              "TableWindowArea",
+                                              "Laminations",
+                                              "StackHeight",
+                                              "StackRatio",
+                                              "IronArea",
+                                              "PeakFluxDensity",
+                                              "WholeTurns",
+                                              "Traverse",
+                                              "TurnsPerLayer",
+                                              "Layers",
+                                              "WindingBuild",
+                                              "WindingRoom",
+                                              "Fits",
+                                              "MeanTurnLength",
+                                              "WireLength",
+                                              "ResistanceCold",
+                                              "IronMass",
+                                              "CopperMass",
+                                              "CoreLoss",
+                                              "SurfaceArea",
+                                              "WindingTemperature",
+                                              "TemperatureRise",
+                                              "ResistanceHot",
+                                              "CopperLoss",
+                                              "GapLength",
+                                              "FringingFactor",
+                                              "GapInductance",
+                                              "GapForInductance",
+                                              "Q",
+                                              "VoltageDrop"};
+    ASSERT_EQ(BuildSheetFields.size(), names.size());
+    std::set<std::string_view> words;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(BuildSheetFields[i].Name, names[i]);
+        EXPECT_TRUE(words.insert(BuildSheetFields[i].Words).second) << names[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(BuildSheetFields[i].Member, BuildSheetFields[j].Member) << names[i];
+        }
+    }
+}
+
+struct SheetCase {
+    const char* Name;
+    std::function<DesignRecord()> Design;
+    const char* Stamping;
+    Construction Assumed;
+    std::vector<std::string_view> Warnings;
+    std::vector<ExpectedFigure> Figures;
+};
+
+DesignRecord Example() {
+    return ExampleFinished();
+}
+
+// 230 V, 1 A, 50 Hz at a current density of 30 A/mm^2, wound with 0.212 mm
+// wire coated to 0.242 mm on stamping "17": hotter every round, above 1000 °C
+// by the fourth.
+DesignRecord RunningAway() {
+    return Finished(Wound(Sized(230, 1, 50, {.CurrentDensity = 30}), 0.212, 0.242), 120.9675);
+}
+
+// The same at 25 A/mm^2 with 0.236 mm wire coated to 0.266 mm: it settles at
+// 954 °C after 30 rounds.
+DesignRecord NearlyRunningAway() {
+    return Finished(Wound(Sized(230, 1, 50, {.CurrentDensity = 25}), 0.236, 0.266), 120.9675);
+}
+
+// Half the flux density and one gap: a gap four times the example's.
+DesignRecord LongGap() {
+    return Finished(
+        Wound(Sized(230, 1, 50, {.MaxFluxDensity = 0.5, .AirGapCount = 1}), 0.75, 0.808), 1028.224);
+}
+
+// The example wound with wire whose covering adds nothing: a coated diameter of
+// 0.75 mm, exact in binary, like the dimensions of stamping "33".
+DesignRecord BareWire() {
+    return Finished(Wound(ExampleSized(), 0.75, 0.75), 1088.708);
+}
+
+// The winding of BareWire on "33" with 0.25 mm former walls and no insulation:
+// 18 layers of 0.75 mm build 13.5 mm, and 14 - 0.25 - 0.25 leaves 13.5 mm.
+constexpr Construction Boundary{.FormerWall = 0.25, .TopClearance = 0.25, .LayerInsulation = 0};
+
+using Q = BuildQuantity;
+
+const SheetCase SheetCases[] = {
+    {.Name = "the example: no fit, stack 3.5 times the limb",
+     .Design = Example,
+     .Stamping = "11",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit", "stack-over-twice-limb"},
+     .Figures = {{Q::Layers, 22}, {Q::WindingBuild, 18.826}, {Q::WindingRoom, 16.550000000000004}}},
+    {.Name = "no warning",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {},
+     .Warnings = {},
+     .Figures = {{Q::WindowHeight, 53.975},
+                 {Q::Laminations, 68},
+                 {Q::TurnsPerLayer, 61},
+                 {Q::Layers, 16},
+                 {Q::WindingBuild, 13.678},
+                 {Q::WindingRoom, 16.55},
+                 {Q::Fits, 1},
+                 {Q::WindingTemperature, 61.95601481147271}}},
+    {.Name = "the table's area 62.5 % over what the dimensions give",
+     .Design = Example,
+     .Stamping = "8",
+     .Assumed = {},
+     .Warnings = {"window-area-disagrees"},
+     .Figures = {{Q::WindowWidth, 25.400000000000006},
+                 {Q::WindowHeight, 120.64999999999999},
+                 {Q::Layers, 7},
+                 {Q::WindingTemperature, 55.66510925432619}}},
+    {.Name = "a stack over twice the limb that fits",
+     .Design = Example,
+     .Stamping = "2",
+     .Assumed = {},
+     .Warnings = {"stack-over-twice-limb"},
+     .Figures = {{Q::Laminations, 119}, {Q::TurnsPerLayer, 65}, {Q::Layers, 15}, {Q::Fits, 1}}},
+    {.Name = "too hot for a 60 °C insulation",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {.TemperatureLimit = 60},
+     .Warnings = {"too-hot"},
+     .Figures = {{Q::WindingTemperature, 61.95601481147271}}},
+    {.Name = "hot, but settling at 954 °C",
+     .Design = NearlyRunningAway,
+     .Stamping = "17",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit", "stack-over-twice-limb", "too-hot"},
+     .Figures = {{Q::Laminations, 178},
+                 {Q::TurnsPerLayer, 56},
+                 {Q::Layers, 17},
+                 {Q::WindingTemperature, 954.1133583554722}}},
+    {.Name = "a runaway winding",
+     .Design = RunningAway,
+     .Stamping = "17",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit", "stack-over-twice-limb", "thermal-runaway"},
+     .Figures = {{Q::TurnsPerLayer, 62},
+                 {Q::Layers, 15},
+                 {Q::WindingTemperature, std::nullopt},
+                 {Q::TemperatureRise, std::nullopt},
+                 {Q::ResistanceHot, std::nullopt},
+                 {Q::CopperLoss, std::nullopt},
+                 {Q::Q, std::nullopt},
+                 {Q::VoltageDrop, std::nullopt},
+                 {Q::FringingFactor, 1.0930488676316616}}},
+    {.Name = "a runaway in a 990 °C ambient",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {.Ambient = 990},
+     .Warnings = {"thermal-runaway"},
+     .Figures = {{Q::WindingTemperature, std::nullopt}, {Q::Q, std::nullopt}}},
+    {.Name = "large fringing",
+     .Design = LongGap,
+     .Stamping = "4 A",
+     .Assumed = {},
+     .Warnings = {"large-fringing"},
+     .Figures = {{Q::Laminations, 34},
+                 {Q::FringingFactor, 1.4785099771409058},
+                 {Q::WindingTemperature, 68.7023807421773}}},
+    {.Name = "the build exactly the room: it fits",
+     .Design = BareWire,
+     .Stamping = "33",
+     .Assumed = Boundary,
+     .Warnings = {},
+     .Figures = {{Q::TurnsPerLayer, 54},
+                 {Q::Layers, 18},
+                 {Q::WindingBuild, 13.5},
+                 {Q::WindingRoom, 13.5},
+                 {Q::Fits, 1}}},
+    {.Name = "the build a hair above the room",
+     .Design = BareWire,
+     .Stamping = "33",
+     .Assumed = {.FormerWall = 0.25, .TopClearance = 0.25, .LayerInsulation = 0x1p-20},
+     .Warnings = {"winding-does-not-fit"},
+     .Figures = {{Q::WindingBuild, 13.500016212463379}, {Q::Fits, 0}}},
+    {.Name = "a stamping in millimetres",
+     .Design = Example,
+     .Stamping = "33",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit"},
+     .Figures = {{Q::A, 28},
+                 {Q::B, 84},
+                 {Q::C, 70},
+                 {Q::D, 14},
+                 {Q::E, 14},
+                 {Q::WindowWidth, 14},
+                 {Q::WindowHeight, 42},
+                 {Q::Laminations, 81},
+                 {Q::TurnsPerLayer, 47},
+                 {Q::Layers, 20},
+                 {Q::WindingBuild, 17.11},
+                 {Q::WindingRoom, 11.5}}},
+    {.Name = "inches for A, millimetres for the rest",
+     .Design = Example,
+     .Stamping = "30",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit", "window-area-disagrees", "stack-over-twice-limb"},
+     .Figures = {{Q::A, 19.05},
+                 {Q::B, 60},
+                 {Q::WindowWidth, 10.475000000000001},
+                 {Q::WindowHeight, 30},
+                 {Q::TurnsPerLayer, 32},
+                 {Q::Layers, 29},
+                 {Q::WindingTemperature, 72.12926883578817}}},
+    {.Name = "millimetres for A, inches for the rest",
+     .Design = Example,
+     .Stamping = "31",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit", "window-area-disagrees"},
+     .Figures = {{Q::A, 30},
+                 {Q::B, 66.675},
+                 {Q::WindowWidth, 7.224999999999998},
+                 {Q::WindowHeight, 33.3375},
+                 {Q::Laminations, 76},
+                 {Q::Layers, 26},
+                 {Q::WindingBuild, 22.258000000000003}}},
+};
+
+TEST(BuildSheet, WarnsOfWhatItsCasesShow) {
+    for (const SheetCase& c : SheetCases) {
+        const BuildSheet sheet = SheetOf(c.Design(), c.Stamping, c.Assumed);
+        EXPECT_EQ(CodesOf(sheet.Warnings), c.Warnings) << c.Name;
+        for (const ExpectedFigure& figure : c.Figures) {
+            ExpectFigure(sheet, figure, c.Name);
+        }
+        EXPECT_EQ(sheet.Fits, sheet.WindingBuild <= sheet.WindingRoom) << c.Name;
+        const bool runaway = sheet.Warnings.Has(BuildWarning::ThermalRunaway);
+        for (const auto& hot :
+             {sheet.WindingTemperature, sheet.TemperatureRise, sheet.ResistanceHot,
+              sheet.CopperLoss, sheet.Q, sheet.VoltageDrop}) {
+            EXPECT_EQ(hot.has_value(), !runaway) << c.Name;
+        }
+    }
+}
+
+TEST(BuildSheet, TellsHowFarTheTablesWindowAreaIsFromItsDimensions) {
+    EXPECT_NEAR(WindowAreaDisagreement(SheetOf(Example(), "8")), 0.6250000815791101, 1e-12);
+    EXPECT_NEAR(WindowAreaDisagreement(SheetOf(Example(), "31")), 0.5380624134785926, 1e-12);
+    EXPECT_NEAR(WindowAreaDisagreement(SheetOf(Example(), "11 A")), -0.7666668044447201, 1e-12);
+    // "33" is 0.0012 % apart; up to 1 % either way is no disagreement.
+    EXPECT_FALSE(SheetOf(Example(), "33").Warnings.Has(BuildWarning::WindowAreaDisagrees));
+    struct Case {
+        double TableArea; // against 14 x 42 = 588 mm^2
+        bool Disagrees;
+    };
+    for (const Case c : {Case{588 * 1.00999, false}, Case{588 * 1.0101, true},
+                         Case{588 * 0.99001, false}, Case{588 * 0.9899, true}}) {
+        Stamping s = StampingOfRow(*StampingRowNamed("33"));
+        s.WindowArea = c.TableArea;
+        const BuildSheetResult result = WorkOutBuildSheet(Example(), s);
+        ASSERT_TRUE(result.Sheet);
+        EXPECT_EQ(result.Sheet->Warnings.Has(BuildWarning::WindowAreaDisagrees), c.Disagrees)
+            << c.TableArea;
+    }
+}
+
+TEST(BuildSheet, WindowAreasOfSixStampingsDisagreeWithTheirDimensions) {
+    std::vector<std::string_view> disagreeing;
+    for (int row = 1; row <= 28; ++row) {
+        const BuildSheetResult result = WorkOutBuildSheet(Example(), StampingOfRow(row));
+        ASSERT_TRUE(result.Sheet) << row;
+        if (result.Sheet->Warnings.Has(BuildWarning::WindowAreaDisagrees)) {
+            disagreeing.push_back(result.Lamination.No);
+        }
+    }
+    EXPECT_EQ(disagreeing, (std::vector<std::string_view>{"1", "11 A", "30", "31", "15", "8"}));
+}
+
+// The gap solved for gives the design's inductance back: a record with that
+// gap has a sheet whose gap inductance is the one asked, to 1e-9.
+TEST(BuildSheet, SolvesTheGapForTheInductanceAskedTo1e9) {
+    struct Case {
+        const char* Name;
+        std::function<DesignRecord()> Design;
+        const char* Stamping;
+        double Inductance; // H; 0 for the design's own
+    };
+    const Case cases[] = {
+        {"the example", Example, "11", 0},
+        {"a long gap", LongGap, "4 A", 0},
+        {"a gap longer than twice the window's height", Example, "11", 1e-4},
+        {"a gap far shorter than the design's", Example, "11", 1e3},
+        {"a gap of a few microns", Example, "17", 1e6},
+    };
+    for (const Case& c : cases) {
+        DesignRecord r = c.Design();
+        if (c.Inductance != 0) {
+            r.Inductance = c.Inductance;
+        }
+        const BuildSheet sheet = SheetOf(r, c.Stamping);
+        ASSERT_GT(sheet.GapForInductance, 0) << c.Name;
+        DesignRecord cut = r;
+        cut.AirGapLength = sheet.GapForInductance / 1000;
+        const BuildSheet check = SheetOf(cut, c.Stamping);
+        EXPECT_NEAR(check.GapInductance, r.Inductance, 1e-9 * r.Inductance) << c.Name;
+        if (c.Inductance == 1e-4) {
+            EXPECT_GT(sheet.GapForInductance, 2 * sheet.WindowHeight) << c.Name;
+        }
+    }
+}
+
+struct NoSheetCase {
+    const char* Name;
+    std::function<void(DesignRecord&, Stamping&, Construction&)> Change;
+    BuildQuantity Computed;
+    std::string_view Reason;
+};
+
+const NoSheetCase NoSheetCases[] = {
+    {"an unfinished design", [](DesignRecord& r, Stamping&, Construction&) { r = DesignRecord{}; },
+     Q::Laminations, "net core area is not positive"},
+    {"a design before its last stage",
+     [](DesignRecord& r, Stamping&, Construction&) { r = ExampleWound(); }, Q::GapLength,
+     "air-gap length is not positive"},
+    {"no dimension A", [](DesignRecord&, Stamping& s, Construction&) { s.A = 0; }, Q::A,
+     "dimension A is not a positive length"},
+    {"a dimension B that is not a number",
+     [](DesignRecord&, Stamping& s, Construction&) { s.B = NaN; }, Q::B,
+     "dimension B is not a positive length"},
+    {"a negative dimension E", [](DesignRecord&, Stamping& s, Construction&) { s.E = -1; }, Q::E,
+     "dimension E is not a positive length"},
+    {"no window area in the table",
+     [](DesignRecord&, Stamping& s, Construction&) { s.WindowArea = 0; }, Q::TableWindowArea,
+     "the table's window area is not positive"},
+    {"outer limbs that meet the centre limb",
+     [](DesignRecord&, Stamping& s, Construction&) { s.D = (s.B - s.A) / 2; }, Q::WindowWidth,
+     "the limbs leave no window between them"},
+    {"an I piece on the back of the E",
+     [](DesignRecord&, Stamping& s, Construction&) { s.E = s.C / 2; }, Q::WindowHeight,
+     "the I piece and the back of the E meet"},
+    {"no lamination thickness",
+     [](DesignRecord&, Stamping&, Construction& c) { c.LaminationThickness = 0; }, Q::Laminations,
+     "lamination thickness is not positive"},
+    {"no stacking factor", [](DesignRecord& r, Stamping&, Construction&) { r.StackingFactor = 0; },
+     Q::StackHeight, "stacking factor is not positive"},
+    {"a negative flux", [](DesignRecord& r, Stamping&, Construction&) { r.CoreFlux = -r.CoreFlux; },
+     Q::PeakFluxDensity, "core flux is not positive"},
+    {"no turns", [](DesignRecord& r, Stamping&, Construction&) { r.Turns = 0; }, Q::WholeTurns,
+     "number of turns is not positive"},
+    {"a millionth of a turn", [](DesignRecord& r, Stamping&, Construction&) { r.Turns = 1e-6; },
+     Q::WholeTurns, "the design has less than one turn"},
+    {"a negative former wall", [](DesignRecord&, Stamping&, Construction& c) { c.FormerWall = -1; },
+     Q::Traverse, "former wall is negative"},
+    {"a negative end clearance",
+     [](DesignRecord&, Stamping&, Construction& c) { c.EndClearance = -0.5; }, Q::Traverse,
+     "end clearance is negative"},
+    {"former walls as high as the window",
+     [](DesignRecord&, Stamping&, Construction& c) { c.FormerWall = 18.6; }, Q::Traverse,
+     "the former's walls and end clearances fill the window's height"},
+    {"no coated diameter", [](DesignRecord& r, Stamping&, Construction&) { r.CoatedDiameter = 0; },
+     Q::TurnsPerLayer, "coated diameter is not positive"},
+    {"a wire thicker than the traverse",
+     [](DesignRecord& r, Stamping&, Construction&) { r.CoatedDiameter = 34.2; }, Q::TurnsPerLayer,
+     "no turn fits the traverse"},
+    {"a negative layer insulation",
+     [](DesignRecord&, Stamping&, Construction& c) { c.LayerInsulation = -0.05; }, Q::WindingBuild,
+     "layer insulation is negative"},
+    {"a negative top clearance",
+     [](DesignRecord&, Stamping&, Construction& c) { c.TopClearance = -1; }, Q::WindingRoom,
+     "top clearance is negative"},
+    {"a top clearance as wide as the window",
+     [](DesignRecord&, Stamping&, Construction& c) { c.TopClearance = 18; }, Q::WindingRoom,
+     "the former's wall and the top clearance fill the window's width"},
+    {"no conductor area", [](DesignRecord& r, Stamping&, Construction&) { r.ConductorArea = 0; },
+     Q::ResistanceCold, "conductor area is not positive"},
+    {"a negative steel loss", [](DesignRecord&, Stamping&, Construction& c) { c.SteelLoss = -4; },
+     Q::CoreLoss, "steel loss is negative"},
+    {"no frequency", [](DesignRecord& r, Stamping&, Construction&) { r.RatedFrequency = 0; },
+     Q::CoreLoss, "frequency is not positive"},
+    {"no current", [](DesignRecord& r, Stamping&, Construction&) { r.RatedCurrent = 0; },
+     Q::CopperLoss, "current is not positive"},
+    {"an ambient where copper's resistance would vanish",
+     [](DesignRecord&, Stamping&, Construction& c) { c.Ambient = -235; }, Q::WindingTemperature,
+     "ambient is too cold for copper's resistance formula"},
+    {"a temperature limit that is not a number",
+     [](DesignRecord&, Stamping&, Construction& c) { c.TemperatureLimit = NaN; },
+     Q::WindingTemperature, "temperature limit is not a number"},
+    {"no air gaps", [](DesignRecord& r, Stamping&, Construction&) { r.AirGapCount = 0; },
+     Q::GapInductance, "number of air gaps is not positive"},
+    {"no inductance", [](DesignRecord& r, Stamping&, Construction&) { r.Inductance = 0; },
+     Q::GapForInductance, "inductance is not positive"},
+    {"a gap a metre long", [](DesignRecord& r, Stamping&, Construction&) { r.AirGapLength = 1; },
+     Q::FringingFactor, "the gap is too long for the fringing formula"},
+    {"no voltage", [](DesignRecord& r, Stamping&, Construction&) { r.RatedVoltage = 0; },
+     Q::VoltageDrop, "voltage is not positive"},
+    {"more turns than a double can measure in wire",
+     [](DesignRecord& r, Stamping&, Construction&) { r.Turns = 1e300; }, Q::WireLength,
+     "a number is out of range"},
+};
+
+TEST(BuildSheet, GivesNoSheetButTheReasonWhereAFormulaWouldMeanNothing) {
+    for (const NoSheetCase& c : NoSheetCases) {
+        DesignRecord record = Example();
+        Stamping stamping = StampingOfRow(9);
+        Construction construction;
+        c.Change(record, stamping, construction);
+        const BuildSheetResult result = WorkOutBuildSheet(record, stamping, construction);
+        EXPECT_FALSE(result.Sheet) << c.Name;
+        ASSERT_TRUE(result.Failure) << c.Name;
+        EXPECT_EQ(*result.Failure, (BuildFailure{c.Computed, c.Reason}))
+            << c.Name << ": " << DescribeBuildFailure(*result.Failure);
+        EXPECT_EQ(result.Lamination.No, stamping.No) << c.Name;
+        EXPECT_EQ(result.Assumptions.SteelLoss, construction.SteelLoss) << c.Name;
+    }
+}
+
+TEST(BuildSheet, SaysWhyThereIsNoSheetInOneSentence) {
+    EXPECT_EQ(DescribeBuildFailure({Q::TurnsPerLayer, "no turn fits the traverse"}),
+              "No turn fits the traverse: no turns per layer.");
+    EXPECT_EQ(DescribeBuildFailure({Q::GapLength, "air-gap length is not positive"}),
+              "Air-gap length is not positive: no gap length.");
+}
+
+TEST(BuildSheet, AtTheEdgesOfAllowedAssumptions) {
+    // No former, no clearances and no insulation are allowed; so is a limit
+    // below the ambient, which is always too hot.
+    const BuildSheet bare = SheetOf(Example(), "11",
+                                    {.FormerWall = 0,
+                                     .EndClearance = 0,
+                                     .TopClearance = 0,
+                                     .LayerInsulation = 0,
+                                     .SteelLoss = 0});
+    EXPECT_EQ(bare.Traverse, 38.099999999999994);
+    EXPECT_EQ(bare.TurnsPerLayer, 47);
+    EXPECT_EQ(bare.Layers, 20);
+    EXPECT_EQ(bare.CoreLoss, 0);
+    // 20 x 0.808 = 16.16 mm against the whole 19.05 mm: even the example fits
+    // with nothing but wire in the window.
+    EXPECT_TRUE(bare.Fits);
+    const BuildSheet cold = SheetOf(Example(), "11", {.Ambient = -40, .TemperatureLimit = -50});
+    EXPECT_TRUE(cold.Warnings.Has(BuildWarning::TooHot));
+    EXPECT_LT(*cold.WindingTemperature, 0);
+    // 920 turns computed as 920.0000000001 are still 920; a fraction more is a turn more.
+    DesignRecord r = Example();
+    r.Turns = 920.0000000001;
+    EXPECT_EQ(SheetOf(r, "11").WholeTurns, 920);
+    r.Turns = 920.01;
+    EXPECT_EQ(SheetOf(r, "11").WholeTurns, 921);
+    r.Turns = 0.5;
+    EXPECT_EQ(SheetOf(r, "11").WholeTurns, 1);
+}
+
+TEST(WorkOutWinding, NeedsTheDesignOnlyUpToItsConductor) {
+    const std::optional<BuildSheet> winding = WorkOutWinding(ExampleWound(), StampingOfRow(9));
+    ASSERT_TRUE(winding);
+    const BuildSheet whole = SheetOf(Example(), "11");
+    EXPECT_EQ(winding->Layers, whole.Layers);
+    EXPECT_EQ(winding->WindingBuild, whole.WindingBuild);
+    EXPECT_EQ(winding->MeanTurnLength, whole.MeanTurnLength);
+    EXPECT_EQ(winding->Fits, whole.Fits);
+    EXPECT_EQ(winding->WireLength, 0);
+    EXPECT_TRUE(winding->Warnings.Empty());
+    EXPECT_FALSE(WorkOutWinding(ExampleWound(), StampingOfRow(9), {.TopClearance = 18}));
+}
+
+} // namespace
+} // namespace halvory::test

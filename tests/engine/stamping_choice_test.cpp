@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/example_design.h"
+#include "engine/stamping_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Which stampings the winding of a design fits was worked out apart from the
+// program, with the independent script of example_build_sheet.h.
+
+namespace halvory::test {
+namespace {
+
+std::vector<std::string_view> NumbersOf(const std::vector<BuildSheetResult>& sheets) {
+    std::vector<std::string_view> numbers;
+    for (const BuildSheetResult& sheet : sheets) {
+        numbers.push_back(sheet.Lamination.No);
+    }
+    return numbers;
+}
+
+TEST(CompareStampings, GivesTheSheetOfEveryStampingThatPassesTheMethodInTableOrder) {
+    const DesignRecord r = ExampleFinished();
+    const Construction c{.Ambient = 25};
+    const std::vector<BuildSheetResult> sheets = CompareStampings(r, c);
+    // The twelve whose stored window area reaches the required 707.608 mm^2.
+    EXPECT_EQ(NumbersOf(sheets), (std::vector<std::string_view>{"11", "2", "4", "3", "13", "4 A",
+                                                                "16", "5", "6", "7", "43", "8"}));
+    for (const BuildSheetResult& sheet : sheets) {
+        const BuildSheetResult alone = WorkOutBuildSheet(r, sheet.Lamination, c);
+        ASSERT_TRUE(sheet.Sheet) << sheet.Lamination.No;
+        EXPECT_EQ(sheet.Sheet, alone.Sheet) << sheet.Lamination.No;
+        EXPECT_EQ(sheet.Assumptions, c);
+        EXPECT_EQ(sheet.Lamination, StampingOfRow(sheet.Lamination.Row));
+    }
+}
+
+TEST(CompareStampings, ListsTheStampingsWithoutASheetToo) {
+    // No winding room anywhere: every sheet is missing, with its reason.
+    const std::vector<BuildSheetResult> sheets =
+        CompareStampings(ExampleFinished(), {.TopClearance = 30});
+    ASSERT_EQ(sheets.size(), 12u);
+    for (const BuildSheetResult& sheet : sheets) {
+        EXPECT_FALSE(sheet.Sheet) << sheet.Lamination.No;
+        ASSERT_TRUE(sheet.Failure) << sheet.Lamination.No;
+        EXPECT_EQ(sheet.Failure->Computed, BuildQuantity::WindingRoom);
+    }
+    // A design whose required window no stamping reaches compares none.
+    DesignRecord huge = ExampleFinished();
+    huge.RequiredWindowArea = 5000;
+    EXPECT_TRUE(CompareStampings(huge).empty());
+}
+
+TEST(AdviseFittingStamping, TakesTheSmallestWindowTheWindingFits) {
+    struct Case {
+        const char* Name;
+        DesignRecord Record;
+        Construction Assumed;
+        std::optional<std::string_view> Stamping;
+    };
+    const Case cases[] = {
+        // "11" and "3" pass the method but the winding fits neither; "4 A"
+        // (1028.22 mm^2) is the smallest of the others. "11 A" would fit in
+        // 907.26 mm^2, but its stored area, 211.693, fails the method.
+        {"the example", ExampleFinished(), {}, "4 A"},
+        {"the example before its last stage", ExampleWound(), {}, "4 A"},
+        // With 2 mm end clearances and 14 mm of top clearance only "6" and "43"
+        // fit, both 25.4 x 76.2 mm: the first in table order is taken. "7",
+        // 1.6 mm lower, would need a layer more.
+        {"a tie", ExampleFinished(), {.EndClearance = 2, .TopClearance = 14}, "6"},
+        // 12 V, 2 A, 50 Hz with the 1.06 mm wire coated to 1.13 mm: "10" and
+        // "10 A" are the same lamination, and the first is taken.
+        {"twins", Finished(Wound(Sized(12, 2, 50), 1.06, 1.13), 443.5475), {}, "10"},
+        {"no stamping fits", ExampleFinished(), {.TopClearance = 20}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<int> row = AdviseFittingStamping(c.Record, c.Assumed);
+        ASSERT_EQ(row.has_value(), c.Stamping.has_value()) << c.Name;
+        if (row) {
+            EXPECT_EQ(StampingOfRow(*row).No, *c.Stamping) << c.Name;
+            const std::optional<BuildSheet> winding =
+                WorkOutWinding(c.Record, StampingOfRow(*row), c.Assumed);
+            ASSERT_TRUE(winding) << c.Name;
+            EXPECT_TRUE(winding->Fits) << c.Name;
+        }
+    }
+}
+
+// The windows of "6" and "43" are both 1935.48 mm^2 by their dimensions, but
+// their doubles differ in the last bits: they are still a tie.
+TEST(AdviseFittingStamping, OfATieTakesTheFirstOfTwoEqualWindows) {
+    const Construction c{.EndClearance = 2, .TopClearance = 14};
+    const DesignRecord r = ExampleFinished();
+    const std::optional<BuildSheet> six = WorkOutWinding(r, StampingOfRow(25), c);
+    const std::optional<BuildSheet> seven = WorkOutWinding(r, StampingOfRow(26), c);
+    const std::optional<BuildSheet> fortyThree = WorkOutWinding(r, StampingOfRow(27), c);
+    ASSERT_TRUE(six && seven && fortyThree);
+    EXPECT_NE(six->WindowArea, fortyThree->WindowArea);
+    EXPECT_NEAR(six->WindowArea, fortyThree->WindowArea, 1e-12 * six->WindowArea);
+    EXPECT_TRUE(six->Fits);
+    EXPECT_TRUE(fortyThree->Fits);
+    EXPECT_FALSE(seven->Fits);
+    EXPECT_LT(seven->WindowArea, six->WindowArea);
+}
+
+} // namespace
+} // namespace halvory::test

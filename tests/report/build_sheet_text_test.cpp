@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/example_design.h"
+#include "report/build_sheet_text.h"
+#include "report/report_fixture.h"
+#include "support/test_support.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The sheet's texts below were written by hand, with figures worked out apart
+// from the program (as those of tests/engine/example_build_sheet.h).
+
+namespace halvory::test {
+namespace {
+
+using halvory::testing::CLocale;
+using halvory::testing::German;
+using halvory::testing::LocaleScope;
+
+BuildSheetResult ResultOf(const DesignRecord& record, const char* no, const Construction& c = {}) {
+    return WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed(no)), c);
+}
+
+QStringList LinesOf(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    EXPECT_TRUE(lines.back().isEmpty()) << "text after the last line end";
+    lines.removeLast();
+    return lines;
+}
+
+TEST(BuildSheetText, OfTheExampleIsTheFixtureByteForByte) {
+    const LocaleScope locale(CLocale());
+    const DesignRecord r = ExampleFinished();
+    EXPECT_EQ(BuildSheetText(r, ResultOf(r, "11")).toStdString(),
+              ReportFixture("example_build_sheet.txt").toStdString());
+}
+
+TEST(BuildSheetText, WritesItsNumbersInTheUsersLocale) {
+    const LocaleScope locale(German());
+    const DesignRecord r = ExampleFinished();
+    const QStringList lines = LinesOf(BuildSheetText(r, ResultOf(r, "11")));
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[5],
+              "Stack: 66,1111111111111 mm on the 19,05 mm centre limb, 3,47039953339166 times "
+              "its width.");
+    EXPECT_EQ(lines[9], "Layers: 22 layers of 42 turns, the last of 38, with 0,05 mm of insulation "
+                        "between layers.");
+    EXPECT_EQ(lines[10], "Build: 18,826 mm against 16,55 mm of room: it does not fit.");
+    EXPECT_EQ(lines[14], "Losses: 10,2877733131894 W in the copper, 2,31892123784016 W in the core "
+                         "at 4 W/kg (1,5 T, 50 Hz).");
+}
+
+// Every line is whole: no figure left out, no blank line, nothing after the last line end.
+void ExpectWholeLines(const QString& text, const char* name) {
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    for (const QString& line : LinesOf(text)) {
+        EXPECT_FALSE(line.isEmpty()) << name;
+        EXPECT_FALSE(line.contains(placeholder)) << name << ": " << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("  "))) << name << ": " << line.toStdString();
+    }
+}
+
+struct LineCase {
+    const char* Name;
+    std::function<DesignRecord()> Design;
+    const char* Stamping;
+    Construction Assumed;
+    QStringList Lines;  // each stands in the sheet as a whole line
+    QStringList Absent; // what no line starts with
+};
+
+DesignRecord Example() {
+    return ExampleFinished();
+}
+
+// 12 V, 0.1 A, 50 Hz with the 0.236 mm wire coated to 0.266 mm: 280 turns,
+// one layer on stamping "8".
+DesignRecord SmallChoke() {
+    return Finished(Wound(Sized(12, 0.1, 50), 0.236, 0.266), 120.9675);
+}
+
+// Half the flux density and one gap: a long gap.
+DesignRecord LongGap() {
+    return Finished(
+        Wound(Sized(230, 1, 50, {.MaxFluxDensity = 0.5, .AirGapCount = 1}), 0.75, 0.808), 1028.224);
+}
+
+const LineCase LineCases[] = {
+    {"a winding that fits, with no warning",
+     Example,
+     "4 A",
+     {},
+     {"Layers: 16 layers of 61 turns, the last of 5, with 0.05 mm of insulation between layers.",
+      "Build: 13.678 mm against 16.55 mm of room: it fits.", "Warnings: none."},
+     {"- "}},
+    {"every layer full",
+     Example,
+     "4 A",
+     {.EndClearance = 6.7375},
+     {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 37.5 mm.",
+      "Layers: 20 layers of 46 turns, with 0.05 mm of insulation between layers."},
+     {}},
+    {"one layer",
+     SmallChoke,
+     "8",
+     {},
+     {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.65 mm.",
+      "Layers: one layer of 280 turns, room for 438.",
+      "Build: 0.266 mm against 22.9 mm of room: it fits.",
+      "- The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give 3064.51 "
+      "Sq. mm."},
+     {}},
+    {"a runaway",
+     Example,
+     "4 A",
+     {.Ambient = 990},
+     {"Resistance: 7.08037231512061 Ohms at 20 °C.",
+      "Losses: 3.23682756115188 W in the core at 4 W/kg (1.5 T, 50 Hz); the copper's loss grows "
+      "without end.",
+      "Temperature: no balance below 1000 °C from the 990 °C ambient, with 444.716284527778 Sq. "
+      "cm of surface: the winding runs away.",
+      "Q and voltage drop: none, the winding runs away.", "Warnings:",
+      "- The winding runs away: from the 990 °C ambient its temperature finds no balance below "
+      "1000 °C."},
+     {"Q: "}},
+    {"too hot",
+     Example,
+     "4 A",
+     {.TemperatureLimit = 60},
+     {"- The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
+     {}},
+    {"a long gap",
+     LongGap,
+     "4 A",
+     {},
+     {"- The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above 1.2: the "
+      "gap gives an inductance the formula can only estimate."},
+     {}},
+};
+
+TEST(BuildSheetText, SaysWhatEachSheetShows) {
+    const LocaleScope locale(CLocale());
+    for (const LineCase& c : LineCases) {
+        const DesignRecord r = c.Design();
+        const BuildSheetResult result = ResultOf(r, c.Stamping, c.Assumed);
+        ASSERT_TRUE(result.Sheet) << c.Name;
+        const QString text = BuildSheetText(r, result);
+        ExpectWholeLines(text, c.Name);
+        const QStringList lines = LinesOf(text);
+        for (const QString& line : c.Lines) {
+            EXPECT_TRUE(lines.contains(line)) << c.Name << ": " << line.toStdString() << "\nin\n"
+                                              << text.toStdString();
+        }
+        for (const QString& start : c.Absent) {
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.startsWith(start)) << c.Name << ": " << line.toStdString();
+            }
+        }
+    }
+}
+
+TEST(BuildSheetText, OfNoSheetIsItsTitleAndTheReason) {
+    const LocaleScope locale(CLocale());
+    const DesignRecord r = ExampleFinished();
+    EXPECT_EQ(BuildSheetText(r, ResultOf(r, "11", {.FormerWall = 18.6})),
+              "Build sheet: stamping 11\n"
+              "The former's walls and end clearances fill the window's height: no traverse.\n");
+    DesignRecord thick = r;
+    thick.CoatedDiameter = 40;
+    EXPECT_EQ(BuildSheetText(thick, ResultOf(thick, "12 A")),
+              "Build sheet: stamping 12 A\nNo turn fits the traverse: no turns per layer.\n");
+}
+
+TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
+    const LocaleScope locale(CLocale());
+    const DesignRecord r = ExampleFinished();
+    struct Case {
+        BuildWarning Warning;
+        BuildSheetResult Result;
+        QString Sentence;
+    };
+    const Case cases[] = {
+        {BuildWarning::WindingDoesNotFit, ResultOf(r, "11"),
+         "The winding builds 18.826 mm where the window leaves 16.55 mm: it cannot be wound."},
+        {BuildWarning::WindowAreaDisagrees, ResultOf(r, "8"),
+         "The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give 3064.51 "
+         "Sq. mm."},
+        {BuildWarning::StackOverTwiceLimb, ResultOf(r, "11"),
+         "The stack is 66.1111111111111 mm, 3.47039953339166 times the 19.05 mm centre limb, more "
+         "than 2: a stamping with a wider centre limb suits better."},
+        {BuildWarning::TooHot, ResultOf(r, "4 A", {.TemperatureLimit = 60}),
+         "The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
+        {BuildWarning::ThermalRunaway, ResultOf(r, "4 A", {.Ambient = 990}),
+         "The winding runs away: from the 990 °C ambient its temperature finds no balance below "
+         "1000 °C."},
+        {BuildWarning::LargeFringing, ResultOf(LongGap(), "4 A"),
+         "The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above 1.2: the "
+         "gap gives an inductance the formula can only estimate."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.Result.Sheet);
+        EXPECT_TRUE(c.Result.Sheet->Warnings.Has(c.Warning)) << CodeOf(c.Warning);
+        EXPECT_EQ(BuildWarningSentence(c.Warning, c.Result), c.Sentence) << CodeOf(c.Warning);
+    }
+}
+
+} // namespace
+} // namespace halvory::test
