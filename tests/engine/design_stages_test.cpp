@@ -117,9 +117,13 @@ TEST(SizeCoreAndWinding, TwelveVoltsOneAmpKeepTheFractionOfTheTurns) {
 }
 
 TEST(ProposeTurnsPerVolt, AboveOneThousandVaProposesZeroEvenAfterAnEarlierDesign) {
+    struct Earlier {
+        const char* Name;
+        DesignRecord Record;
+    };
     for (const auto& [name, earlier] :
-         {std::pair{"proposal 4", ExampleFinished()},
-          std::pair{"typed 7", Sized(230, 1, 50, {.TurnsPerVolt = 7})}}) {
+         {Earlier{.Name = "proposal 4", .Record = ExampleFinished()},
+          Earlier{.Name = "typed 7", .Record = Sized(230, 1, 50, {.TurnsPerVolt = 7})}}) {
         SCOPED_TRACE(name);
         DesignRecord r = earlier;
         ASSERT_FALSE(ProposeTurnsPerVolt(r, 230, 10, 50).Failed());

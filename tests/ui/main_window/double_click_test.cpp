@@ -71,10 +71,15 @@ TEST_F(DoubleClickTest, OnBackShowsTheRatingWithItsValuesKept) {
     drive_.Click("Command5");
     DoubleClick("Command10");
     EXPECT_EQ(window_.CurrentPage(), Page::Rating);
-    for (const auto& [box, text] : {std::pair{"Text1", ExampleDesign::Voltage},
-                                    {"Text2", ExampleDesign::Current},
-                                    {"Text3", ExampleDesign::Frequency}}) {
-        EXPECT_EQ(drive_.Box(box)->text(), text) << box << " was emptied by \"&Clear\"";
+    struct Kept {
+        const char* Box;
+        QString Text;
+    };
+    for (const Kept& kept : {Kept{.Box = "Text1", .Text = ExampleDesign::Voltage},
+                             Kept{.Box = "Text2", .Text = ExampleDesign::Current},
+                             Kept{.Box = "Text3", .Text = ExampleDesign::Frequency}}) {
+        EXPECT_EQ(drive_.Box(kept.Box)->text(), kept.Text)
+            << kept.Box << " was emptied by \"&Clear\"";
     }
     EXPECT_EQ(window_.Record().RatedVoltage, 230);
     EXPECT_EQ(drive_.Status(), "Enter Parameters in Field");

@@ -345,13 +345,19 @@ TEST(ClockPanels, FitTheWidestTimeAndDateOfTheYearInEveryLocale) {
     EXPECT_GE(room.value_or(0), 1) << "a glyph reaching into the next pixel must not be cut";
 }
 
+// A page and the name a failure gives it.
+struct NamedPage {
+    const char* Name;
+    Page At;
+};
+
 TEST_F(LookTest, EveryCaptionAndTitleIsWholeOnEveryPage) {
     QWidget* surface = window_.centralWidget();
-    for (const auto& [name, page] : {std::pair{"rating", Page::Rating},
-                                     {"assumptions", Page::Assumptions},
-                                     {"conductor", Page::Conductor},
-                                     {"window", Page::Window},
-                                     {"result", Page::Result}}) {
+    for (const auto& [name, page] : {NamedPage{.Name = "rating", .At = Page::Rating},
+                                     NamedPage{.Name = "assumptions", .At = Page::Assumptions},
+                                     NamedPage{.Name = "conductor", .At = Page::Conductor},
+                                     NamedPage{.Name = "window", .At = Page::Window},
+                                     NamedPage{.Name = "result", .At = Page::Result}}) {
         WalkOnTo(page);
         for (const QLabel* label : surface->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty()) {
@@ -373,9 +379,9 @@ TEST_F(LookTest, NothingBeneathTheGridShowsThroughIt) {
     const QStringList beneath{"Command1", "Command2",  "Command3",
                               "Command4", "Command12", "Command14"};
     QWidget* surface = window_.centralWidget();
-    for (const auto& [name, page] : {std::pair{"conductor", Page::Conductor},
-                                     {"window", Page::Window},
-                                     {"result", Page::Result}}) {
+    for (const auto& [name, page] : {NamedPage{.Name = "conductor", .At = Page::Conductor},
+                                     NamedPage{.Name = "window", .At = Page::Window},
+                                     NamedPage{.Name = "result", .At = Page::Result}}) {
         if (page == Page::Conductor) {
             drive_.WalkTo(Page::Conductor);
         } else {

@@ -157,7 +157,11 @@ TEST_F(SketchImage, UsesOnlyItsFourPureColours) {
 // Each one-pixel line lights one device pixel across, at any scale.
 TEST_F(SketchImage, LinesAreOneDevicePixelWide) {
     const int scale = qRound(dpr);
-    for (const auto& [x, y] : {std::pair{8, 120}, std::pair{25, 150}, std::pair{73, 150}}) {
+    struct Point {
+        int X, Y;
+    };
+    for (const auto& [x, y] :
+         {Point{.X = 8, .Y = 120}, Point{.X = 25, .Y = 150}, Point{.X = 73, .Y = 150}}) {
         int lit = 0;
         for (int dx = -2 * scale; dx <= 2 * scale; ++dx) {
             lit += QColor(image.pixel(x * scale + dx, y * scale)) != Black ? 1 : 0;
