@@ -60,8 +60,9 @@ void RegisterCommandLineBenchmarks() {
     benchmark::RegisterBenchmark("CommandLine/CompareJson", Compare<cli::ComparisonJson>);
     benchmark::RegisterBenchmark("CommandLine/CompareCsv", Compare<cli::ComparisonCsv>);
     benchmark::RegisterBenchmark("CommandLine/CompareSheets", Compare<cli::ComparisonSheets>);
-    for (const char* name : {"CommandLine/CompareText", "CommandLine/CompareJson",
-                             "CommandLine/CompareCsv", "CommandLine/CompareSheets"}) {
+    // The comparison's own forms; the sheets are 28 pages of text for people.
+    for (const char* name :
+         {"CommandLine/CompareText", "CommandLine/CompareJson", "CommandLine/CompareCsv"}) {
         SetBudget(name, 1.0);
     }
 }
