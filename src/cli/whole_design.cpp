@@ -115,17 +115,19 @@ bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request) {
 // winding fits.
 bool AdviseLamination(DesignOutcome& outcome, const DesignRequest& request) {
     const DesignRecord& r = outcome.Record;
-    const std::string required =
-        "the required window area of " + ExchangeNumberText(r.RequiredWindowArea) + " Sq.mm";
+    // Written only when it is told: a batch advises on every row.
+    const auto required = [&r] {
+        return "the required window area of " + ExchangeNumberText(r.RequiredWindowArea) + " Sq.mm";
+    };
     outcome.StampingRow = AdviseStamping(r.RequiredWindowArea);
     if (!outcome.StampingRow) {
-        return Stop(outcome, DesignStatus::Refused, "no stamping of Tabel 2 reaches " + required);
+        return Stop(outcome, DesignStatus::Refused, "no stamping of Tabel 2 reaches " + required());
     }
     if (request.Given(Field::Fit)) {
         outcome.StampingRow = AdviseFittingStamping(r, request.Assumptions());
         if (!outcome.StampingRow) {
             return Stop(outcome, DesignStatus::Refused,
-                        "the winding fits in no stamping of Tabel 2 that reaches " + required);
+                        "the winding fits in no stamping of Tabel 2 that reaches " + required());
         }
     }
     outcome.StampingAdvised = true;
