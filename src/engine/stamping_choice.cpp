@@ -12,13 +12,40 @@ namespace {
 
 constexpr double SameWindow = 1e-9; // relative
 
+} // namespace
+
 // Written as the acceptance condition of the method's check, so that a NaN
 // passes none.
 bool PassesTheMethod(const Stamping& stamping, const DesignRecord& record) {
     return stamping.WindowArea >= record.RequiredWindowArea;
 }
 
-} // namespace
+std::vector<StampingOption> StampingOptions(const DesignRecord& record,
+                                            const Construction& construction) {
+    std::vector<StampingOption> options;
+    for (int row = 1; row <= StampingTable().RowCount(); ++row) {
+        const Stamping& stamping = StampingOfRow(row);
+        if (PassesTheMethod(stamping, record)) {
+            const std::optional<BuildSheet> winding =
+                WorkOutWinding(record, stamping, construction);
+            options.push_back({row, winding ? std::optional<bool>(winding->Fits) : std::nullopt});
+        }
+    }
+    return options;
+}
+
+std::optional<std::size_t> FirstStampingOption(const std::vector<StampingOption>& options,
+                                               const DesignRecord& record) {
+    if (options.empty()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (StampingOfRow(options[i].Row).WindowArea == record.SelectedWindowArea) {
+            return i;
+        }
+    }
+    return 0;
+}
 
 std::vector<BuildSheetResult> CompareStampings(const DesignRecord& record,
                                                const Construction& construction) {
