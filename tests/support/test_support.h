@@ -91,4 +91,10 @@ private:
     bool hadHome_;
 };
 
+// What pdftotext (poppler-utils) reads out of a PDF, in its reading order; a
+// test fails when it cannot run or refuses the file.
+QString PdfText(const QByteArray& pdf);
+// What pdfinfo says of it: "Pages", "Page size" ... by name.
+QString PdfInfo(const QByteArray& pdf, const QString& name);
+
 } // namespace halvory::testing

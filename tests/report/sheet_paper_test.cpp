@@ -1,0 +1,360 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/example_design.h"
+#include "report/build_sheet_text.h"
+#include "report/choke_drawing.h"
+#include "report/sheet_paper.h"
+#include "support/test_support.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+// The drawing's SVG read back as XML, its shapes measured against the
+// stamping's dimensions; the PDF read back with poppler's pdftotext.
+
+namespace halvory::test {
+namespace {
+
+using halvory::testing::German;
+using halvory::testing::LocaleScope;
+using halvory::testing::PdfInfo;
+using halvory::testing::PdfText;
+
+constexpr double Exact = 1e-9; // mm
+
+BuildSheetResult SheetOn(const DesignRecord& record, const char* no, const Construction& c = {}) {
+    return WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed(no)), c);
+}
+
+// 12 V, 0.1 A, 50 Hz with the 0.236 mm wire coated to 0.266 mm, on stamping "8".
+DesignRecord SmallChoke() {
+    return Finished(Wound(Sized(12, 0.1, 50), 0.236, 0.266), 120.9675);
+}
+
+struct Element {
+    QString Name;
+    QString Namespace;
+    QXmlStreamAttributes Attributes;
+    QString Text;
+
+    double Number(const char* name) const {
+        bool ok = false;
+        const double value = Attributes.value(QLatin1String(name)).toDouble(&ok);
+        EXPECT_TRUE(ok) << name << " of " << Name.toStdString();
+        return value;
+    }
+    QString Fill() const { return Attributes.value(QStringLiteral("fill")).toString(); }
+};
+
+struct Svg {
+    Element Root;
+    std::vector<Element> Elements;
+
+    std::vector<Element> Named(const char* name, const QColor& fill) const {
+        std::vector<Element> found;
+        for (const Element& e : Elements) {
+            if (e.Name == QLatin1String(name) && e.Fill() == fill.name()) {
+                found.push_back(e);
+            }
+        }
+        return found;
+    }
+    std::size_t Count(const char* name) const {
+        return std::count_if(Elements.begin(), Elements.end(),
+                             [&](const Element& e) { return e.Name == QLatin1String(name); });
+    }
+    QString TextOf(const char* name) const {
+        for (const Element& e : Elements) {
+            if (e.Name == QLatin1String(name)) {
+                return e.Text;
+            }
+        }
+        return {};
+    }
+};
+
+// Every element of the document, in order; a test fails where it is not
+// well-formed XML.
+Svg Parse(const QByteArray& document) {
+    Svg svg;
+    QXmlStreamReader xml(document);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        Element e{xml.name().toString(), xml.namespaceUri().toString(), xml.attributes(), {}};
+        if (e.Name == QStringLiteral("svg")) {
+            svg.Root = e;
+            continue;
+        }
+        if (e.Name == QStringLiteral("text") || e.Name == QStringLiteral("title") ||
+            e.Name == QStringLiteral("desc")) {
+            e.Text = xml.readElementText();
+        }
+        svg.Elements.push_back(e);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(svg.Root.Namespace, QStringLiteral("http://www.w3.org/2000/svg"));
+    return svg;
+}
+
+std::vector<QPointF> PointsOf(const Element& polygon) {
+    std::vector<QPointF> points;
+    for (const QString& pair :
+         polygon.Attributes.value(QStringLiteral("points")).toString().split(u' ')) {
+        const QStringList xy = pair.split(u',');
+        EXPECT_EQ(xy.size(), 2);
+        points.emplace_back(xy.value(0).toDouble(), xy.value(1).toDouble());
+    }
+    return points;
+}
+
+// The distinct values, from the least, each less that least: where the
+// outline's edges stand from its left or top edge.
+std::vector<double> Steps(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::vector<double> steps;
+    for (const double v : values) {
+        if (steps.empty() || v - values.front() - steps.back() > 1e-6) {
+            steps.push_back(v - values.front());
+        }
+    }
+    return steps;
+}
+
+void ExpectSteps(const std::vector<double>& actual, const std::vector<double>& expected,
+                 const char* what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i], expected[i], Exact) << what << " " << i;
+    }
+}
+
+TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
+    // In inches, in mm, mixing the two, and with a space before its A.
+    for (const char* no : {"11", "33", "30", "31", "17", "12 A", "8"}) {
+        SCOPED_TRACE(no);
+        const DesignRecord record = ExampleFinished();
+        const BuildSheetResult result = SheetOn(record, no);
+        const Stamping& st = result.Lamination;
+        const Svg svg = Parse(ChokeSvg(record, result));
+
+        // The first shape in steel is the I, then the E with its limbs up.
+        const std::vector<Element> rects = svg.Named("rect", drawing_colour::Steel);
+        const std::vector<Element> polygons = svg.Named("polygon", drawing_colour::Steel);
+        ASSERT_GE(rects.size(), 1u);
+        ASSERT_EQ(polygons.size(), 1u);
+        const Element& i = rects.front();
+        EXPECT_NEAR(i.Number("width"), st.B, Exact);
+        EXPECT_NEAR(i.Number("height"), st.E, Exact);
+
+        const std::vector<QPointF> e = PointsOf(polygons.front());
+        ASSERT_EQ(e.size(), 12u);
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (const QPointF& p : e) {
+            xs.push_back(p.x());
+            ys.push_back(p.y());
+        }
+        const double w = (st.B - st.A - 2 * st.D) / 2;
+        const double h = st.C - 2 * st.E;
+        // Outer limb, window, centre limb, window, outer limb across; the
+        // limbs' tops, the windows' bottoms and the back of the E down.
+        ExpectSteps(Steps(xs), {0, st.D, st.D + w, st.D + w + st.A, st.B - st.D, st.B}, "across");
+        ExpectSteps(Steps(ys), {0, h, st.C - st.E}, "down");
+        EXPECT_NEAR(*std::min_element(xs.begin(), xs.end()), i.Number("x"), Exact);
+
+        // The gap between the I and the limbs is the design's own; the side
+        // view's stack is the sheet's.
+        const double gap = *std::min_element(ys.begin(), ys.end()) - i.Number("y") - st.E;
+        if (result.Sheet) {
+            EXPECT_NEAR(gap, result.Sheet->GapLength, Exact);
+            ASSERT_EQ(rects.size(), 3u);
+            EXPECT_NEAR(rects[1].Number("width"), result.Sheet->StackHeight, Exact);
+            EXPECT_NEAR(rects[2].Number("height"), st.C - st.E, Exact);
+        } else {
+            EXPECT_NEAR(gap, 0, Exact);
+            EXPECT_EQ(rects.size(), 1u);
+        }
+    }
+}
+
+TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11");
+    const Svg svg = Parse(ChokeSvg(record, result));
+    const QString width = svg.Root.Attributes.value(QStringLiteral("width")).toString();
+    const QString height = svg.Root.Attributes.value(QStringLiteral("height")).toString();
+    ASSERT_TRUE(width.endsWith(QStringLiteral("mm")));
+    ASSERT_TRUE(height.endsWith(QStringLiteral("mm")));
+    EXPECT_EQ(svg.Root.Attributes.value(QStringLiteral("viewBox")).toString(),
+              QStringLiteral("0 0 ") + width.chopped(2) + u' ' + height.chopped(2));
+    // Wide enough for both views side by side.
+    EXPECT_GT(width.chopped(2).toDouble(), 76.2 + result.Sheet->StackHeight);
+    const ChokeDrawing drawing(record, result);
+    EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front and side view"));
+    EXPECT_EQ(svg.TextOf("desc"), drawing.Description());
+    EXPECT_TRUE(drawing.Description().contains(
+        QStringLiteral("22 layers, which build 18.826 mm where the window leaves 16.55 mm: 2.276 "
+                       "mm does not fit")));
+    // The labels of the dimension lines, in mm.
+    QStringList texts;
+    for (const Element& e : svg.Elements) {
+        if (e.Name == QStringLiteral("text")) {
+            texts << e.Text;
+        }
+    }
+    for (const char* label :
+         {"A 19.05", "B 76.2", "C 57.15", "D 9.525", "E 9.525", "w 19.05", "h 38.1", "room 16.55",
+          "build 18.826", "stack 66.111", "overhang 20.326", "gap 0.81317"}) {
+        EXPECT_TRUE(texts.contains(QLatin1String(label))) << label;
+    }
+}
+
+TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
+    struct Case {
+        const char* Name;
+        DesignRecord Record;
+        const char* Stamping;
+        std::size_t Turns;    // drawn, in both windows and at both ends of the coil
+        std::size_t Overflow; // of them, in the colour of what does not fit
+        std::size_t Layers;   // drawn as bands instead
+    };
+    const Case cases[] = {
+        // 920 turns of 0.808 mm: the last three layers, 42, 42 and 38 turns,
+        // are beyond the room.
+        {"does not fit", ExampleFinished(), "11", 4 * 920, 4 * (42 + 42 + 38), 0},
+        {"fits", ExampleFinished(), "2", 4 * 920, 0, 0},
+        // 280 turns of 0.266 mm, smaller than a turn that is drawn: one band.
+        {"thin wire", SmallChoke(), "8", 0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Svg svg = Parse(ChokeSvg(c.Record, SheetOn(c.Record, c.Stamping)));
+        EXPECT_EQ(svg.Count("ellipse"), c.Turns);
+        EXPECT_EQ(svg.Named("ellipse", drawing_colour::Overflow).size(), c.Overflow);
+        EXPECT_EQ(svg.Named("rect", drawing_colour::Copper).size(), c.Layers);
+        // What does not fit is hatched and has a legend, not its colour alone.
+        const bool legend =
+            std::any_of(svg.Elements.begin(), svg.Elements.end(), [](const auto& e) {
+                return e.Text.startsWith(QStringLiteral("Hatched: does not fit, 2.276 mm"));
+            });
+        EXPECT_EQ(legend, c.Overflow > 0);
+    }
+}
+
+TEST(ChokeSvg, DrawsTheLaminationAloneWhereThereIsNoSheet) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11", {.TopClearance = 30});
+    ASSERT_FALSE(result.Sheet);
+    const Svg svg = Parse(ChokeSvg(record, result));
+    EXPECT_EQ(svg.Named("polygon", drawing_colour::Steel).size(), 1u);
+    EXPECT_EQ(svg.Count("ellipse"), 0u);
+    EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front view"));
+    EXPECT_TRUE(svg.TextOf("desc").contains(QStringLiteral("No winding is drawn: ")));
+}
+
+TEST(ChokeDrawing, KeepsItsColoursApartFromTheirGrounds) {
+    // Graphics that must be told apart want a contrast of 3:1 at least.
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    namespace c = drawing_colour;
+    EXPECT_GE(contrast(c::Overflow, c::Steel), 3);
+    EXPECT_GE(contrast(c::Overflow, c::Paper), 3);
+    EXPECT_GE(contrast(c::Overflow, c::Former), 3);
+    EXPECT_GE(contrast(c::Copper, c::Steel), 1.5);
+    // Texts: the labels, and the legend of what does not fit.
+    EXPECT_GE(contrast(c::Ink, c::Paper), 4.5);
+    EXPECT_GE(contrast(c::OverflowEdge, c::Paper), 4.5);
+}
+
+// The PDF's text with each run of white space, line ends too, made one space:
+// a line of the sheet wrapped on the page reads as one again.
+QString Flattened(const QString& text) {
+    return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11");
+    const QByteArray pdf = BuildSheetPdf(record, result, QDate(2026, 5, 1));
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(PdfInfo(pdf, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Build sheet: stamping 11"));
+    const QString text = Flattened(PdfText(pdf));
+    for (const char* expected :
+         {"Build sheet: stamping 11", "Halvory 1.2, 2026-05-01",
+          // The design, as its report gives it.
+          "Rated Voltage = 230 Volts.", "Turns/Volt = 4 Turns.", "Number of Turns = 920 Turns.",
+          "Coated diameter of conductor = 0.808 mm.", "Selected Window Area = 725.805 Sq.mm.",
+          "Length of air gap 0.00081317279836453 mm.",
+          "Inductance of chock coil = 0.731818181818182 Henry",
+          // The drawing's labels, drawn as text.
+          "stack 66.111", "build 18.826", "Hatched: does not fit, 2.276 mm beyond the room"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    // Every line of the sheet but its title, which heads the page; the warnings last.
+    QStringList lines = BuildSheetText(record, result).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeFirst();
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype found = text.indexOf(Flattened(line), at);
+        EXPECT_GE(found, 0) << line.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.1111111111111 mm")));
+}
+
+TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
+    const LocaleScope locale(German());
+    const DesignRecord record = ExampleFinished();
+    const QString text =
+        Flattened(PdfText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
+    for (const char* expected :
+         {"Build: 18,826 mm against 16,55 mm of room: it does not fit.",
+          "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,111"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+TEST(BuildSheetPdf, OfADesignWithoutASheetSaysWhy) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11", {.TopClearance = 30});
+    const QString text = Flattened(PdfText(BuildSheetPdf(record, result, QDate(2026, 5, 1))));
+    EXPECT_TRUE(
+        text.contains(Flattened(QString::fromStdString(DescribeBuildFailure(*result.Failure)))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Build sheet: stamping 11")));
+}
+
+TEST(BuildSheetPdfName, CarriesTheStampingsNumber) {
+    const DesignRecord record = ExampleFinished();
+    EXPECT_EQ(BuildSheetPdfName(SheetOn(record, "11")), QStringLiteral("Halvory-stamping-11.pdf"));
+    EXPECT_EQ(BuildSheetPdfName(SheetOn(record, "12 A")),
+              QStringLiteral("Halvory-stamping-12-A.pdf"));
+}
+
+} // namespace
+} // namespace halvory::test
