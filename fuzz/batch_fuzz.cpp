@@ -26,14 +26,19 @@
 #include <vector>
 
 // Feeds any bytes to a batch as its CSV input (malformed CSV, quotes, huge
-// cells, missing and repeated columns, any number form) and checks what a
-// batch promises:
+// cells, missing, unknown and repeated columns, any number form) and checks
+// what a batch promises:
 //  - a header it refuses leaves the output untouched;
 //  - otherwise the output is its header and exactly one row for each record
-//    that follows the input's header, in order, each with 28 cells, a known
-//    status, and the exit status says whether every row was designed;
-//  - a row that cannot be read is invalid and shows no record; every other
-//    row shows 25 numbers that read back;
+//    that follows the input's header, in order, each with the carried
+//    columns and 28 cells, a known status, and the exit status says whether
+//    every row was designed;
+//  - the records are the rows a simple reading of the lines finds, starting
+//    on the same lines, also where a quote is never closed: such a row ends
+//    with its quote's line and the rows after it are rows of their own;
+//  - a row that cannot be read is invalid, names its line and shows no
+//    record; every other row shows 25 numbers that read back and carries
+//    the cells of the columns the program does not use as they were;
 //  - a designed row's record is the stages' own: the five stages, run on the
 //    inputs the row shows, give that record bit for bit; those inputs are the
 //    input row's cells or the defaults; a wire or a stamping left open is the
@@ -93,24 +98,91 @@ std::vector<CsvRecord> Records(std::string_view bytes) {
     return records;
 }
 
-// The field of each input column, as the header names it.
+// The field of each input column, as the header names it; none for a carried one.
 std::vector<std::optional<Field>> Columns(const CsvRecord& header) {
     std::vector<std::optional<Field>> columns;
     for (std::size_t i = 0; i < header.CellCount; ++i) {
-        std::string_view name = header.Cell(i);
-        if (i == 0 && name.starts_with("\xEF\xBB\xBF")) {
-            name.remove_prefix(3);
-        }
-        columns.push_back(FieldOfColumn(Trimmed(name)));
+        columns.push_back(FieldOfColumn(Trimmed(header.Cell(i))));
     }
     return columns;
+}
+
+std::size_t LineEndLength(std::string_view text, std::size_t at) {
+    if (text[at] == '\n') {
+        return 1;
+    }
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// The line each record starts on, read from the lines with no more than
+// quotes in mind: a line end (LF, CR LF, a CR) ends a record unless a quote
+// that opens a cell is open; empty lines hold none; a quote never closed
+// ends its record with its own line. Only for inputs too short for a record
+// to reach the reader's longest.
+std::vector<std::size_t> RecordLines(std::string_view input) {
+    if (input.starts_with("\xEF\xBB\xBF")) {
+        input.remove_prefix(3);
+    }
+    std::vector<std::size_t> lines;
+    std::size_t line = 1;
+    std::size_t i = 0;
+    const auto isEnd = [&](std::size_t at) {
+        return input[at] == '\n' || input[at] == '\r';
+    };
+    while (i < input.size()) {
+        if (isEnd(i)) {
+            i += LineEndLength(input, i);
+            ++line;
+            continue;
+        }
+        lines.push_back(line);
+        bool cellStart = true;
+        while (i < input.size() && !isEnd(i)) {
+            if (cellStart && input[i] == '"') {
+                std::size_t j = i + 1;
+                std::size_t inside = 0;
+                std::size_t afterFirstLine = std::string_view::npos;
+                while (j < input.size() &&
+                       !(input[j] == '"' && (j + 1 == input.size() || input[j + 1] != '"'))) {
+                    if (input[j] == '"') {
+                        j += 2;
+                    } else if (isEnd(j)) {
+                        j += LineEndLength(input, j);
+                        ++inside;
+                        afterFirstLine = std::min(afterFirstLine, j);
+                    } else {
+                        ++j;
+                    }
+                }
+                if (j >= input.size()) {
+                    // Never closed: on from the line after the quote's.
+                    i = std::min(afterFirstLine, input.size());
+                    line += afterFirstLine == std::string_view::npos ? 0 : 1;
+                    break;
+                }
+                line += inside;
+                i = j + 1;
+                cellStart = false;
+                continue;
+            }
+            cellStart = input[i] == ',';
+            ++i;
+        }
+        if (i < input.size() && isEnd(i)) {
+            i += LineEndLength(input, i);
+            ++line;
+        }
+    }
+    return lines;
 }
 
 class InputRow {
 public:
     InputRow(const CsvRecord& row, const std::vector<std::optional<Field>>& columns) {
         for (std::size_t i = 0; i < columns.size() && i < row.CellCount; ++i) {
-            texts_[static_cast<std::size_t>(*columns[i])] = Trimmed(row.Cell(i));
+            if (columns[i]) {
+                texts_[static_cast<std::size_t>(*columns[i])] = Trimmed(row.Cell(i));
+            }
         }
     }
 
@@ -198,30 +270,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!in.empty(), "a batch that is read has a header");
     Check(output.Finished, "a batch that is read is finished");
     const std::vector<std::optional<Field>> columns = Columns(in.front());
+    std::size_t carried = 0;
     for (const std::optional<Field>& column : columns) {
-        Check(column.has_value(), "a batch that is read names only known columns");
+        carried += column ? 0 : 1;
+    }
+    if (input.size() < CsvReader::LongestRecord) {
+        const std::vector<std::size_t> lines = RecordLines(input);
+        Check(lines.size() == in.size(), "the records are the rows of the lines");
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            Check(in[i].Line == lines[i], "a record starts on the line of its row");
+        }
     }
 
     const std::vector<CsvRecord> out = Records(output.Bytes);
     Check(out.size() == in.size(), "one output row for each input row, and the header");
-    std::string header;
-    AppendOutputHeader(header);
-    Check(output.Bytes.starts_with(header), "the output starts with its header");
+    Check(out.front().CellCount == carried + 28, "the header carries the unused columns");
     bool allDesigned = true;
     for (std::size_t i = 1; i < out.size(); ++i) {
         const CsvRecord& row = out[i];
-        Check(row.Problem.empty() && row.CellCount == 28, "an output row has 28 cells");
-        const std::string_view status = row.Cell(0);
+        Check(row.Problem.empty() && row.CellCount == carried + 28,
+              "an output row has the carried cells and 28 more");
+        for (std::size_t c = 0, k = 0; c < columns.size(); ++c) {
+            if (!columns[c]) {
+                const bool kept = in[i].Problem.empty() && c < in[i].CellCount;
+                Check(row.Cell(k++) == (kept ? in[i].Cell(c) : std::string_view()),
+                      "a carried cell is as it was read");
+            }
+        }
+        const std::size_t at = carried;
+        const std::string_view status = row.Cell(at);
         Check(status == "designed" || status == "refused" || status == "failed" ||
                   status == "invalid",
               "an output row has a known status");
         allDesigned = allDesigned && status == "designed";
         const bool unreadable = !in[i].Problem.empty() || in[i].CellCount != columns.size();
         Check(!unreadable || status == "invalid", "a row that cannot be read is invalid");
-        Check((status == "designed") == row.Cell(2).empty(), "a row not designed says why");
+        Check((status == "designed") == row.Cell(at + 2).empty(), "a row not designed says why");
+        Check(status != "invalid" ||
+                  row.Cell(at + 2).starts_with("line " + std::to_string(in[i].Line) + ": "),
+              "an invalid row names its line");
         DesignRecord shown;
         for (std::size_t f = 0; f < DesignRecordFields.size(); ++f) {
-            const std::string_view cell = row.Cell(3 + f);
+            const std::string_view cell = row.Cell(at + 3 + f);
             if (status == "invalid") {
                 Check(cell.empty(), "an invalid row shows no record");
                 continue;
@@ -231,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shown.*DesignRecordFields[f].Member = *value;
         }
         if (status == "designed") {
-            CheckDesigned(shown, row.Cell(1), InputRow(in[i], columns));
+            CheckDesigned(shown, row.Cell(at + 1), InputRow(in[i], columns));
         }
     }
     Check((result.Status == Done) == allDesigned,

@@ -3,21 +3,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/command_line.h"
+#include "cli/standard_streams.h"
+#include "cli/window_start.h"
 #include "report/report_opener.h"
 #include "ui/main_window.h"
 #include "version.h"
 
 #include <QApplication>
 
+#include <optional>
+
 // Without arguments (or with only Qt's own window options) Halvory opens its
 // main window, and the program ends when the user is done with it. Anything
 // else is the command line, decided here before any application object is
 // made: it never starts the window system.
 int main(int argc, char* argv[]) {
+    halvory::cli::OpenClosedStandardStreams();
     if (!halvory::cli::OpensWindow(argc, argv)) {
         return halvory::cli::RunCommandLine(argc, argv);
     }
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const halvory::cli::WindowStart start;
+        app.emplace(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("Halvory"));
     QApplication::setApplicationVersion(QLatin1String(halvory::Version));
     // Ties the window to its desktop entry on Wayland, for its name and icon.

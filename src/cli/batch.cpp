@@ -7,6 +7,7 @@
 #include "cli/csv_writer.h"
 #include "cli/design_output.h"
 #include "cli/exchange_number.h"
+#include "cli/shown_text.h"
 #include "engine/design_record_fields.h"
 
 #include <algorithm>
@@ -24,34 +25,10 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A column name as the user wrote it, safe to show in one line of a terminal.
-std::string Shown(std::string_view text) {
-    constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (const char c : text.substr(0, Longest)) {
-        shown += c >= ' ' && c <= '~' ? c : '?';
-    }
-    return '"' + shown + (text.size() > Longest ? "...\"" : "\"");
-}
-
-std::string_view StatusWord(DesignStatus status) {
-    switch (status) {
-    case DesignStatus::Designed:
-        return "designed";
-    case DesignStatus::Refused:
-        return "refused";
-    case DesignStatus::Failed:
-        return "failed";
-    case DesignStatus::Invalid:
-        return "invalid";
-    }
-    return "invalid";
-}
-
-DesignOutcome InvalidRow(std::string message) {
+DesignOutcome InvalidRow(const CsvRecord& row, std::string message) {
     DesignOutcome outcome;
     outcome.Status = DesignStatus::Invalid;
-    outcome.Message = std::move(message);
+    outcome.Message = "line " + std::to_string(row.Line) + ": " + message;
     return outcome;
 }
 
@@ -59,36 +36,27 @@ DesignOutcome InvalidRow(std::string message) {
 
 std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, std::string& error) {
     if (!header.Problem.empty()) {
-        error =
-            "Error: the header row of the batch is malformed: " + std::string(header.Problem) + ".";
+        error = "the header row of the batch is malformed: " + header.Problem;
         return std::nullopt;
     }
     BatchColumns columns;
     for (std::size_t i = 0; i < header.CellCount; ++i) {
-        std::string_view name = header.Cell(i);
-        // Spreadsheets often start a UTF-8 file with a byte-order mark.
-        if (i == 0 && name.starts_with("\xEF\xBB\xBF")) {
-            name.remove_prefix(3);
-        }
-        name = Trimmed(name);
+        const std::string_view name = Trimmed(header.Cell(i));
         const std::optional<Field> field = FieldOfColumn(name);
+        if (field && std::find(columns.fields_.begin(), columns.fields_.end(), field) !=
+                         columns.fields_.end()) {
+            error = "the header of the batch names the column " + Shown(name) + " twice";
+            return std::nullopt;
+        }
+        columns.fields_.push_back(field);
         if (!field) {
-            error = "Error: the header of the batch names an unknown column " + Shown(name) + ".";
-            return std::nullopt;
+            columns.carriedNames_.emplace_back(header.Cell(i));
         }
-        if (std::find(columns.fields_.begin(), columns.fields_.end(), *field) !=
-            columns.fields_.end()) {
-            error =
-                "Error: the header of the batch names the column " + std::string(name) + " twice.";
-            return std::nullopt;
-        }
-        columns.fields_.push_back(*field);
     }
-    for (Field required : {Field::Voltage, Field::Current, Field::Frequency}) {
-        if (std::find(columns.fields_.begin(), columns.fields_.end(), required) ==
-            columns.fields_.end()) {
-            error = "Error: the header of the batch has no " + NameOf(required, Naming::Columns) +
-                    " column.";
+    for (const FieldRow& row : Fields) {
+        if (row.Need == Use::Required && std::find(columns.fields_.begin(), columns.fields_.end(),
+                                                   row.Of) == columns.fields_.end()) {
+            error = "the header of the batch has no " + std::string(row.Column) + " column";
             return std::nullopt;
         }
     }
@@ -97,29 +65,37 @@ std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, st
 
 DesignOutcome BatchColumns::Design(const CsvRecord& row) const {
     if (!row.Problem.empty()) {
-        return InvalidRow("Error: the row is malformed: " + std::string(row.Problem) + ".");
+        return InvalidRow(row, "the row is malformed: " + row.Problem);
     }
     if (row.CellCount != fields_.size()) {
-        return InvalidRow("Error: the row has " + std::to_string(row.CellCount) +
-                          " cells where the header names " + std::to_string(fields_.size()) +
-                          " columns.");
+        return InvalidRow(row, "the row has " + std::to_string(row.CellCount) +
+                                   " cells where the header names " +
+                                   std::to_string(fields_.size()) + " columns");
     }
     FieldTexts texts{};
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string_view text = Trimmed(row.Cell(i));
         // An empty cell is a field not given: the default or the adviser.
-        if (!text.empty()) {
-            texts[static_cast<std::size_t>(fields_[i])] = text;
+        if (fields_[i] && !text.empty()) {
+            texts[static_cast<std::size_t>(*fields_[i])] = text;
         }
     }
-    RequestReading reading = ReadRequest(texts, Naming::Columns);
+    const RequestReading reading = ReadRequest(texts, Naming::Columns);
     if (!reading.Request) {
-        return InvalidRow(std::move(reading.Error));
+        return InvalidRow(row, reading.Error);
     }
-    return WorkOutDesign(*reading.Request, Naming::Columns);
+    DesignOutcome outcome = WorkOutDesign(*reading.Request, Naming::Columns);
+    if (outcome.Status == DesignStatus::Invalid) {
+        outcome.Message = "line " + std::to_string(row.Line) + ": " + outcome.Message;
+    }
+    return outcome;
 }
 
-void AppendOutputHeader(std::string& out) {
+void BatchColumns::AppendOutputHeader(std::string& out) const {
+    for (const std::string& name : carriedNames_) {
+        AppendCsvCell(out, name);
+        out += ',';
+    }
     out += "status,stamping,message";
     for (const DesignRecordField& field : DesignRecordFields) {
         out += ',';
@@ -128,7 +104,18 @@ void AppendOutputHeader(std::string& out) {
     out += '\n';
 }
 
-void AppendOutputRow(std::string& out, const DesignOutcome& outcome) {
+void BatchColumns::AppendOutputRow(std::string& out, const CsvRecord& row,
+                                   const DesignOutcome& outcome) const {
+    // A malformed row's cells are not what its writer meant: none is carried.
+    const bool readable = row.Problem.empty();
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (!fields_[i]) {
+            if (readable && i < row.CellCount) {
+                AppendCsvCell(out, row.Cell(i));
+            }
+            out += ',';
+        }
+    }
     out += StatusWord(outcome.Status);
     out += ',';
     AppendCsvCell(out, StampingNumber(outcome));
@@ -145,15 +132,15 @@ void AppendOutputRow(std::string& out, const DesignOutcome& outcome) {
     out += '\n';
 }
 
-BatchResult RunBatch(ByteSource& input, OutputSink& output) {
+BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
     CsvReader reader(input);
     CsvRecord record;
     const auto unreadable = [&] {
-        return BatchResult{UsageError, "Error: the batch cannot be read: " + input.ErrorText()};
+        return BatchResult{UsageError, "the batch cannot be read: " + input.ErrorText()};
     };
     switch (reader.Next(record)) {
     case CsvReader::Result::End:
-        return {UsageError, "Error: the batch has no header row naming its columns."};
+        return {UsageError, "the batch has no header row naming its columns"};
     case CsvReader::Result::ReadError:
         return unreadable();
     case CsvReader::Result::Record:
@@ -167,13 +154,18 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output) {
 
     std::string out;
     out.reserve(OutputChunk + 4096);
-    AppendOutputHeader(out);
+    columns->AppendOutputHeader(out);
     bool allDesigned = true;
     const auto written = [&] {
-        return BatchResult{UsageError,
-                           "Error: the output could not be written to " + output.ErrorText()};
+        return BatchResult{UsageError, "the output could not be written to " + output.ErrorText()};
     };
     for (;;) {
+        if (rowByRow && !out.empty()) {
+            if (!output.Write(out) || !output.Flush()) {
+                return written();
+            }
+            out.clear();
+        }
         const CsvReader::Result read = reader.Next(record);
         if (read == CsvReader::Result::ReadError) {
             return unreadable();
@@ -183,7 +175,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output) {
         }
         const DesignOutcome outcome = columns->Design(record);
         allDesigned = allDesigned && outcome.Status == DesignStatus::Designed;
-        AppendOutputRow(out, outcome);
+        columns->AppendOutputRow(out, record, outcome);
         if (out.size() >= OutputChunk) {
             if (!output.Write(out)) {
                 return written();

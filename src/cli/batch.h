@@ -18,14 +18,17 @@
 // A batch: a CSV table of designs in, a CSV table of outcomes out, one row for
 // each row, in order, streamed as it is read.
 //
-// The header names the columns in any order: voltage, current and frequency
-// are required; turns_per_volt, bmax, current_density, stacking_factor,
-// air_gaps, nominal, coated, covering and window_area may be there, and an
-// empty cell means the default or the adviser, as a missing option does.
-// Each output row holds status (designed, refused, failed or invalid),
-// stamping, message, and the record's 25 fields by their record names, as in
-// JSON. A row that cannot be designed is reported in its own row; the
-// batch goes on.
+// The header names the columns in any order, whatever the case of their
+// letters: voltage, current and frequency are required; the other design
+// inputs of the field table that have a column (turns_per_volt, bmax, ...,
+// window_area) may be there, and an empty cell means the default or the
+// adviser, as a missing option does. Any other column (an id, a note, a
+// header cell left empty) is carried: its cells go into the output row as
+// they were read, in the input's order, before the outcome. Each output row
+// then holds status (designed, refused, failed or invalid), stamping,
+// message, and the record's 25 fields by their record names, as in JSON. A
+// row that cannot be designed is reported in its own row, an invalid one with
+// the input line it starts on; the batch goes on.
 
 namespace halvory::cli {
 
@@ -38,21 +41,28 @@ public:
     // The design asked for by one row, worked out.
     DesignOutcome Design(const CsvRecord& row) const;
 
+    // The output's header: the carried columns' names, then the outcome's.
+    void AppendOutputHeader(std::string& out) const;
+
+    // One output row for the outcome of one input row.
+    void AppendOutputRow(std::string& out, const CsvRecord& row,
+                         const DesignOutcome& outcome) const;
+
 private:
-    std::vector<Field> fields_; // of each column, in the header's order
+    // Of each column, in the header's order: the design input it gives, or
+    // none for a column that is carried.
+    std::vector<std::optional<Field>> fields_;
+    std::vector<std::string> carriedNames_;
 };
-
-// The header of the output.
-void AppendOutputHeader(std::string& out);
-
-// One output row for the outcome of one input row.
-void AppendOutputRow(std::string& out, const DesignOutcome& outcome);
 
 struct BatchResult {
     ExitStatus Status = Done; // Done when every row was designed
     std::string Error;        // when UsageError: why the batch was not read or written
 };
 
-BatchResult RunBatch(ByteSource& input, OutputSink& output);
+// rowByRow: each output row is written as soon as its input row is read, for
+// input from a pipe or a terminal that a person or a program may be feeding
+// a row at a time; otherwise output goes out in large pieces.
+BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow = false);
 
 } // namespace halvory::cli

@@ -4,17 +4,21 @@
 
 #include "cli/byte_source.h"
 
+#include "cli/standard_streams.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace halvory::cli {
 
 FileSource::FileSource(const std::string& path) {
     if (path == "-") {
-        fd_ = STDIN_FILENO;
+        closed_ = WasClosedAtStart(STDIN_FILENO);
+        fd_ = closed_ ? -1 : STDIN_FILENO;
         return;
     }
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -26,6 +30,11 @@ FileSource::~FileSource() {
     if (owned_) {
         ::close(fd_);
     }
+}
+
+bool FileSource::IsRegularFile() const {
+    struct stat status {};
+    return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::ptrdiff_t FileSource::Read(char* buffer, std::size_t size) {
@@ -42,7 +51,7 @@ std::ptrdiff_t FileSource::Read(char* buffer, std::size_t size) {
 }
 
 std::string FileSource::ErrorText() const {
-    return std::strerror(error_);
+    return closed_ ? "standard input is closed" : std::strerror(error_);
 }
 
 std::ptrdiff_t MemorySource::Read(char* buffer, std::size_t size) {

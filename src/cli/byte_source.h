@@ -31,6 +31,8 @@ public:
 
     // Whether the file could be opened; when not, ErrorText() says why.
     bool IsOpen() const { return fd_ >= 0; }
+    // Whether it is a regular file, not a pipe, a terminal or a device.
+    bool IsRegularFile() const;
 
     std::ptrdiff_t Read(char* buffer, std::size_t size) override;
     std::string ErrorText() const override;
@@ -39,6 +41,7 @@ private:
     int fd_ = -1;
     bool owned_ = false;
     int error_ = 0;
+    bool closed_ = false; // standard input, closed when the program started
 };
 
 class MemorySource final : public ByteSource {

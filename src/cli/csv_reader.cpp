@@ -5,6 +5,13 @@
 #include "cli/csv_reader.h"
 
 namespace halvory::cli {
+namespace {
+
+bool IsLineEnd(int c) {
+    return c == '\n' || c == '\r';
+}
+
+} // namespace
 
 bool CsvReader::Fill() {
     if (at_ < size_) {
@@ -21,35 +28,55 @@ bool CsvReader::Fill() {
     return size_ > 0;
 }
 
-int CsvReader::Peek() {
+int CsvReader::RawGet() {
+    if (againAt_ < again_.size()) {
+        return static_cast<unsigned char>(again_[againAt_++]);
+    }
     if (!Fill()) {
         return failed_ ? ReadFailed : EndOfInput;
     }
-    return static_cast<unsigned char>(buffer_[at_]);
+    return static_cast<unsigned char>(buffer_[at_++]);
 }
 
 int CsvReader::Get() {
-    const int c = Peek();
-    if (c >= 0) {
-        ++at_;
+    const int c = RawGet();
+    if (c < 0) {
+        return c;
     }
+    if (inQuote_) {
+        sinceQuote_ += static_cast<char>(c);
+    }
+    if (c == '\r' || (c == '\n' && !afterCr_)) {
+        ++line_;
+        if (inQuote_ && quoteLineEnd_ == std::string::npos) {
+            quoteLineEnd_ = sinceQuote_.size();
+        }
+    } else if (c == '\n' && inQuote_ && quoteLineEnd_ == sinceQuote_.size() - 1) {
+        // The LF of a CR LF that ended the quote's line belongs to that line end.
+        quoteLineEnd_ = sinceQuote_.size();
+    }
+    afterCr_ = c == '\r';
     return c;
 }
 
-bool CsvReader::EndsRecord(int c) {
-    if (c == '\n') {
-        return true;
+void CsvReader::SkipByteOrderMark() {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    std::string start;
+    while (start.size() < Mark.size()) {
+        const int c = RawGet();
+        if (c < 0 || static_cast<char>(c) != Mark[start.size()]) {
+            if (c >= 0) {
+                start += static_cast<char>(c);
+            }
+            again_ = start;
+            return;
+        }
+        start += static_cast<char>(c);
     }
-    if (c == '\r' && Peek() == '\n') {
-        ++at_;
-        return true;
-    }
-    return false;
 }
 
-bool CsvReader::Counted(CsvRecord& record) {
+bool CsvReader::Counted() {
     if (recordBytes_ == LongestRecord) {
-        Report(record, "the row is longer than 64 KiB");
         return false;
     }
     ++recordBytes_;
@@ -58,7 +85,8 @@ bool CsvReader::Counted(CsvRecord& record) {
 
 void CsvReader::StartCell(CsvRecord& record) {
     // The comma before a cell counts; a record kept no further gets no more cells.
-    if (record.CellCount > 0 && !Counted(record)) {
+    if (record.CellCount > 0 && !Counted()) {
+        Report(record, "the row is longer than 64 KiB");
         return;
     }
     if (record.CellCount == record.Cells.size()) {
@@ -67,31 +95,63 @@ void CsvReader::StartCell(CsvRecord& record) {
     record.Cells[record.CellCount++].clear();
 }
 
-void CsvReader::Keep(CsvRecord& record, char c) {
-    if (Counted(record)) {
-        record.Cells[record.CellCount - 1] += c;
+void CsvReader::Report(CsvRecord& record, std::string problem) {
+    // The first problem is the one to mend first.
+    if (record.Problem.empty()) {
+        record.Problem = std::move(problem);
     }
 }
 
-void CsvReader::Report(CsvRecord& record, std::string_view problem) {
-    // The first problem is the one to mend first.
-    if (record.Problem.empty()) {
-        record.Problem = problem;
+void CsvReader::OpenQuote() {
+    inQuote_ = true;
+    quoteLine_ = line_;
+    sinceQuote_.clear();
+    quoteLineEnd_ = std::string::npos;
+}
+
+int CsvReader::GiveUpQuote(CsvRecord& record, std::string_view why) {
+    record.Problem = "the quote that opens on line " + std::to_string(quoteLine_) +
+                     " is not closed " + std::string(why);
+    inQuote_ = false;
+    if (quoteLineEnd_ != std::string::npos) {
+        // What came after the quote's line is read again, as the records it holds.
+        std::string again = sinceQuote_.substr(quoteLineEnd_);
+        again.append(again_, againAt_);
+        again_ = std::move(again);
+        againAt_ = 0;
+        line_ = quoteLine_ + 1;
+        afterCr_ = sinceQuote_[quoteLineEnd_ - 1] == '\r';
+        return 0;
+    }
+    // The quote's line itself is not over yet: the record runs to its end.
+    for (;;) {
+        const int c = Get();
+        if (c == ReadFailed) {
+            return ReadFailed;
+        }
+        if (c == EndOfInput || IsLineEnd(c)) {
+            return 0;
+        }
     }
 }
 
 CsvReader::Result CsvReader::Next(CsvRecord& record) {
+    if (!started_) {
+        started_ = true;
+        SkipByteOrderMark();
+    }
     record.CellCount = 0;
-    record.Problem = {};
+    record.Problem.clear();
     recordBytes_ = 0;
 
     int c = Get();
-    while (EndsRecord(c)) {
+    while (IsLineEnd(c)) {
         c = Get();
     }
     if (c == EndOfInput) {
         return Result::End;
     }
+    record.Line = line_;
 
     enum class State { CellStart, Unquoted, Quoted, AfterQuote };
     State state = State::CellStart;
@@ -101,15 +161,22 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
             return Result::ReadError;
         }
         if (c == EndOfInput) {
-            if (state == State::Quoted) {
-                Report(record, "a quoted cell is not closed");
+            if (state == State::Quoted || state == State::AfterQuote) {
+                if (state == State::Quoted) {
+                    return GiveUpQuote(record, "before the input ends") == ReadFailed
+                               ? Result::ReadError
+                               : Result::Record;
+                }
+                inQuote_ = false;
             }
+            Report(record, "the input ends inside this row before its line end");
             return Result::Record;
         }
         const char byte = static_cast<char>(c);
         switch (state) {
         case State::CellStart:
             if (byte == '"') {
+                OpenQuote();
                 state = State::Quoted;
                 continue;
             }
@@ -119,35 +186,51 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
             if (byte == ',') {
                 StartCell(record);
                 state = State::CellStart;
-            } else if (EndsRecord(c)) {
+            } else if (IsLineEnd(c)) {
                 return Result::Record;
             } else {
                 if (byte == '"') {
                     Report(record, "a quote inside a cell that does not start with one");
                 }
-                Keep(record, byte);
+                if (Counted()) {
+                    record.Cells[record.CellCount - 1] += byte;
+                } else {
+                    Report(record, "the row is longer than 64 KiB");
+                }
             }
             break;
         case State::Quoted:
             if (byte == '"') {
                 state = State::AfterQuote;
+            } else if (Counted()) {
+                record.Cells[record.CellCount - 1] += byte;
             } else {
-                Keep(record, byte);
+                return GiveUpQuote(record, "within 64 KiB") == ReadFailed ? Result::ReadError
+                                                                          : Result::Record;
             }
             break;
         case State::AfterQuote:
             if (byte == '"') {
-                Keep(record, '"');
+                if (!Counted()) {
+                    return GiveUpQuote(record, "within 64 KiB") == ReadFailed ? Result::ReadError
+                                                                              : Result::Record;
+                }
+                record.Cells[record.CellCount - 1] += '"';
                 state = State::Quoted;
-            } else if (byte == ',') {
+                break;
+            }
+            inQuote_ = false;
+            if (byte == ',') {
                 StartCell(record);
                 state = State::CellStart;
-            } else if (EndsRecord(c)) {
+            } else if (IsLineEnd(c)) {
                 return Result::Record;
             } else {
                 Report(record, "text after the closing quote of a cell");
-                Keep(record, byte);
                 state = State::Unquoted;
+                if (Counted()) {
+                    record.Cells[record.CellCount - 1] += byte;
+                }
             }
             break;
         }

@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include <QStringList>
+#include <span>
+#include <string>
 
 // `halvory design [options]`: one whole design, or a batch of them, without
 // the window. Never writes the window's report file and never asks the
@@ -13,6 +14,6 @@
 namespace halvory::cli {
 
 // The arguments after "design"; returns the exit status.
-int RunDesignCommand(const QStringList& arguments);
+int RunDesignCommand(std::span<const std::string> arguments);
 
 } // namespace halvory::cli

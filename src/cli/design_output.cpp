@@ -6,30 +6,13 @@
 
 #include "cli/covering.h"
 #include "cli/exchange_number.h"
+#include "cli/json_writer.h"
 #include "data/reference_table.h"
 #include "engine/design_record_fields.h"
 #include "report/design_report.h"
 
 namespace halvory::cli {
 namespace {
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char Hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += Hex[(c >> 4) & 0xf];
-            out += Hex[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 // The row 1 window area ends with a space; the line does not.
 std::string_view WithoutTrailingSpaces(std::string_view text) {
@@ -42,8 +25,26 @@ std::string DesignText(const DesignOutcome& outcome) {
     return DesignReportText(outcome.Record).toStdString();
 }
 
+std::string_view StatusWord(DesignStatus status) {
+    switch (status) {
+    case DesignStatus::Designed:
+        return "designed";
+    case DesignStatus::Refused:
+        return "refused";
+    case DesignStatus::Failed:
+        return "failed";
+    case DesignStatus::Invalid:
+        break;
+    }
+    return "invalid";
+}
+
 std::string DesignJson(const DesignOutcome& outcome) {
-    std::string out = "{\n  \"record\": {\n";
+    std::string out = "{\n  \"status\": ";
+    AppendJsonString(out, StatusWord(outcome.Status));
+    out += ",\n  \"message\": ";
+    AppendJsonString(out, outcome.Message);
+    out += ",\n  \"record\": {\n";
     for (std::size_t i = 0; i < DesignRecordFields.size(); ++i) {
         out += "    ";
         AppendJsonString(out, DesignRecordFields[i].Name);

@@ -6,153 +6,111 @@
 
 #include "cli/covering.h"
 #include "cli/exchange_number.h"
-#include "report/status_texts.h"
+#include "cli/shown_text.h"
 
 namespace halvory::cli {
-namespace {
 
-struct FieldName {
-    std::string_view Option; // without its "--"
-    std::string_view Column;
-};
-
-// In the order of Field.
-constexpr std::array<FieldName, FieldCount> Names{{
-    {"voltage", "voltage"},
-    {"current", "current"},
-    {"frequency", "frequency"},
-    {"turns-per-volt", "turns_per_volt"},
-    {"bmax", "bmax"},
-    {"current-density", "current_density"},
-    {"stacking-factor", "stacking_factor"},
-    {"air-gaps", "air_gaps"},
-    {"nominal", "nominal"},
-    {"coated", "coated"},
-    {"covering", "covering"},
-    {"window-area", "window_area"},
-}};
-
-const std::optional<std::string_view>& TextOf(const FieldTexts& texts, Field field) {
-    return texts[static_cast<std::size_t>(field)];
+std::optional<Covering> DesignRequest::AdvisedCovering() const {
+    return Given(Field::Covering) ? CoveringNamed(Word(Field::Covering)) : std::nullopt;
 }
 
-class Reader {
+class RequestReader {
 public:
-    Reader(const FieldTexts& texts, Naming naming) : texts_(texts), naming_(naming) {}
+    RequestReader(const FieldTexts& texts, Naming naming) : texts_(texts), naming_(naming) {}
 
-    bool Given(Field field) const { return TextOf(texts_, field).has_value(); }
-
-    // A field that must be given; its absence is the error.
-    double Required(Field field) {
-        if (!Given(field)) {
-            Fail("Error: " + NameOf(field, naming_) + " is required.");
-            return 0;
+    RequestReading Read() {
+        for (const FieldRow& row : Fields) {
+            if (IsInput(row)) {
+                ReadInput(row);
+            }
         }
-        return Number(field).value_or(0);
+        ReadWire();
+        if (!error_.empty()) {
+            return {std::nullopt, error_, aboutInputs_};
+        }
+        return {request_, {}, false};
     }
 
-    // A field that may be left out; given, it must be a number.
-    std::optional<double> Number(Field field) {
-        const std::optional<std::string_view>& text = TextOf(texts_, field);
-        if (!text) {
-            return std::nullopt;
-        }
-        std::optional<double> value = ReadExchangeNumber(*text);
-        if (!value) {
-            Fail(status::NotANumber(QString::fromStdString(NameOf(field, naming_))).toStdString());
-        }
-        return value;
-    }
-
-    std::optional<Covering> CoveringGrade() {
-        const std::optional<std::string_view>& text = TextOf(texts_, Field::Covering);
-        if (!text) {
-            return std::nullopt;
-        }
-        std::optional<Covering> grade = CoveringNamed(*text);
-        if (!grade) {
-            Fail("Error: " + NameOf(Field::Covering, naming_) +
-                 " must be fine, medium, thick or extra-thick.");
-        }
-        return grade;
-    }
-
-    // Keeps the first error: it is the one the designer reads.
-    void Fail(std::string message) {
-        if (error_.empty()) {
-            error_ = std::move(message);
-        }
+private:
+    DesignRequest::Value& At(Field field) {
+        return request_.values_[static_cast<std::size_t>(field)];
     }
 
     std::string Name(Field field) const { return NameOf(field, naming_); }
 
-    const std::string& Error() const { return error_; }
-
-private:
-    const FieldTexts& texts_;
-    Naming naming_;
-    std::string error_;
-};
-
-// The wire is given as both its diameters, or left to the adviser in a
-// covering; anything in between is an error that names what is missing.
-void ReadWire(Reader& in, DesignRequest& request) {
-    const bool nominal = in.Given(Field::NominalDiameter);
-    const bool coated = in.Given(Field::CoatedDiameter);
-    const bool covering = in.Given(Field::Covering);
-    request.NominalDiameter = in.Number(Field::NominalDiameter);
-    request.CoatedDiameter = in.Number(Field::CoatedDiameter);
-    request.AdvisedCovering = in.CoveringGrade();
-    if (covering && (nominal || coated)) {
-        in.Fail("Error: " + in.Name(Field::Covering) + " cannot be given with " +
-                in.Name(nominal ? Field::NominalDiameter : Field::CoatedDiameter) +
-                ": the adviser chooses the wire.");
-    } else if (nominal && !coated) {
-        in.Fail("Error: " + in.Name(Field::CoatedDiameter) + " is required with " +
-                in.Name(Field::NominalDiameter) + ".");
-    } else if (coated && !nominal) {
-        in.Fail("Error: " + in.Name(Field::NominalDiameter) + " is required with " +
-                in.Name(Field::CoatedDiameter) + ".");
-    } else if (!covering && !nominal) {
-        in.Fail("Error: " + in.Name(Field::Covering) + " is required unless " +
-                in.Name(Field::NominalDiameter) + " and " + in.Name(Field::CoatedDiameter) +
-                " are given.");
-    }
-}
-
-} // namespace
-
-std::string NameOf(Field field, Naming naming) {
-    const FieldName& name = Names[static_cast<std::size_t>(field)];
-    return naming == Naming::Options ? "--" + std::string(name.Option) : std::string(name.Column);
-}
-
-std::optional<Field> FieldOfColumn(std::string_view column) {
-    for (std::size_t i = 0; i < Names.size(); ++i) {
-        if (Names[i].Column == column) {
-            return static_cast<Field>(i);
+    void ReadInput(const FieldRow& row) {
+        const std::optional<std::string_view>& text = texts_[static_cast<std::size_t>(row.Of)];
+        DesignRequest::Value& value = At(row.Of);
+        value.Given = text.has_value();
+        if (!text) {
+            if (row.Need == Use::Required) {
+                FailInputs(Name(row.Of) + " is required");
+            }
+            value.Number = DefaultNumber(row.Of);
+            return;
+        }
+        switch (row.Value) {
+        case Kind::Number:
+            value.Number = ReadExchangeNumber(*text);
+            if (!value.Number) {
+                Fail(Name(row.Of) + " " + Shown(*text) +
+                     (IsOutOfRange(*text) ? " is a number out of range" : " is not a number"));
+            }
+            break;
+        case Kind::Choice:
+            if (const std::optional<std::string_view> word = ChoiceNamed(row, *text)) {
+                value.Word = *word;
+            } else {
+                Fail(Name(row.Of) + " " + Shown(*text) + " must be " + ChoicesInWords(row));
+            }
+            break;
+        case Kind::Path:
+        case Kind::Flag:
+            break;
         }
     }
-    return std::nullopt;
-}
+
+    // The wire is given as both its diameters, or left to the adviser in a
+    // covering; anything in between is an error that names what is missing.
+    void ReadWire() {
+        const bool nominal = request_.Given(Field::NominalDiameter);
+        const bool coated = request_.Given(Field::CoatedDiameter);
+        const bool covering = request_.Given(Field::Covering);
+        if (covering && (nominal || coated)) {
+            FailInputs(Name(Field::Covering) + " cannot be given with " +
+                       Name(nominal ? Field::NominalDiameter : Field::CoatedDiameter) +
+                       ": the adviser chooses the wire");
+        } else if (nominal && !coated) {
+            FailInputs(Name(Field::CoatedDiameter) + " is required with " +
+                       Name(Field::NominalDiameter));
+        } else if (coated && !nominal) {
+            FailInputs(Name(Field::NominalDiameter) + " is required with " +
+                       Name(Field::CoatedDiameter));
+        } else if (!covering && !nominal) {
+            FailInputs(Name(Field::Covering) + " is required unless " +
+                       Name(Field::NominalDiameter) + " and " + Name(Field::CoatedDiameter) +
+                       " are given");
+        }
+    }
+
+    // Keeps the first error: it is the one the designer reads.
+    void Fail(std::string message, bool aboutInputs = false) {
+        if (error_.empty()) {
+            error_ = std::move(message);
+            aboutInputs_ = aboutInputs;
+        }
+    }
+    void FailInputs(std::string message) { Fail(std::move(message), true); }
+
+    const FieldTexts& texts_;
+    Naming naming_;
+    DesignRequest request_;
+    std::string error_;
+    bool aboutInputs_ = false;
+};
 
 RequestReading ReadRequest(const FieldTexts& texts, Naming naming) {
-    Reader in(texts, naming);
-    DesignRequest request;
-    request.Voltage = in.Required(Field::Voltage);
-    request.Current = in.Required(Field::Current);
-    request.Frequency = in.Required(Field::Frequency);
-    request.TurnsPerVolt = in.Number(Field::TurnsPerVolt);
-    request.MaxFluxDensity = in.Number(Field::MaxFluxDensity).value_or(request.MaxFluxDensity);
-    request.CurrentDensity = in.Number(Field::CurrentDensity).value_or(request.CurrentDensity);
-    request.StackingFactor = in.Number(Field::StackingFactor).value_or(request.StackingFactor);
-    request.AirGapCount = in.Number(Field::AirGapCount).value_or(request.AirGapCount);
-    ReadWire(in, request);
-    request.WindowArea = in.Number(Field::WindowArea);
-    if (!in.Error().empty()) {
-        return {std::nullopt, in.Error()};
-    }
-    return {request, {}};
+    return RequestReader(texts, naming).Read();
 }
 
 } // namespace halvory::cli

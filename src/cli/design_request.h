@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "cli/fields.h"
 #include "data/table_numbers.h"
 
 #include <array>
@@ -16,62 +17,48 @@
 // its options or of a batch row's cells. Everything the window asks the
 // designer for, page by page, comes at once: the rating, the assumptions
 // (the window's own proposals unless given), and the wire and the lamination,
-// either given or left to the adviser.
+// either given or left to the adviser. Every design input of the field table
+// is read here by its row; only the rules between inputs (the wire given
+// whole or left to the adviser) are written out.
 
 namespace halvory::cli {
-
-// What a design may be given, in the order in which it is checked.
-enum class Field {
-    Voltage,
-    Current,
-    Frequency,
-    TurnsPerVolt,
-    MaxFluxDensity,
-    CurrentDensity,
-    StackingFactor,
-    AirGapCount,
-    NominalDiameter,
-    CoatedDiameter,
-    Covering,
-    WindowArea,
-};
-inline constexpr std::size_t FieldCount = 12;
-
-// A field is named as an option ("--turns-per-volt") or as a batch column
-// ("turns_per_volt"), and every message names it the way it was given.
-enum class Naming { Options, Columns };
-
-std::string NameOf(Field field, Naming naming);
-
-// The batch column of that name, if it is one.
-std::optional<Field> FieldOfColumn(std::string_view column);
 
 // The text given for each field; nothing for a field that was not given.
 using FieldTexts = std::array<std::optional<std::string_view>, FieldCount>;
 
-struct DesignRequest {
-    double Voltage = 0;
-    double Current = 0;
-    double Frequency = 0;
-    std::optional<double> TurnsPerVolt; // none: the proposal for the rating
-    // The window's fixed proposals for the assumptions.
-    double MaxFluxDensity = 1.0;
-    double CurrentDensity = 2.3;
-    double StackingFactor = 0.9;
-    double AirGapCount = 2;
-    // The wire: either both diameters, or the covering the adviser chooses in.
-    std::optional<double> NominalDiameter;
-    std::optional<double> CoatedDiameter;
-    std::optional<Covering> AdvisedCovering;
-    std::optional<double> WindowArea; // none: the adviser chooses the lamination
+class DesignRequest {
+public:
+    // A Number input as given, or else its row's default; nothing where there
+    // is neither (the turns per volt, a wire or a window area left open).
+    std::optional<double> Number(Field field) const { return At(field).Number; }
+    // A Choice input's word, one of its row's own; empty when not given.
+    std::string_view Word(Field field) const { return At(field).Word; }
+    bool Given(Field field) const { return At(field).Given; }
+
+    // The covering the adviser chooses the wire in, when the wire is left to it.
+    std::optional<Covering> AdvisedCovering() const;
+
+private:
+    struct Value {
+        bool Given = false;
+        std::optional<double> Number;
+        std::string_view Word;
+    };
+    const Value& At(Field field) const { return values_[static_cast<std::size_t>(field)]; }
+
+    friend class RequestReader;
+    std::array<Value, FieldCount> values_{};
 };
 
 // The request, or else the one-line message that names what is wrong with
-// the texts: a number that is none, a field that is missing, a covering that
-// is not one, a wire half given.
+// the texts: a number that is none, a field that is missing, a word that is
+// not one of its choices, a wire half given.
 struct RequestReading {
     std::optional<DesignRequest> Request;
     std::string Error;
+    // Whether the error is about which inputs are given (one missing, two
+    // that exclude each other) rather than about a value.
+    bool AboutInputs = false;
 };
 
 RequestReading ReadRequest(const FieldTexts& texts, Naming naming);

@@ -19,29 +19,53 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-} // namespace
+struct Parsed {
+    double Value = 0;
+    std::errc Error = std::errc();
+    bool Whole = false; // the number took the whole text
+};
 
-std::optional<double> ReadExchangeNumber(std::string_view text) {
+Parsed Parse(std::string_view text) {
     text = Trimmed(text);
     // from_chars takes a minus but no plus; a plus before a minus stays an error.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         text.remove_prefix(1);
     }
-    double value = 0;
+    Parsed parsed;
     // from_chars ignores the locale, reads no hexadecimal in this format, and
     // reports a number beyond the range of a double (over or under) as such.
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed.Value,
+                                              std::chars_format::general);
+    parsed.Error = error;
+    parsed.Whole = !text.empty() && end == text.data() + text.size();
+    return parsed;
+}
+
+} // namespace
+
+std::optional<double> ReadExchangeNumber(std::string_view text) {
+    const Parsed parsed = Parse(text);
+    if (parsed.Error != std::errc() || !parsed.Whole || !std::isfinite(parsed.Value)) {
         return std::nullopt;
     }
-    return value;
+    return parsed.Value;
+}
+
+bool IsOutOfRange(std::string_view text) {
+    const Parsed parsed = Parse(text);
+    return parsed.Error == std::errc::result_out_of_range && parsed.Whole;
 }
 
 void AppendExchangeNumber(std::string& out, double value) {
     char buffer[32]; // the longest shortest double, "-2.2250738585072014e-308", is 24
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+std::string ExchangeNumberText(double value) {
+    std::string text;
+    AppendExchangeNumber(text, value);
+    return text;
 }
 
 } // namespace halvory::cli

@@ -23,8 +23,16 @@ namespace halvory::cli {
 // as do infinities, NaNs and numbers beyond the range of a double.
 std::optional<double> ReadExchangeNumber(std::string_view text);
 
+// Whether the text, which ReadExchangeNumber refused, is written as a number
+// but is one beyond the range of a double: too large ("1e309") or too small
+// to be told from zero ("1e-400").
+bool IsOutOfRange(std::string_view text);
+
 // Appends the shortest text that reads back to the value exactly: "230",
 // "0.808", "1e-07". The value must be finite.
 void AppendExchangeNumber(std::string& out, double value);
+
+// The same as a string of its own, for a message.
+std::string ExchangeNumberText(double value);
 
 } // namespace halvory::cli

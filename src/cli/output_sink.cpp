@@ -4,16 +4,24 @@
 
 #include "cli/output_sink.h"
 
+#include "cli/standard_streams.h"
+
 #include <QByteArray>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace halvory::cli {
 
 bool StandardOutput::Write(std::string_view bytes) {
+    // /dev/null stands in for a closed standard output (standard_streams.h):
+    // output written there would be lost without a word.
+    if (WasClosedAtStart(STDOUT_FILENO)) {
+        error_ = EBADF;
+        return false;
+    }
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
         error_ = errno;
         return false;
@@ -21,8 +29,8 @@ bool StandardOutput::Write(std::string_view bytes) {
     return true;
 }
 
-bool StandardOutput::Finish() {
-    if (std::fflush(stdout) != 0) {
+bool StandardOutput::Flush() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         error_ = errno;
         return false;
     }
@@ -30,41 +38,31 @@ bool StandardOutput::Finish() {
 }
 
 std::string StandardOutput::ErrorText() const {
+    if (WasClosedAtStart(STDOUT_FILENO)) {
+        return "standard output: it is closed";
+    }
     return std::string("standard output: ") + std::strerror(error_);
 }
 
 bool OutputFile::Open(const QString& path) {
     path_ = path;
-    // QSaveFile would put a new regular file in place of a device or a pipe.
-    const QFileInfo target(path);
-    direct_ = target.exists() && !target.isFile() && !target.isDir();
-    if (direct_) {
-        device_.setFileName(path);
-        return device_.open(QIODevice::WriteOnly);
-    }
-    return replacement_.Open(path);
+    return file_.Open(path);
 }
 
 bool OutputFile::Write(std::string_view bytes) {
-    const QByteArray data =
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (direct_) {
-        return device_.write(data) == data.size() && device_.flush();
-    }
-    return replacement_.Write(data);
+    return file_.Write(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+bool OutputFile::Flush() {
+    return file_.Flush();
 }
 
 bool OutputFile::Finish() {
-    if (direct_) {
-        device_.close();
-        return device_.error() == QFileDevice::NoError;
-    }
-    return replacement_.Commit();
+    return file_.Commit();
 }
 
 std::string OutputFile::ErrorText() const {
-    const QString reason = direct_ ? device_.errorString() : replacement_.ErrorString();
-    return QStringLiteral("%1: %2").arg(path_, reason).toStdString();
+    return QStringLiteral("%1: %2").arg(path_, file_.ErrorString()).toStdString();
 }
 
 } // namespace halvory::cli

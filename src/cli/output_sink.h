@@ -6,7 +6,6 @@
 
 #include "report/report_file.h"
 
-#include <QFile>
 #include <QString>
 
 #include <string>
@@ -17,7 +16,7 @@
 // seen at its path before Finish(), and output that is never finished leaves
 // whatever stood there untouched. Only a path that is no regular file (a
 // device such as /dev/null, a pipe) is written straight to, since it can
-// neither be replaced nor be half written.
+// neither be replaced nor be half written (report_file.h).
 
 namespace halvory::cli {
 
@@ -25,16 +24,24 @@ class OutputSink {
 public:
     virtual ~OutputSink() = default;
     virtual bool Write(std::string_view bytes) = 0;
+    // What is written so far, out to where a reader sees it (a pipe, a
+    // terminal); a file to be replaced is seen only once finished.
+    virtual bool Flush() = 0;
     // Everything written, in place at once.
     virtual bool Finish() = 0;
+    // Whether a reader may see what is written before Finish(): not so for a
+    // file that Finish() puts in place.
+    virtual bool SeenAsWritten() const { return true; }
     // After a failure: where and why.
     virtual std::string ErrorText() const = 0;
 };
 
+// Standard output; told as closed when it was closed when the program started.
 class StandardOutput final : public OutputSink {
 public:
     bool Write(std::string_view bytes) override;
-    bool Finish() override;
+    bool Flush() override;
+    bool Finish() override { return Flush(); }
     std::string ErrorText() const override;
 
 private:
@@ -48,6 +55,10 @@ public:
         Bytes += bytes;
         return true;
     }
+    bool Flush() override {
+        ++Flushes;
+        return true;
+    }
     bool Finish() override {
         Finished = true;
         return true;
@@ -55,6 +66,7 @@ public:
     std::string ErrorText() const override { return {}; }
 
     std::string Bytes;
+    int Flushes = 0;
     bool Finished = false;
 };
 
@@ -64,14 +76,14 @@ public:
     bool Open(const QString& path);
 
     bool Write(std::string_view bytes) override;
+    bool Flush() override;
     bool Finish() override;
     std::string ErrorText() const override;
+    bool SeenAsWritten() const override { return file_.Direct(); }
 
 private:
     QString path_;
-    bool direct_ = false;
-    SavedReportFile replacement_; // QSaveFile, flushed before it is committed
-    QFile device_;
+    SavedReportFile file_;
 };
 
 } // namespace halvory::cli

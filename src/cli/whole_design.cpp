@@ -5,9 +5,9 @@
 #include "cli/whole_design.h"
 
 #include "cli/covering.h"
+#include "cli/exchange_number.h"
 #include "engine/design_stages.h"
 #include "engine/turns_per_volt.h"
-#include "report/number_text.h"
 #include "report/status_texts.h"
 
 #include <string>
@@ -33,52 +33,67 @@ bool Carried(DesignOutcome& outcome, const StageResult& result) {
     return true;
 }
 
+// The figure a choice is held against.
+struct Below {
+    std::string_view What;
+    double Figure;
+    std::string_view Unit;
+};
+
 // A check stage: it goes on only when the choice is accepted.
-bool Checked(DesignOutcome& outcome, const StageResult& result, const QString& rejected) {
+bool Checked(DesignOutcome& outcome, const StageResult& result, const QString& rejected,
+             const Below& below) {
     if (!Carried(outcome, result)) {
         return false;
     }
     if (result.Rejected()) {
+        outcome.HeldAgainst = "It is below the " + std::string(below.What) + " of " +
+                              ExchangeNumberText(below.Figure) + " " + std::string(below.Unit) +
+                              ".";
         return Stop(outcome, DesignStatus::Refused, rejected.toStdString());
     }
     return true;
 }
 
-std::string Number(double value) {
-    return NumberToText(value).toStdString();
+// An input that is either required or has a default, so that it is always there.
+double Input(const DesignRequest& request, Field field) {
+    return request.Number(field).value_or(0);
 }
 
 bool SizeTheDesign(DesignOutcome& outcome, const DesignRequest& request, Naming naming) {
     DesignRecord& r = outcome.Record;
-    if (!Carried(outcome,
-                 ProposeTurnsPerVolt(r, request.Voltage, request.Current, request.Frequency))) {
+    if (!Carried(outcome, ProposeTurnsPerVolt(r, Input(request, Field::Voltage),
+                                              Input(request, Field::Current),
+                                              Input(request, Field::Frequency)))) {
         return false;
     }
     // Above 1000 VA there is no proposal; the window would go on with 0 and
     // fail, while a script can only have forgotten the option.
-    if (!request.TurnsPerVolt && !SelectTurnsPerVolt(r.RatedVA)) {
+    const std::optional<double> turnsPerVolt = request.Number(Field::TurnsPerVolt);
+    if (!turnsPerVolt && !SelectTurnsPerVolt(r.RatedVA)) {
         return Stop(outcome, DesignStatus::Invalid,
-                    "Error: " + NameOf(Field::TurnsPerVolt, naming) +
+                    NameOf(Field::TurnsPerVolt, naming) +
                         " is required above 1000 VA: there is no proposal for " +
-                        Number(r.RatedVA) + " VA.");
+                        ExchangeNumberText(r.RatedVA) + " VA");
     }
-    return Carried(outcome, SizeCoreAndWinding(r, request.TurnsPerVolt.value_or(r.TurnsPerVolt),
-                                               request.MaxFluxDensity, request.StackingFactor,
-                                               request.CurrentDensity, request.AirGapCount));
+    return Carried(outcome, SizeCoreAndWinding(r, turnsPerVolt.value_or(r.TurnsPerVolt),
+                                               Input(request, Field::MaxFluxDensity),
+                                               Input(request, Field::StackingFactor),
+                                               Input(request, Field::CurrentDensity),
+                                               Input(request, Field::AirGapCount)));
 }
 
 bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request) {
     DesignRecord& r = outcome.Record;
-    double nominal = request.NominalDiameter.value_or(0);
-    double coated = request.CoatedDiameter.value_or(0);
-    if (request.AdvisedCovering) {
-        outcome.Wire = AdviseWire(r.CalculatedDiameter, *request.AdvisedCovering);
+    double nominal = request.Number(Field::NominalDiameter).value_or(0);
+    double coated = request.Number(Field::CoatedDiameter).value_or(0);
+    if (const std::optional<Covering> covering = request.AdvisedCovering()) {
+        outcome.Wire = AdviseWire(r.CalculatedDiameter, *covering);
         if (!outcome.Wire) {
             return Stop(outcome, DesignStatus::Refused,
-                        "Error: no wire of Tabel 1 with " +
-                            std::string(CoveringName(*request.AdvisedCovering)) +
+                        "no wire of Tabel 1 with " + std::string(CoveringName(*covering)) +
                             " covering reaches the calculated diameter of " +
-                            Number(r.CalculatedDiameter) + " mm.");
+                            ExchangeNumberText(r.CalculatedDiameter) + " mm");
         }
         outcome.WireAdvised = true;
         nominal = outcome.Wire->NominalDiameter;
@@ -86,26 +101,32 @@ bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request) {
     } else {
         outcome.Wire = MatchWire(nominal, coated);
     }
-    return Checked(outcome, AcceptNominalDiameter(r, nominal), status::NominalDiameterRejected()) &&
-           Checked(outcome, AcceptCoatedDiameter(r, coated), status::CoatedDiameterRejected());
+    // The coated diameter is held against the nominal one, which is already
+    // at least the calculated one.
+    return Checked(outcome, AcceptNominalDiameter(r, nominal), status::NominalDiameterRejected(),
+                   {"calculated diameter", r.CalculatedDiameter, "mm"}) &&
+           Checked(outcome, AcceptCoatedDiameter(r, coated), status::CoatedDiameterRejected(),
+                   {"nominal diameter", r.NominalDiameter, "mm"});
 }
 
 bool ChooseLamination(DesignOutcome& outcome, const DesignRequest& request) {
     DesignRecord& r = outcome.Record;
-    double area = request.WindowArea.value_or(0);
-    if (request.WindowArea) {
+    const std::optional<double> given = request.Number(Field::WindowArea);
+    double area = given.value_or(0);
+    if (given) {
         outcome.StampingRow = MatchStamping(area);
     } else {
         outcome.StampingRow = AdviseStamping(r.RequiredWindowArea);
         if (!outcome.StampingRow) {
             return Stop(outcome, DesignStatus::Refused,
-                        "Error: no stamping of Tabel 2 reaches the required window area of " +
-                            Number(r.RequiredWindowArea) + " Sq.mm.");
+                        "no stamping of Tabel 2 reaches the required window area of " +
+                            ExchangeNumberText(r.RequiredWindowArea) + " Sq.mm");
         }
         outcome.StampingAdvised = true;
         area = StampingWindowArea(*outcome.StampingRow);
     }
-    return Checked(outcome, AcceptWindowArea(r, area), status::WindowAreaRejected());
+    return Checked(outcome, AcceptWindowArea(r, area), status::WindowAreaRejected(),
+                   {"required window area", r.RequiredWindowArea, "Sq.mm"});
 }
 
 } // namespace

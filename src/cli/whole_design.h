@@ -36,6 +36,10 @@ struct DesignOutcome {
     std::optional<int> StampingRow;
     bool StampingAdvised = false;
     std::string Message; // unless designed: one line for the designer
+    // When a choice was refused: the figure it was held against, as a
+    // sentence to follow the message ("It is below the calculated diameter
+    // of 0.7440313223888173 mm.").
+    std::string HeldAgainst;
 };
 
 DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming);

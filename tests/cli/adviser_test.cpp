@@ -25,15 +25,33 @@ struct WireCase {
 
 TEST(AdviseWire, TakesTheSmallestNominalDiameterMadeInTheCoveringThatReaches) {
     const WireCase cases[] = {
-        {"the example", 0.7440313223888173, Covering::Fine, 42},
-        {"equal is enough", 0.75, Covering::Fine, 42},
-        {"just above a size", std::nextafter(0.75, 1.0), Covering::Fine, 43},
-        {"the thinnest", 0, Covering::Fine, 1},
-        {"a negative diameter", -1, Covering::Medium, 1},
-        {"thick starts at row 3", 0.05, Covering::Thick, 3},
-        {"extra thick starts at row 20", 0.05, Covering::ExtraThick, 20},
-        {"the thickest", 4, Covering::ExtraThick, 75},
-        {"beyond the table", std::nextafter(4.0, 5.0), Covering::Fine, std::nullopt},
+        {.Name = "the example",
+         .CalculatedDiameter = 0.7440313223888173,
+         .Grade = Covering::Fine,
+         .Row = 42},
+        {.Name = "equal is enough", .CalculatedDiameter = 0.75, .Grade = Covering::Fine, .Row = 42},
+        {.Name = "just above a size",
+         .CalculatedDiameter = std::nextafter(0.75, 1.0),
+         .Grade = Covering::Fine,
+         .Row = 43},
+        {.Name = "the thinnest", .CalculatedDiameter = 0, .Grade = Covering::Fine, .Row = 1},
+        {.Name = "a negative diameter",
+         .CalculatedDiameter = -1,
+         .Grade = Covering::Medium,
+         .Row = 1},
+        {.Name = "thick starts at row 3",
+         .CalculatedDiameter = 0.05,
+         .Grade = Covering::Thick,
+         .Row = 3},
+        {.Name = "extra thick starts at row 20",
+         .CalculatedDiameter = 0.05,
+         .Grade = Covering::ExtraThick,
+         .Row = 20},
+        {.Name = "the thickest", .CalculatedDiameter = 4, .Grade = Covering::ExtraThick, .Row = 75},
+        {.Name = "beyond the table",
+         .CalculatedDiameter = std::nextafter(4.0, 5.0),
+         .Grade = Covering::Fine,
+         .Row = std::nullopt},
     };
     for (const WireCase& c : cases) {
         const std::optional<WireChoice> choice = AdviseWire(c.CalculatedDiameter, c.Grade);
@@ -84,18 +102,18 @@ TEST(AdviseStamping, TakesTheSmallestWindowAreaThatReachesFirstOfEquals) {
         const char* Number;
     };
     const Case cases[] = {
-        {"the example", 707.6079521280001, 9, "11"},
-        {"equal is enough", 725.805, 9, "11"},
-        {"nothing needed", 0, 1, "17"},
-        {"the first of 10 and 10 A", 400, 4, "10"},
-        {"the first of 31 and 45", 370, 13, "31"},
-        {"the first of 15 and 44", 483.87, 15, "15"},
-        {"the first of 2 and 16", 1088, 11, "2"},
-        {"the first of 6 and 43", 1935, 25, "6"},
-        {"up to 3's 756.0469", 756, 20, "3"},
-        {"just over 3's 756.0469", 756.2, 22, "4 A"},
-        {"the largest", 4979.829, 28, "8"},
-        {"beyond the table", 4979.83, std::nullopt, ""},
+        {.Name = "the example", .Required = 707.6079521280001, .Row = 9, .Number = "11"},
+        {.Name = "equal is enough", .Required = 725.805, .Row = 9, .Number = "11"},
+        {.Name = "nothing needed", .Required = 0, .Row = 1, .Number = "17"},
+        {.Name = "the first of 10 and 10 A", .Required = 400, .Row = 4, .Number = "10"},
+        {.Name = "the first of 31 and 45", .Required = 370, .Row = 13, .Number = "31"},
+        {.Name = "the first of 15 and 44", .Required = 483.87, .Row = 15, .Number = "15"},
+        {.Name = "the first of 2 and 16", .Required = 1088, .Row = 11, .Number = "2"},
+        {.Name = "the first of 6 and 43", .Required = 1935, .Row = 25, .Number = "6"},
+        {.Name = "up to 3's 756.0469", .Required = 756, .Row = 20, .Number = "3"},
+        {.Name = "just over 3's 756.0469", .Required = 756.2, .Row = 22, .Number = "4 A"},
+        {.Name = "the largest", .Required = 4979.829, .Row = 28, .Number = "8"},
+        {.Name = "beyond the table", .Required = 4979.83, .Row = std::nullopt, .Number = ""},
     };
     for (const Case& c : cases) {
         const std::optional<int> row = AdviseStamping(c.Required);

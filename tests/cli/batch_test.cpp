@@ -22,61 +22,86 @@ namespace {
 struct Batch {
     ExitStatus Status;
     std::string Error;
+    std::string Header;
     std::vector<std::string> Lines; // of the output, without its header
     bool Finished;
+    int Flushes;
 };
 
-Batch RunOf(const std::string& input) {
+Batch RunOf(const std::string& input, bool rowByRow = false) {
     MemorySource source(input);
     MemoryOutput output;
-    const BatchResult result = RunBatch(source, output);
-    Batch batch{result.Status, result.Error, {}, output.Finished};
+    const BatchResult result = RunBatch(source, output, rowByRow);
+    Batch batch{result.Status, result.Error, {}, {}, output.Finished, output.Flushes};
     std::istringstream lines(output.Bytes);
-    std::string line;
-    std::getline(lines, line); // the header
-    while (std::getline(lines, line)) {
+    std::getline(lines, batch.Header);
+    for (std::string line; std::getline(lines, line);) {
         batch.Lines.push_back(line);
     }
     return batch;
 }
 
-// The first three cells of an output row: status, stamping, message.
-std::string Head(const std::string& line) {
-    std::size_t end = 0;
-    for (int cell = 0; cell < 3 && end != std::string::npos; ++cell) {
-        end = line.find(',', cell == 0 ? 0 : end + 1);
+// The cells of an output row up to its message, after skip carried ones,
+// read back from CSV and put together with commas.
+std::string Head(const std::string& line, std::size_t skip = 0) {
+    const std::string ended = line + '\n';
+    MemorySource source(ended);
+    CsvReader reader(source);
+    CsvRecord record;
+    EXPECT_EQ(reader.Next(record), CsvReader::Result::Record);
+    std::string head;
+    for (std::size_t i = 0; i < skip + 3 && i < record.CellCount; ++i) {
+        head += (i == 0 ? "" : ",") + std::string(record.Cell(i));
     }
-    return line.substr(0, end);
+    return head;
 }
 
-TEST(BatchHeader, NamesItsColumnsInAnyOrderWithTheThreeRequired) {
+std::string RecordHeader() {
+    std::string header = "status,stamping,message";
+    for (const DesignRecordField& field : DesignRecordFields) {
+        header += ',' + std::string(field.Name);
+    }
+    return header;
+}
+
+std::string ExampleCells() {
+    std::string cells;
+    for (const DesignRecordField& field : DesignRecordFields) {
+        cells += ',';
+        AppendExchangeNumber(cells, test::ExampleFinished().*field.Member);
+    }
+    return cells;
+}
+
+TEST(BatchHeader, NamesItsColumnsInAnyOrderAndAnyCaseWithTheThreeRequired) {
     struct Case {
         const char* Name;
         std::string Header;
-        std::string Error;
+        std::string Error = {};
     };
     const Case cases[] = {
-        {"the three", "voltage,current,frequency", ""},
-        {"any order", "frequency,covering,voltage,window_area,current", ""},
-        {"all twelve",
-         "voltage,current,frequency,turns_per_volt,bmax,current_density,stacking_factor,air_gaps,"
-         "nominal,coated,covering,window_area",
-         ""},
-        {"spaces around names", " voltage , current,frequency ", ""},
-        {"a byte-order mark", "\xEF\xBB\xBFvoltage,current,frequency", ""},
-        {"quoted names", "\"voltage\",\"current\",\"frequency\"", ""},
-        {"no current", "voltage,frequency",
-         "Error: the header of the batch has no current column."},
-        {"an unknown column", "voltage,current,frequency,Bmax",
-         "Error: the header of the batch names an unknown column \"Bmax\"."},
-        {"an option's name", "voltage,current,frequency,turns-per-volt",
-         "Error: the header of the batch names an unknown column \"turns-per-volt\"."},
-        {"a column twice", "voltage,current,frequency,voltage",
-         "Error: the header of the batch names the column voltage twice."},
-        {"a malformed header", "voltage,\"current,frequency",
-         "Error: the header row of the batch is malformed: a quoted cell is not closed."},
-        {"an unprintable name", "voltage,current,frequency,a\tb\x01",
-         "Error: the header of the batch names an unknown column \"a?b?\"."},
+        {.Name = "the three", .Header = "voltage,current,frequency"},
+        {.Name = "any order", .Header = "frequency,covering,voltage,window_area,current"},
+        {.Name = "all twelve",
+         .Header = "voltage,current,frequency,turns_per_volt,bmax,current_density,"
+                   "stacking_factor,air_gaps,nominal,coated,covering,window_area"},
+        {.Name = "any case", .Header = "Voltage,CURRENT,Frequency,Turns_Per_Volt,BMax"},
+        {.Name = "spaces around names", .Header = " voltage , current,frequency "},
+        {.Name = "a byte-order mark", .Header = "\xEF\xBB\xBFvoltage,current,frequency"},
+        {.Name = "a byte-order mark before a quote",
+         .Header = "\xEF\xBB\xBF\"voltage\",current,frequency"},
+        {.Name = "quoted names", .Header = "\"voltage\",\"current\",\"frequency\""},
+        {.Name = "columns of its own", .Header = "id,voltage,current,frequency,note,"},
+        {.Name = "no current",
+         .Header = "voltage,frequency",
+         .Error = "the header of the batch has no current column"},
+        {.Name = "a column twice",
+         .Header = "voltage,current,frequency,Voltage",
+         .Error = "the header of the batch names the column \"Voltage\" twice"},
+        {.Name = "a malformed header",
+         .Header = "voltage,\"current,frequency",
+         .Error = "the header row of the batch is malformed: the quote that opens on line 1 is "
+                  "not closed before the input ends"},
     };
     for (const Case& c : cases) {
         const Batch batch = RunOf(c.Header + "\n");
@@ -86,39 +111,66 @@ TEST(BatchHeader, NamesItsColumnsInAnyOrderWithTheThreeRequired) {
     }
 }
 
+TEST(BatchHeader, EndsWithALineEndAsEveryRowDoes) {
+    const Batch batch = RunOf("voltage,current,frequency");
+    EXPECT_EQ(batch.Status, UsageError);
+    EXPECT_EQ(batch.Error, "the header row of the batch is malformed: the input ends inside this "
+                           "row before its line end");
+}
+
 TEST(BatchRows, EachRowGetsOneOutputRowInOrder) {
-    const std::string notANumber = status::NotANumber(QStringLiteral("current")).toStdString();
     struct Case {
         const char* Name;
         std::string Row;
         std::string Head;
     };
     const Case cases[] = {
-        {"by the adviser", "230,1,50,fine,,,", "designed,11,"},
-        {"by hand", "230,1,50,,0.75,0.808,725.805", "designed,11,"},
-        {"by hand, no such stamping", "230,1,50,,0.75,0.808,800", "designed,,"},
-        {"spaces and quotes", " 230 ,\"1\", 50,fine,,,", "designed,11,"},
-        {"medium covering", "230,1,50,medium,,,", "designed,3,"},
-        {"a number that is none", "230,one,50,fine,,,", "invalid,," + notANumber},
-        {"a missing voltage", ",1,50,fine,,,", "invalid,,Error: voltage is required."},
-        {"no wire", "230,1,50,,,,",
-         "invalid,,Error: covering is required unless nominal and "
-         "coated are given."},
-        {"too few cells", "230,1,50",
-         "invalid,,Error: the row has 3 cells where the header names 7 columns."},
-        {"too many cells", "230,1,50,fine,,,,",
-         "invalid,,Error: the row has 8 cells where the header names 7 columns."},
-        {"malformed", "230,1\"0,50,fine,,,",
-         "invalid,,Error: the row is malformed: a quote inside a cell that does not start with "
-         "one."},
-        {"refused", "230,1,50,,0.71,0.808,",
-         "refused,," + status::NominalDiameterRejected().toStdString()},
-        {"refused window", "230,1,50,fine,,,700",
-         "refused,," + status::WindowAreaRejected().toStdString()},
-        {"failed", "230,1,0,fine,,,", "failed,,Error: Frequency is zero: no core flux."},
-        {"no proposal", "230,10,50,fine,,,",
-         "invalid,,Error: turns_per_volt is required above 1000 VA: there is no proposal for "
-         "1150 VA."},
+        {.Name = "by the adviser", .Row = "230,1,50,fine,,,", .Head = "designed,11,"},
+        {.Name = "by hand", .Row = "230,1,50,,0.75,0.808,725.805", .Head = "designed,11,"},
+        {.Name = "by hand, no such stamping",
+         .Row = "230,1,50,,0.75,0.808,800",
+         .Head = "designed,,"},
+        {.Name = "spaces and quotes", .Row = " 230 ,\"1\", 50,fine,,,", .Head = "designed,11,"},
+        {.Name = "medium covering", .Row = "230,1,50,medium,,,", .Head = "designed,3,"},
+        {.Name = "a number that is none",
+         .Row = "230,one,50,fine,,,",
+         .Head = "invalid,,line 7: current \"one\" is not a number"},
+        {.Name = "a number out of range",
+         .Row = "1e309,1,50,fine,,,",
+         .Head = "invalid,,line 8: voltage \"1e309\" is a number out of range"},
+        {.Name = "a missing voltage",
+         .Row = ",1,50,fine,,,",
+         .Head = "invalid,,line 9: voltage is required"},
+        {.Name = "no wire",
+         .Row = "230,1,50,,,,",
+         .Head = "invalid,,line 10: covering is required unless nominal and coated are given"},
+        {.Name = "too few cells",
+         .Row = "230,1,50",
+         .Head = "invalid,,line 11: the row has 3 cells where the header names 7 columns"},
+        {.Name = "too many cells",
+         .Row = "230,1,50,fine,,,,",
+         .Head = "invalid,,line 12: the row has 8 cells where the header names 7 columns"},
+        {.Name = "malformed",
+         .Row = "230,1\"0,50,fine,,,",
+         .Head = "invalid,,line 13: the row is malformed: a quote inside a cell that does not "
+                 "start with one"},
+        {.Name = "refused",
+         .Row = "230,1,50,,0.71,0.808,",
+         .Head = "refused,," + status::NominalDiameterRejected().toStdString()},
+        {.Name = "refused window",
+         .Row = "230,1,50,fine,,,700",
+         .Head = "refused,," + status::WindowAreaRejected().toStdString()},
+        {.Name = "failed",
+         .Row = "230,1,0,fine,,,",
+         .Head = "failed,,Error: Frequency is zero: no core flux."},
+        {.Name = "no proposal, with a point in any locale",
+         .Row = "345,10,50,fine,,,",
+         .Head = "invalid,,line 17: turns_per_volt is required above 1000 VA: there is no "
+                 "proposal for 1725 VA"},
+        {.Name = "no proposal for a fraction",
+         .Row = "230.5,10,50,fine,,,",
+         .Head = "invalid,,line 18: turns_per_volt is required above 1000 VA: there is no "
+                 "proposal for 1152.5 VA"},
     };
     std::string input = "voltage,current,frequency,covering,nominal,coated,window_area\n";
     for (const Case& c : cases) {
@@ -127,10 +179,29 @@ TEST(BatchRows, EachRowGetsOneOutputRowInOrder) {
     const Batch batch = RunOf(input);
     EXPECT_EQ(batch.Status, NotDesigned);
     EXPECT_TRUE(batch.Finished);
+    EXPECT_EQ(batch.Header, RecordHeader());
     ASSERT_EQ(batch.Lines.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(Head(batch.Lines[i]), cases[i].Head) << cases[i].Name;
     }
+}
+
+TEST(BatchRows, AColumnTheProgramDoesNotUseIsCarriedBeforeTheOutcome) {
+    const Batch batch = RunOf("id,Voltage,current,frequency,covering,\"a note\",\n"
+                              "A-1,230,1,50,fine,\"keep, this\",\n"
+                              "A-2,230,x,50,fine,,tail\n"
+                              "A-3,230,1\n"
+                              "A-4,230,1,50,\"fi\"ne,n,\n");
+    EXPECT_EQ(batch.Header, "id,a note,," + RecordHeader());
+    ASSERT_EQ(batch.Lines.size(), 4u);
+    EXPECT_EQ(batch.Lines[0], "A-1,\"keep, this\",,designed,11," + ExampleCells());
+    EXPECT_EQ(Head(batch.Lines[1], 3), "A-2,,tail,invalid,,line 3: current \"x\" is not a number");
+    // Too few cells: what is there is carried.
+    EXPECT_EQ(Head(batch.Lines[2], 3),
+              "A-3,,,invalid,,line 4: the row has 3 cells where the header names 7 columns");
+    // A malformed row carries nothing: its cells are not what was meant.
+    EXPECT_EQ(Head(batch.Lines[3], 3),
+              ",,,invalid,,line 5: the row is malformed: text after the closing quote of a cell");
 }
 
 TEST(BatchRows, EveryRowDesignedExitsZeroAndAnEmptyBatchToo) {
@@ -145,19 +216,47 @@ TEST(BatchRows, AnInvalidRowHasNoRecordAndADesignedOneTheStagesOwn) {
     const Batch batch = RunOf("voltage,current,frequency,covering\n230,1,50,fine\n230,x,50,fine\n");
     ASSERT_EQ(batch.Lines.size(), 2u);
     EXPECT_TRUE(batch.Lines[1].ends_with(std::string(25, ','))) << batch.Lines[1];
-    std::string example;
-    for (const DesignRecordField& field : DesignRecordFields) {
-        example += ',';
-        AppendExchangeNumber(example, test::ExampleFinished().*field.Member);
+    EXPECT_EQ(batch.Lines[0], "designed,11," + ExampleCells());
+}
+
+// A file still being written, or cut short, ends inside its last row: that
+// row is not designed from the half of it that is there.
+TEST(BatchRows, ALastRowWithoutItsLineEndIsInvalid) {
+    const Batch batch = RunOf("voltage,current,covering,frequency\n230,1,fine,50\n230,1,fine,5");
+    EXPECT_EQ(batch.Status, NotDesigned);
+    ASSERT_EQ(batch.Lines.size(), 2u);
+    EXPECT_EQ(batch.Lines[0], "designed,11," + ExampleCells());
+    EXPECT_EQ(batch.Lines[1], "invalid,,line 3: the row is malformed: the input ends inside this "
+                              "row before its line end" +
+                                  std::string(25, ','));
+}
+
+TEST(BatchRows, OneStrayQuoteCostsOneRow) {
+    std::string input = "voltage,current,frequency,covering\n230,1,50,fine\n230,1,50,\"fine\n";
+    for (int i = 0; i < 10000; ++i) {
+        input += "230,1,50,fine\n";
     }
-    EXPECT_EQ(batch.Lines[0], "designed,11," + example);
+    const Batch batch = RunOf(input);
+    ASSERT_EQ(batch.Lines.size(), 10002u);
+    EXPECT_EQ(Head(batch.Lines[1]), "invalid,,line 3: the row is malformed: the quote that opens "
+                                    "on line 3 is not closed within 64 KiB");
+    for (std::size_t i = 2; i < batch.Lines.size(); ++i) {
+        ASSERT_EQ(batch.Lines[i], "designed,11," + ExampleCells()) << i;
+    }
+}
+
+TEST(BatchRows, RowByRowEachRowGoesOutAsItIsRead) {
+    const std::string input = "voltage,current,frequency,covering\n230,1,50,fine\n230,1,50,fine\n";
+    // The header, then each of the two rows.
+    EXPECT_EQ(RunOf(input, true).Flushes, 3);
+    EXPECT_EQ(RunOf(input, false).Flushes, 0);
 }
 
 TEST(BatchInput, WithoutAHeaderIsAnError) {
-    for (const char* input : {"", "\n\n", "\r\n"}) {
+    for (const char* input : {"", "\n\n", "\r\n", "\r", "\xEF\xBB\xBF"}) {
         const Batch batch = RunOf(input);
         EXPECT_EQ(batch.Status, UsageError);
-        EXPECT_EQ(batch.Error, "Error: the batch has no header row naming its columns.");
+        EXPECT_EQ(batch.Error, "the batch has no header row naming its columns");
         EXPECT_FALSE(batch.Finished);
     }
 }

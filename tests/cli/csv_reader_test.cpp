@@ -16,14 +16,15 @@ namespace halvory::cli {
 namespace {
 
 struct Read {
-    std::vector<std::string> Cells;
-    std::string Problem;
+    std::vector<std::string> Cells = {};
+    std::string Problem = {};
+    std::size_t Line = 1;
 
     friend bool operator==(const Read&, const Read&) = default;
 };
 
 void PrintTo(const Read& read, std::ostream* out) {
-    *out << '[';
+    *out << "line " << read.Line << " [";
     for (const std::string& cell : read.Cells) {
         *out << '"' << cell << "\" ";
     }
@@ -51,7 +52,7 @@ std::vector<Read> ReadAll(std::string_view input, std::size_t step = 3) {
     CsvRecord record;
     std::vector<Read> records;
     while (reader.Next(record) == CsvReader::Result::Record) {
-        Read read{{}, std::string(record.Problem)};
+        Read read{.Cells = {}, .Problem = record.Problem, .Line = record.Line};
         for (std::size_t i = 0; i < record.CellCount; ++i) {
             read.Cells.emplace_back(record.Cell(i));
         }
@@ -67,29 +68,90 @@ struct Case {
 };
 
 TEST(CsvReader, ReadsRecordsAsRfc4180WritesThem) {
+    const std::string endsInside = "the input ends inside this row before its line end";
     const Case cases[] = {
-        {"plain", "a,b,c\n1,2,3\n", {{{"a", "b", "c"}, ""}, {{"1", "2", "3"}, ""}}},
-        {"CR LF", "a,b\r\n1,2\r\n", {{{"a", "b"}, ""}, {{"1", "2"}, ""}}},
-        {"no line end at the end", "a,b\n1,2", {{{"a", "b"}, ""}, {{"1", "2"}, ""}}},
-        {"empty cells", ",,\n", {{{"", "", ""}, ""}}},
-        {"empty lines are no records", "\n\r\na\n\n\r\nb\n\n", {{{"a"}, ""}, {{"b"}, ""}}},
-        {"a lone CR is text", "a\rb,c\n", {{{"a\rb", "c"}, ""}}},
-        {"quoted comma", "\"1,5\",2\n", {{{"1,5", "2"}, ""}}},
-        {"doubled quotes", "\"say \"\"hi\"\"\"\n", {{{"say \"hi\""}, ""}}},
-        {"quoted line breaks", "\"a\nb\r\nc\",d\ne\n", {{{"a\nb\r\nc", "d"}, ""}, {{"e"}, ""}}},
-        {"empty quoted cell", "\"\",x\n", {{{"", "x"}, ""}}},
-        {"spaces are kept", " a , b \n", {{{" a ", " b "}, ""}}},
-        {"quote inside a cell",
-         "ab\"c,d\nok\n",
-         {{{"ab\"c", "d"}, "a quote inside a cell that does not start with one"}, {{"ok"}, ""}}},
-        {"text after a closing quote",
-         "\"ab\"c,d\nok\n",
-         {{{"abc", "d"}, "text after the closing quote of a cell"}, {{"ok"}, ""}}},
-        {"quote never closed",
-         "a,\"b\nc,d\n",
-         {{{"a", "b\nc,d\n"}, "a quoted cell is not closed"}}},
-        {"nothing", "", {}},
-        {"only line ends", "\n\r\n\n", {}},
+        {.Name = "plain",
+         .Input = "a,b,c\n1,2,3\n",
+         .Records = {{.Cells = {"a", "b", "c"}}, {.Cells = {"1", "2", "3"}, .Line = 2}}},
+        {.Name = "CR LF",
+         .Input = "a,b\r\n1,2\r\n",
+         .Records = {{.Cells = {"a", "b"}}, {.Cells = {"1", "2"}, .Line = 2}}},
+        {.Name = "a CR alone ends a record as well",
+         .Input = "a,b\r1,2\r3\r\n4\n",
+         .Records = {{.Cells = {"a", "b"}},
+                     {.Cells = {"1", "2"}, .Line = 2},
+                     {.Cells = {"3"}, .Line = 3},
+                     {.Cells = {"4"}, .Line = 4}}},
+        {.Name = "empty cells", .Input = ",,\n", .Records = {{.Cells = {"", "", ""}}}},
+        {.Name = "empty lines are no records, but count",
+         .Input = "\n\r\na\n\n\r\r\nb\n\n",
+         .Records = {{.Cells = {"a"}, .Line = 3}, {.Cells = {"b"}, .Line = 7}}},
+        {.Name = "quoted comma", .Input = "\"1,5\",2\n", .Records = {{.Cells = {"1,5", "2"}}}},
+        {.Name = "doubled quotes",
+         .Input = "\"say \"\"hi\"\"\"\n",
+         .Records = {{.Cells = {"say \"hi\""}}}},
+        {.Name = "quoted line breaks, counted",
+         .Input = "\"a\nb\r\nc\rd\",e\nf\n",
+         .Records = {{.Cells = {"a\nb\r\nc\rd", "e"}}, {.Cells = {"f"}, .Line = 5}}},
+        {.Name = "empty quoted cell", .Input = "\"\",x\n", .Records = {{.Cells = {"", "x"}}}},
+        {.Name = "spaces are kept", .Input = " a , b \n", .Records = {{.Cells = {" a ", " b "}}}},
+        {.Name = "a byte-order mark before a quoted first cell",
+         .Input = "\xEF\xBB\xBF\"voltage\",current\n",
+         .Records = {{.Cells = {"voltage", "current"}}}},
+        {.Name = "a byte-order mark later is text",
+         .Input = "a\n\xEF\xBB\xBF"
+                  "b\n",
+         .Records = {{.Cells = {"a"}},
+                     {.Cells = {"\xEF\xBB\xBF"
+                                "b"},
+                      .Line = 2}}},
+        {.Name = "half a byte-order mark is text",
+         .Input = "\xEF\xBB"
+                  "a\n",
+         .Records = {{.Cells = {"\xEF\xBB"
+                                "a"}}}},
+        {.Name = "quote inside a cell",
+         .Input = "ab\"c,d\nok\n",
+         .Records = {{.Cells = {"ab\"c", "d"},
+                      .Problem = "a quote inside a cell that does not start with one"},
+                     {.Cells = {"ok"}, .Line = 2}}},
+        {.Name = "text after a closing quote",
+         .Input = "\"ab\"c,d\nok\n",
+         .Records = {{.Cells = {"abc", "d"}, .Problem = "text after the closing quote of a cell"},
+                     {.Cells = {"ok"}, .Line = 2}}},
+        {.Name = "no line end at the end",
+         .Input = "a,b\n1,2",
+         .Records = {{.Cells = {"a", "b"}},
+                     {.Cells = {"1", "2"}, .Problem = endsInside, .Line = 2}}},
+        {.Name = "a closed quote and no line end",
+         .Input = "a\n\"1\"",
+         .Records = {{.Cells = {"a"}}, {.Cells = {"1"}, .Problem = endsInside, .Line = 2}}},
+        {.Name = "a quote never closed ends its record with its line",
+         .Input = "a,b\n1,\"2\n3,4\r\n5,6\n",
+         .Records = {{.Cells = {"a", "b"}},
+                     {.Cells = {"1", "2\n3,4\r\n5,6\n"},
+                      .Problem =
+                          "the quote that opens on line 2 is not closed before the input ends",
+                      .Line = 2},
+                     {.Cells = {"3", "4"}, .Line = 3},
+                     {.Cells = {"5", "6"}, .Line = 4}}},
+        {.Name = "a quote never closed on the last line",
+         .Input = "a\n\"b",
+         .Records = {{.Cells = {"a"}},
+                     {.Cells = {"b"},
+                      .Problem =
+                          "the quote that opens on line 2 is not closed before the input ends",
+                      .Line = 2}}},
+        {.Name = "a quote closed on a later line, then text",
+         .Input = "\"a\r\"b\nc\",d\ne\n",
+         .Records = {{.Cells = {"a\rb"}, .Problem = "text after the closing quote of a cell"},
+                     {.Cells = {"c\"", "d"},
+                      .Problem = "a quote inside a cell that does not start with one",
+                      .Line = 3},
+                     {.Cells = {"e"}, .Line = 4}}},
+        {.Name = "nothing", .Input = "", .Records = {}},
+        {.Name = "only line ends", .Input = "\n\r\n\r", .Records = {}},
+        {.Name = "only a byte-order mark", .Input = "\xEF\xBB\xBF", .Records = {}},
     };
     for (const Case& c : cases) {
         for (std::size_t step : {std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
@@ -100,17 +162,43 @@ TEST(CsvReader, ReadsRecordsAsRfc4180WritesThem) {
 
 TEST(CsvReader, KeepsNoMoreOfARecordThanItsLongestButReadsItToItsEnd) {
     const std::string huge(CsvReader::LongestRecord + 10, 'x');
-    const std::vector<Read> read = ReadAll("a\n" + huge + ",y,z\n\"" + huge + "\"\nb\n", 4096);
-    ASSERT_EQ(read.size(), 4u);
-    EXPECT_EQ(read[0], (Read{{"a"}, ""}));
+    const std::vector<Read> read = ReadAll("a\n" + huge + ",y,z\nb\n", 4096);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0], (Read{.Cells = {"a"}}));
     EXPECT_EQ(read[1].Problem, "the row is longer than 64 KiB");
     EXPECT_EQ(read[1].Cells.size(), 1u);
     EXPECT_LE(read[1].Cells[0].size(), CsvReader::LongestRecord);
-    EXPECT_EQ(read[2].Problem, "the row is longer than 64 KiB");
-    EXPECT_EQ(read[3], (Read{{"b"}, ""}));
+    EXPECT_EQ(read[2], (Read{.Cells = {"b"}, .Line = 3}));
     // Just as long as allowed is fine.
     const std::string longest(CsvReader::LongestRecord, 'x');
-    EXPECT_EQ(ReadAll(longest + "\n", 4096), (std::vector<Read>{{{longest}, ""}}));
+    EXPECT_EQ(ReadAll(longest + "\n", 4096), (std::vector<Read>{{.Cells = {longest}}}));
+}
+
+// A quote left open would otherwise take every line after it into one cell:
+// past the longest record, the lines after the quote's own are rows again.
+TEST(CsvReader, AQuoteOpenPastTheLongestRecordCostsOnlyItsOwnLine) {
+    std::string input = "voltage,current,frequency,covering\n230,1,50,fine\n230,1,50,\"fine\n";
+    const std::size_t rows = 10000;
+    for (std::size_t i = 0; i < rows; ++i) {
+        input += "230,1,50,fine\n";
+    }
+    for (std::size_t step : {std::size_t{1000}, std::size_t{65536}}) {
+        const std::vector<Read> read = ReadAll(input, step);
+        ASSERT_EQ(read.size(), rows + 3) << step;
+        EXPECT_EQ(read[1], (Read{.Cells = {"230", "1", "50", "fine"}, .Line = 2}));
+        EXPECT_EQ(read[2].Problem, "the quote that opens on line 3 is not closed within 64 KiB");
+        EXPECT_EQ(read[2].Line, 3u);
+        for (std::size_t i = 3; i < read.size(); ++i) {
+            ASSERT_EQ(read[i], (Read{.Cells = {"230", "1", "50", "fine"}, .Line = i + 1}))
+                << "record " << i << ", step " << step;
+        }
+    }
+    // A quote open on one line that is itself too long: the next line is the next record.
+    const std::string longLine = "\"" + std::string(CsvReader::LongestRecord + 10, 'x');
+    const std::vector<Read> read = ReadAll(longLine + "\"\r\nb\n", 4096);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Problem, "the quote that opens on line 1 is not closed within 64 KiB");
+    EXPECT_EQ(read[1], (Read{.Cells = {"b"}, .Line = 2}));
 }
 
 TEST(CsvReader, TellsAReadErrorApart) {
@@ -155,7 +243,7 @@ TEST(AppendCsvCell, QuotesOnlyWhatNeedsQuotes) {
         const std::vector<Read> back = ReadAll(out + "\n");
         if (!text.empty()) {
             ASSERT_EQ(back.size(), 1u);
-            EXPECT_EQ(back[0], (Read{{std::string(text)}, ""}));
+            EXPECT_EQ(back[0], (Read{.Cells = {std::string(text)}}));
         }
     }
 }

@@ -4,7 +4,6 @@
 
 #include "cli/design_request.h"
 #include "cli/message_names.h"
-#include "report/status_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,9 @@
 namespace halvory::cli {
 namespace {
 
-FieldTexts Texts(std::initializer_list<std::pair<Field, std::string_view>> given) {
+using Given = std::initializer_list<std::pair<Field, std::string_view>>;
+
+FieldTexts Texts(Given given) {
     FieldTexts texts{};
     for (const auto& [field, text] : given) {
         texts[static_cast<std::size_t>(field)] = text;
@@ -26,10 +27,9 @@ FieldTexts Texts(std::initializer_list<std::pair<Field, std::string_view>> given
     return texts;
 }
 
-const std::initializer_list<std::pair<Field, std::string_view>> Rating{
-    {Field::Voltage, "230"}, {Field::Current, "1"}, {Field::Frequency, "50"}};
+const Given Rating{{Field::Voltage, "230"}, {Field::Current, "1"}, {Field::Frequency, "50"}};
 
-FieldTexts RatingWith(std::initializer_list<std::pair<Field, std::string_view>> more) {
+FieldTexts RatingWith(Given more) {
     FieldTexts texts = Texts(Rating);
     for (const auto& [field, text] : more) {
         texts[static_cast<std::size_t>(field)] = text;
@@ -42,17 +42,18 @@ TEST(ReadRequest, TakesTheWindowsProposalsForWhatIsNotGiven) {
         ReadRequest(RatingWith({{Field::Covering, "fine"}}), Naming::Options);
     ASSERT_TRUE(reading.Request) << reading.Error;
     const DesignRequest& r = *reading.Request;
-    EXPECT_EQ(r.Voltage, 230);
-    EXPECT_EQ(r.Current, 1);
-    EXPECT_EQ(r.Frequency, 50);
-    EXPECT_EQ(r.TurnsPerVolt, std::nullopt);
-    EXPECT_EQ(r.MaxFluxDensity, 1.0);
-    EXPECT_EQ(r.CurrentDensity, 2.3);
-    EXPECT_EQ(r.StackingFactor, 0.9);
-    EXPECT_EQ(r.AirGapCount, 2);
-    EXPECT_EQ(r.AdvisedCovering, Covering::Fine);
-    EXPECT_EQ(r.NominalDiameter, std::nullopt);
-    EXPECT_EQ(r.WindowArea, std::nullopt);
+    EXPECT_EQ(r.Number(Field::Voltage), 230);
+    EXPECT_EQ(r.Number(Field::Current), 1);
+    EXPECT_EQ(r.Number(Field::Frequency), 50);
+    EXPECT_EQ(r.Number(Field::TurnsPerVolt), std::nullopt);
+    EXPECT_EQ(r.Number(Field::MaxFluxDensity), 1.0);
+    EXPECT_EQ(r.Number(Field::CurrentDensity), 2.3);
+    EXPECT_EQ(r.Number(Field::StackingFactor), 0.9);
+    EXPECT_EQ(r.Number(Field::AirGapCount), 2);
+    EXPECT_FALSE(r.Given(Field::MaxFluxDensity));
+    EXPECT_EQ(r.AdvisedCovering(), Covering::Fine);
+    EXPECT_EQ(r.Number(Field::NominalDiameter), std::nullopt);
+    EXPECT_EQ(r.Number(Field::WindowArea), std::nullopt);
 }
 
 TEST(ReadRequest, TakesEveryFieldGiven) {
@@ -67,15 +68,15 @@ TEST(ReadRequest, TakesEveryFieldGiven) {
                                                Naming::Columns);
     ASSERT_TRUE(reading.Request) << reading.Error;
     const DesignRequest& r = *reading.Request;
-    EXPECT_EQ(r.TurnsPerVolt, 3.5);
-    EXPECT_EQ(r.MaxFluxDensity, 1.2);
-    EXPECT_EQ(r.CurrentDensity, 3);
-    EXPECT_EQ(r.StackingFactor, 0.95);
-    EXPECT_EQ(r.AirGapCount, 1);
-    EXPECT_EQ(r.NominalDiameter, 0.75);
-    EXPECT_EQ(r.CoatedDiameter, 0.808);
-    EXPECT_EQ(r.AdvisedCovering, std::nullopt);
-    EXPECT_EQ(r.WindowArea, 725.805);
+    EXPECT_EQ(r.Number(Field::TurnsPerVolt), 3.5);
+    EXPECT_EQ(r.Number(Field::MaxFluxDensity), 1.2);
+    EXPECT_EQ(r.Number(Field::CurrentDensity), 3);
+    EXPECT_EQ(r.Number(Field::StackingFactor), 0.95);
+    EXPECT_EQ(r.Number(Field::AirGapCount), 1);
+    EXPECT_EQ(r.Number(Field::NominalDiameter), 0.75);
+    EXPECT_EQ(r.Number(Field::CoatedDiameter), 0.808);
+    EXPECT_EQ(r.AdvisedCovering(), std::nullopt);
+    EXPECT_EQ(r.Number(Field::WindowArea), 725.805);
 }
 
 TEST(ReadRequest, CoveringsByTheirNames) {
@@ -84,13 +85,14 @@ TEST(ReadRequest, CoveringsByTheirNames) {
         {"thick", Covering::Thick},    {"extra-thick", Covering::ExtraThick},
         {"Fine", std::nullopt},        {"extra thick", std::nullopt},
         {"extra_thick", std::nullopt}, {"", std::nullopt},
+        {"fine|medium", std::nullopt},
     };
     for (const auto& [name, grade] : cases) {
         const RequestReading reading =
             ReadRequest(RatingWith({{Field::Covering, name}}), Naming::Options);
         EXPECT_EQ(reading.Request.has_value(), grade.has_value()) << name;
         if (reading.Request) {
-            EXPECT_EQ(reading.Request->AdvisedCovering, grade) << name;
+            EXPECT_EQ(reading.Request->AdvisedCovering(), grade) << name;
         }
     }
 }
@@ -100,56 +102,98 @@ struct ErrorCase {
     FieldTexts Texts;
     Naming Names;
     std::string Error;
+    bool AboutInputs = false;
 };
 
 TEST(ReadRequest, NamesTheFirstFieldThatIsWrongAsItWasGiven) {
-    const auto notANumber = [](const char* name) {
-        return status::NotANumber(QString::fromLatin1(name)).toStdString();
-    };
     const ErrorCase cases[] = {
-        {"no voltage", Texts({{Field::Current, "1"}, {Field::Frequency, "50"}}), Naming::Options,
-         "Error: --voltage is required."},
-        {"no frequency, as a column", Texts({{Field::Voltage, "1"}, {Field::Current, "50"}}),
-         Naming::Columns, "Error: frequency is required."},
-        {"the first missing", Texts({}), Naming::Options, "Error: --voltage is required."},
-        {"voltage no number", RatingWith({{Field::Voltage, "230 V"}, {Field::Covering, "fine"}}),
-         Naming::Options, notANumber("--voltage")},
-        {"an empty option", RatingWith({{Field::Current, ""}, {Field::Covering, "fine"}}),
-         Naming::Options, notANumber("--current")},
-        {"turns per volt column",
-         RatingWith({{Field::TurnsPerVolt, "x"}, {Field::Covering, "fine"}}), Naming::Columns,
-         notANumber("turns_per_volt")},
-        {"bmax", RatingWith({{Field::MaxFluxDensity, "1,0"}, {Field::Covering, "fine"}}),
-         Naming::Options, notANumber("--bmax")},
-        {"current density", RatingWith({{Field::CurrentDensity, "nan"}, {Field::Covering, "fine"}}),
-         Naming::Options, notANumber("--current-density")},
-        {"stacking factor", RatingWith({{Field::StackingFactor, "-"}, {Field::Covering, "fine"}}),
-         Naming::Columns, notANumber("stacking_factor")},
-        {"air gaps", RatingWith({{Field::AirGapCount, "two"}, {Field::Covering, "fine"}}),
-         Naming::Options, notANumber("--air-gaps")},
-        {"window area", RatingWith({{Field::WindowArea, "1e999"}, {Field::Covering, "fine"}}),
-         Naming::Columns, notANumber("window_area")},
-        {"unknown covering", RatingWith({{Field::Covering, "silk"}}), Naming::Columns,
-         "Error: covering must be fine, medium, thick or extra-thick."},
-        {"no wire", Texts(Rating), Naming::Options,
-         "Error: --covering is required unless --nominal and --coated are given."},
-        {"nominal alone", RatingWith({{Field::NominalDiameter, "0.75"}}), Naming::Options,
-         "Error: --coated is required with --nominal."},
-        {"coated alone", RatingWith({{Field::CoatedDiameter, "0.808"}}), Naming::Columns,
-         "Error: nominal is required with coated."},
-        {"covering and a diameter",
-         RatingWith({{Field::Covering, "fine"},
-                     {Field::NominalDiameter, "0.75"},
-                     {Field::CoatedDiameter, "0.808"}}),
-         Naming::Options,
-         "Error: --covering cannot be given with --nominal: the adviser chooses the wire."},
-        {"a bad nominal before a missing coated", RatingWith({{Field::NominalDiameter, "x"}}),
-         Naming::Options, notANumber("--nominal")},
+        {.Name = "no voltage",
+         .Texts = Texts({{Field::Current, "1"}, {Field::Frequency, "50"}}),
+         .Names = Naming::Options,
+         .Error = "--voltage is required",
+         .AboutInputs = true},
+        {.Name = "no frequency, as a column",
+         .Texts = Texts({{Field::Voltage, "1"}, {Field::Current, "50"}}),
+         .Names = Naming::Columns,
+         .Error = "frequency is required",
+         .AboutInputs = true},
+        {.Name = "the first missing",
+         .Texts = Texts({}),
+         .Names = Naming::Options,
+         .Error = "--voltage is required",
+         .AboutInputs = true},
+        {.Name = "voltage no number",
+         .Texts = RatingWith({{Field::Voltage, "23O"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Options,
+         .Error = "--voltage \"23O\" is not a number"},
+        {.Name = "an empty option",
+         .Texts = RatingWith({{Field::Current, ""}, {Field::Covering, "fine"}}),
+         .Names = Naming::Options,
+         .Error = "--current \"\" is not a number"},
+        {.Name = "turns per volt column",
+         .Texts = RatingWith({{Field::TurnsPerVolt, "x"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Columns,
+         .Error = "turns_per_volt \"x\" is not a number"},
+        {.Name = "bmax with a comma",
+         .Texts = RatingWith({{Field::MaxFluxDensity, "1,0"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Options,
+         .Error = "--bmax \"1,0\" is not a number"},
+        {.Name = "current density not finite",
+         .Texts = RatingWith({{Field::CurrentDensity, "nan"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Options,
+         .Error = "--current-density \"nan\" is not a number"},
+        {.Name = "stacking factor",
+         .Texts = RatingWith({{Field::StackingFactor, "-"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Columns,
+         .Error = "stacking_factor \"-\" is not a number"},
+        {.Name = "overflow",
+         .Texts = RatingWith({{Field::AirGapCount, "1e309"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Options,
+         .Error = "--air-gaps \"1e309\" is a number out of range"},
+        {.Name = "underflow",
+         .Texts = RatingWith({{Field::WindowArea, "-1e-400"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Columns,
+         .Error = "window_area \"-1e-400\" is a number out of range"},
+        {.Name = "a value shown safely",
+         .Texts = RatingWith({{Field::Voltage, "2\x1b[31m"}, {Field::Covering, "fine"}}),
+         .Names = Naming::Options,
+         .Error = "--voltage \"2?[31m\" is not a number"},
+        {.Name = "unknown covering",
+         .Texts = RatingWith({{Field::Covering, "silk"}}),
+         .Names = Naming::Columns,
+         .Error = "covering \"silk\" must be fine, medium, thick or extra-thick"},
+        {.Name = "no wire",
+         .Texts = Texts(Rating),
+         .Names = Naming::Options,
+         .Error = "--covering is required unless --nominal and --coated are given",
+         .AboutInputs = true},
+        {.Name = "nominal alone",
+         .Texts = RatingWith({{Field::NominalDiameter, "0.75"}}),
+         .Names = Naming::Options,
+         .Error = "--coated is required with --nominal",
+         .AboutInputs = true},
+        {.Name = "coated alone",
+         .Texts = RatingWith({{Field::CoatedDiameter, "0.808"}}),
+         .Names = Naming::Columns,
+         .Error = "nominal is required with coated",
+         .AboutInputs = true},
+        {.Name = "covering and a diameter",
+         .Texts = RatingWith({{Field::Covering, "fine"},
+                              {Field::NominalDiameter, "0.75"},
+                              {Field::CoatedDiameter, "0.808"}}),
+         .Names = Naming::Options,
+         .Error = "--covering cannot be given with --nominal: the adviser chooses the wire",
+         .AboutInputs = true},
+        {.Name = "a bad nominal before a missing coated",
+         .Texts = RatingWith({{Field::NominalDiameter, "x"}}),
+         .Names = Naming::Options,
+         .Error = "--nominal \"x\" is not a number"},
     };
     for (const ErrorCase& c : cases) {
         const RequestReading reading = ReadRequest(c.Texts, c.Names);
         EXPECT_FALSE(reading.Request) << c.Name;
         EXPECT_EQ(reading.Error, c.Error) << c.Name;
+        EXPECT_EQ(reading.AboutInputs, c.AboutInputs) << c.Name;
     }
 }
 
@@ -164,22 +208,22 @@ TEST(ReadRequest, NamesBothHalvesOfAWirePairAndNoOtherField) {
         std::vector<Field> NotNamed;
     };
     const Case cases[] = {
-        {"covering with coated",
-         RatingWith({{Field::Covering, "fine"}, {Field::CoatedDiameter, "0.808"}}),
-         {Field::Covering, Field::CoatedDiameter},
-         {Field::NominalDiameter}},
-        {"covering with nominal",
-         RatingWith({{Field::Covering, "fine"}, {Field::NominalDiameter, "0.75"}}),
-         {Field::Covering, Field::NominalDiameter},
-         {Field::CoatedDiameter}},
-        {"nominal without coated",
-         RatingWith({{Field::NominalDiameter, "0.75"}}),
-         {Field::NominalDiameter, Field::CoatedDiameter},
-         {Field::Covering}},
-        {"coated without nominal",
-         RatingWith({{Field::CoatedDiameter, "0.808"}}),
-         {Field::CoatedDiameter, Field::NominalDiameter},
-         {Field::Covering}},
+        {.Name = "covering with coated",
+         .Texts = RatingWith({{Field::Covering, "fine"}, {Field::CoatedDiameter, "0.808"}}),
+         .Named = {Field::Covering, Field::CoatedDiameter},
+         .NotNamed = {Field::NominalDiameter}},
+        {.Name = "covering with nominal",
+         .Texts = RatingWith({{Field::Covering, "fine"}, {Field::NominalDiameter, "0.75"}}),
+         .Named = {Field::Covering, Field::NominalDiameter},
+         .NotNamed = {Field::CoatedDiameter}},
+        {.Name = "nominal without coated",
+         .Texts = RatingWith({{Field::NominalDiameter, "0.75"}}),
+         .Named = {Field::NominalDiameter, Field::CoatedDiameter},
+         .NotNamed = {Field::Covering}},
+        {.Name = "coated without nominal",
+         .Texts = RatingWith({{Field::CoatedDiameter, "0.808"}}),
+         .Named = {Field::CoatedDiameter, Field::NominalDiameter},
+         .NotNamed = {Field::Covering}},
     };
     for (const Naming naming : {Naming::Options, Naming::Columns}) {
         const auto names = [naming](const std::vector<Field>& fields) {
@@ -196,19 +240,6 @@ TEST(ReadRequest, NamesBothHalvesOfAWirePairAndNoOtherField) {
             EXPECT_TRUE(test::NamesOnly(reading.Error, names(c.Named), names(c.NotNamed)));
         }
     }
-}
-
-TEST(FieldNames, OptionsAndColumnsAsTheyAreWritten) {
-    EXPECT_EQ(NameOf(Field::TurnsPerVolt, Naming::Options), "--turns-per-volt");
-    EXPECT_EQ(NameOf(Field::TurnsPerVolt, Naming::Columns), "turns_per_volt");
-    EXPECT_EQ(NameOf(Field::MaxFluxDensity, Naming::Options), "--bmax");
-    EXPECT_EQ(NameOf(Field::AirGapCount, Naming::Columns), "air_gaps");
-    for (std::size_t i = 0; i < FieldCount; ++i) {
-        const Field field = static_cast<Field>(i);
-        EXPECT_EQ(FieldOfColumn(NameOf(field, Naming::Columns)), field);
-    }
-    EXPECT_EQ(FieldOfColumn("Voltage"), std::nullopt);
-    EXPECT_EQ(FieldOfColumn("turns-per-volt"), std::nullopt);
 }
 
 } // namespace

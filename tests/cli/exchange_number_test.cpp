@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace halvory::cli {
 namespace {
@@ -65,6 +66,23 @@ TEST(ReadExchangeNumber, ReadsOneFiniteNumberWithAPointAndNothingElse) {
         EXPECT_EQ(read, c.Number) << '"' << c.Text << '"';
         if (read && c.Number) {
             EXPECT_EQ(std::signbit(*read), std::signbit(*c.Number)) << c.Text;
+        }
+    }
+}
+
+// A number too large or too small for a double is told apart from a text that
+// is no number at all.
+TEST(IsOutOfRange, OnlyForANumberBeyondTheRangeOfADouble) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"1e309", true},    {"-1e309", true}, {"+1e400", true},    {" 1e-400 ", true},
+        {"-1e-400", true},  {"1e308", false}, {"4.9e-324", false}, {"0", false},
+        {"inf", false},     {"nan", false},   {"1e309x", false},   {"x1e309", false},
+        {"1,0e309", false}, {"", false},
+    };
+    for (const auto& [text, outOfRange] : cases) {
+        EXPECT_EQ(IsOutOfRange(text), outOfRange) << '"' << text << '"';
+        if (outOfRange) {
+            EXPECT_EQ(ReadExchangeNumber(text), std::nullopt) << text;
         }
     }
 }

@@ -2,31 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cli/fields.h"
+#include "cli/help_text.h"
 #include "cli/message_names.h"
+#include "cli/program_support.h"
 #include "cli/run_program.h"
 #include "engine/design_record_fields.h"
 #include "engine/example_design.h"
-#include "engine/record_expectations.h"
-#include "engine/worked_designs.h"
 #include "report/design_report.h"
-#include "report/report_fixture.h"
 #include "report/status_texts.h"
 #include "support/test_support.h"
 #include "version.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,76 +36,80 @@
 namespace halvory::test {
 namespace {
 
-using Args = std::vector<std::string>;
+using cli::Command;
+using cli::Field;
+using cli::FieldRow;
+using cli::Fields;
 
-const Args ExampleRating{"design", "--voltage", "230", "--current", "1", "--frequency", "50"};
-
-Args Example(const Args& more) {
-    Args args = ExampleRating;
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-const Args ExampleByChoices =
-    Example({"--nominal", "0.75", "--coated", "0.808", "--window-area", "725.805"});
-const Args ExampleByAdviser = Example({"--covering", "fine"});
-
-const std::string AdviserChoice =
-    "wire 0.750 mm, fine covering 0.808 mm; stamping 11, 725.805 Sq. mm\n";
-
-std::string Fixture() {
-    return ExampleReportFixture().toStdString();
-}
-
-std::string Line(const QString& text) {
-    return text.toStdString() + '\n';
-}
-
-std::string ReadFile(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll().toStdString();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-TEST(Program, HelpListsTheDesignCommandOnStandardOutput) {
-    for (const char* option : {"--help", "-h"}) {
-        const ProgramRun run = RunHalvory({option});
-        EXPECT_EQ(run.ExitStatus, 0) << option;
-        EXPECT_TRUE(run.Out.starts_with("Usage: halvory [options]")) << run.Out;
-        EXPECT_NE(run.Out.find("design"), std::string::npos);
-        EXPECT_NE(run.Out.find("--version"), std::string::npos);
+// Every option of a command is in its help, with the help's own words.
+TEST(Program, HelpListsEveryOptionOfItsCommandOnStandardOutput) {
+    const struct {
+        Command Of;
+        Args Arguments;
+        std::string Usage;
+    } cases[] = {
+        {.Of = Command::Program,
+         .Arguments = {"--help"},
+         .Usage = "Usage: halvory [Qt window options]\n"},
+        {.Of = Command::Program,
+         .Arguments = {"-h"},
+         .Usage = "Usage: halvory [Qt window options]\n"},
+        {.Of = Command::Design,
+         .Arguments = {"design", "--help"},
+         .Usage = "Usage: halvory design [options]\n"},
+        {.Of = Command::Design,
+         .Arguments = {"design", "-h"},
+         .Usage = "Usage: halvory design [options]\n"},
+        {.Of = Command::Design,
+         .Arguments = {"design", "--voltage", "x", "--help"},
+         .Usage = "Usage: halvory design [options]\n"},
+        {.Of = Command::Tables,
+         .Arguments = {"tables", "--help"},
+         .Usage = "Usage: halvory tables wire|stampings [options]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.back());
+        const ProgramRun run = RunHalvory(c.Arguments);
+        EXPECT_EQ(run.ExitStatus, 0);
         EXPECT_EQ(run.Err, "");
-    }
-    for (const char* help : {"--help", "-h", "--help-all"}) {
-        const ProgramRun design = RunHalvory({"design", help});
-        EXPECT_EQ(design.ExitStatus, 0) << help;
-        EXPECT_TRUE(design.Out.starts_with("Usage: halvory design [options]")) << design.Out;
-        EXPECT_EQ(design.Err, "");
-        for (const char* option :
-             {"--voltage", "--current", "--frequency", "--turns-per-volt", "--bmax",
-              "--current-density", "--stacking-factor", "--air-gaps", "--nominal", "--coated",
-              "--covering", "--window-area", "--format", "--output", "--batch"}) {
-            EXPECT_NE(design.Out.find(option), std::string::npos) << option;
+        EXPECT_EQ(run.Out, cli::HelpText(c.Of));
+        EXPECT_TRUE(run.Out.starts_with(c.Usage)) << run.Out;
+        for (const FieldRow& row : Fields) {
+            const bool listed =
+                run.Out.find("--" + std::string(row.Option) + " ") != std::string::npos;
+            // Another command's --format is this one's too.
+            const bool namedHere =
+                std::any_of(Fields.begin(), Fields.end(), [&](const FieldRow& other) {
+                    return other.Option == row.Option && TakenBy(other, c.Of);
+                });
+            EXPECT_EQ(listed, namedHere) << row.Option;
         }
     }
+    const ProgramRun program = RunHalvory({"--help"});
+    for (const cli::CommandRow& command : cli::Commands) {
+        EXPECT_NE(program.Out.find("  " + std::string(command.Name) + " "), std::string::npos)
+            << command.Name;
+    }
 }
 
-TEST(Program, VersionIsTheProjectsOwn) {
-    for (const char* option : {"--version", "-v"}) {
-        const ProgramRun run = RunHalvory({option});
-        EXPECT_EQ(run.ExitStatus, 0) << option;
-        EXPECT_EQ(run.Out, std::string("Halvory ") + Version + "\n");
+TEST(Program, VersionIsTheProjectsOwnWithItsCopyrightAndNoWarranty) {
+    for (const Args& args : {Args{"--version"}, Args{"-v"}, Args{"design", "--version"},
+                             Args{"tables", "-v"}, Args{"-platform", "offscreen", "--version"}}) {
+        SCOPED_TRACE(args.front());
+        const ProgramRun run = RunHalvory(args);
+        EXPECT_EQ(run.ExitStatus, 0);
         EXPECT_EQ(run.Err, "");
+        EXPECT_TRUE(run.Out.starts_with(std::string("Halvory ") + Version + "\n")) << run.Out;
+        EXPECT_NE(run.Out.find("\nCopyright the Halvory developers.\n"), std::string::npos);
+        EXPECT_NE(run.Out.find("GPL-3.0-or-later"), std::string::npos);
+        EXPECT_NE(run.Out.find("NO WARRANTY"), std::string::npos);
     }
 }
 
 // A platform that does not exist would end a GUI application at once.
 TEST(Program, NeverLoadsAPlatformPlugin) {
-    ProgramInput input{{"--version"}, {}, {{"QT_QPA_PLATFORM", "no-such-platform"}}, {}, false};
+    ProgramInput input{.Arguments = {"--version"},
+                       .Environment = {{"QT_QPA_PLATFORM", "no-such-platform"}}};
     EXPECT_EQ(RunHalvory(input).ExitStatus, 0);
     input.Arguments = ExampleByAdviser;
     const ProgramRun design = RunHalvory(input);
@@ -115,32 +117,10 @@ TEST(Program, NeverLoadsAPlatformPlugin) {
     EXPECT_EQ(design.Out, Fixture());
 }
 
-TEST(Program, UnknownOptionOrCommandPrintsTheUsageToStandardErrorAndExitsTwo) {
-    struct Case {
-        Args Arguments;
-        std::string Named;
-        std::string Usage;
-    };
-    const Case cases[] = {
-        {{"--frobnicate"}, "frobnicate", "Usage: halvory [options]"},
-        {{"-x"}, "'x'", "Usage: halvory [options]"},
-        {{"frobnicate"}, "frobnicate", "Usage: halvory [options]"},
-        {{"-platform"}, "platform", "Usage: halvory [options]"},
-        {{"design", "--frobnicate"}, "frobnicate", "Usage: halvory design [options]"},
-        {{"design", "--voltage"}, "--voltage", "Usage: halvory design [options]"},
-    };
-    for (const Case& c : cases) {
-        const ProgramRun run = RunHalvory(c.Arguments);
-        EXPECT_EQ(run.ExitStatus, 2) << c.Named;
-        EXPECT_EQ(run.Out, "") << c.Named;
-        EXPECT_NE(run.Err.find(c.Named), std::string::npos) << run.Err;
-        EXPECT_NE(run.Err.find(c.Usage), std::string::npos) << run.Err;
-    }
-}
-
 TEST(Program, TheExampleByChoicesIsTheReportTheWindowWrites) {
     QTemporaryDir home;
-    ProgramInput input{ExampleByChoices, {}, {{"HOME", home.path().toStdString()}}, {}, false};
+    const ProgramInput input{.Arguments = ExampleByChoices,
+                             .Environment = {{"HOME", home.path().toStdString()}}};
     const ProgramRun run = RunHalvory(input);
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Out, Fixture());
@@ -149,17 +129,24 @@ TEST(Program, TheExampleByChoicesIsTheReportTheWindowWrites) {
     EXPECT_TRUE(QDir(home.path()).isEmpty());
 }
 
-TEST(Program, TheAdviserChoosesTheExamplesWireAndLaminationAndNamesThem) {
+TEST(Program, TheAdviserChoosesTheExamplesWireAndLaminationAndNamesThemUnlessQuiet) {
     const ProgramRun run = RunHalvory(ExampleByAdviser);
     EXPECT_EQ(run.ExitStatus, 0);
     EXPECT_EQ(run.Out, Fixture());
     EXPECT_EQ(run.Err, AdviserChoice);
+    for (const char* quiet : {"--quiet", "-q"}) {
+        const ProgramRun quietly = RunHalvory(Example({"--covering", "fine", quiet}));
+        EXPECT_EQ(quietly.ExitStatus, 0);
+        EXPECT_EQ(quietly.Out, Fixture());
+        EXPECT_EQ(quietly.Err, "");
+    }
 }
 
-// The command line reads numbers with a point in any locale; the report is in
-// the user's number text, as the window writes it.
-TEST(Program, ReadsPointsButWritesTheReportInTheUsersLocale) {
-    ProgramInput input{ExampleByChoices, {}, {{"LC_ALL", "de_DE.UTF-8"}}, {}, false};
+// The command line reads numbers with a point in any locale; the text report
+// is in the user's number text, as the window writes it, and everything else
+// keeps the point: JSON, CSV, and the numbers in messages.
+TEST(Program, ReadsPointsAndWritesThemEverywhereButTheTextReport) {
+    ProgramInput input{.Arguments = ExampleByChoices, .Environment = {{"LC_ALL", "de_DE.UTF-8"}}};
     const ProgramRun run = RunHalvory(input);
     EXPECT_EQ(run.ExitStatus, 0);
     std::string expected;
@@ -174,44 +161,28 @@ TEST(Program, ReadsPointsButWritesTheReportInTheUsersLocale) {
     const ProgramRun comma = RunHalvory(input);
     EXPECT_EQ(comma.ExitStatus, 2);
     EXPECT_EQ(comma.Out, "");
-    EXPECT_EQ(comma.Err, Line(status::NotANumber(QStringLiteral("--nominal"))));
-}
+    EXPECT_EQ(OwnLines(comma.Err), "halvory: --nominal \"0,75\" is not a number\n");
 
-std::string Shortest(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
+    input.Arguments = Example({"--covering", "fine", "--format", "json"});
+    const ProgramRun json = RunHalvory(input);
+    EXPECT_EQ(json.ExitStatus, 0);
+    EXPECT_NE(json.Out.find("\"CoatedDiameter\": 0.808,"), std::string::npos) << json.Out;
 
-// The texts of the record's numbers in a design's JSON, in the record's order.
-std::vector<std::string> JsonRecordTexts(const std::string& json) {
-    std::vector<std::string> texts;
-    std::size_t at = 0;
-    for (const DesignRecordField& field : DesignRecordFields) {
-        const std::string key = "\"" + std::string(field.Name) + "\": ";
-        const std::size_t found = json.find(key, at);
-        EXPECT_NE(found, std::string::npos) << field.Name;
-        if (found == std::string::npos) {
-            return texts;
-        }
-        at = found + key.size();
-        texts.push_back(json.substr(at, json.find_first_of(",\n", at) - at));
-    }
-    return texts;
-}
-
-// A record from the texts of its 25 numbers, each read whole as the double it names.
-DesignRecord RecordOf(const std::vector<std::string>& texts) {
-    DesignRecord record;
-    EXPECT_EQ(texts.size(), DesignRecordFields.size());
-    for (std::size_t i = 0; i < texts.size() && i < DesignRecordFields.size(); ++i) {
-        const std::string& text = texts[i];
-        double& value = record.*DesignRecordFields[i].Member;
-        const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-        EXPECT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size())
-            << DesignRecordFields[i].Name << ": \"" << text << "\"";
-    }
-    return record;
+    // 230.5 V and 15 A: 1728.75 VA, above the proposals.
+    input.Arguments = {"design",      "--voltage", "230.5",      "--current", "15",
+                       "--frequency", "50",        "--covering", "fine"};
+    const std::string noProposal =
+        "--turns-per-volt is required above 1000 VA: there is no proposal for 1728.75 VA";
+    EXPECT_EQ(OwnLines(RunHalvory(input).Err), "halvory: " + noProposal + "\n");
+    input.Arguments = {"design", "--batch", "-"};
+    input.Stdin = "voltage,current,frequency,covering\n230.5,15,50,fine\n";
+    const ProgramRun batch = RunHalvory(input);
+    EXPECT_EQ(batch.ExitStatus, 1);
+    const std::vector<std::string> lines = Lines(batch.Out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("invalid,,line 2: turns_per_volt is required above 1000 VA: "
+                                     "there is no proposal for 1728.75 VA,"))
+        << lines[1];
 }
 
 TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {
@@ -225,8 +196,11 @@ TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {
             QJsonDocument::fromJson(QByteArray::fromStdString(run.Out), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Out;
         const QJsonObject object = document.object();
-        EXPECT_EQ(object.keys(), (QStringList{QStringLiteral("record"), QStringLiteral("stamping"),
+        EXPECT_EQ(object.keys(), (QStringList{QStringLiteral("message"), QStringLiteral("record"),
+                                              QStringLiteral("stamping"), QStringLiteral("status"),
                                               QStringLiteral("wire")}));
+        EXPECT_EQ(object.value(QStringLiteral("status")).toString(), QStringLiteral("designed"));
+        EXPECT_EQ(object.value(QStringLiteral("message")).toString(), QString());
         EXPECT_EQ(object.value(QStringLiteral("record")).toObject().size(), 25);
         EXPECT_EQ(object.value(QStringLiteral("stamping")).toString(), QStringLiteral("11"));
         const QJsonObject wire = object.value(QStringLiteral("wire")).toObject();
@@ -254,90 +228,68 @@ TEST(Program, JsonNamesNoStampingOrWireThatIsNotInTheTables) {
     EXPECT_TRUE(object.value(QStringLiteral("wire")).isNull());
 }
 
-struct ErrorCase {
-    const char* Name;
-    Args Arguments;
-    int ExitStatus;
-    std::string Err;
-};
-
-// Every class of error: what was given cannot be read (2), or the design it
-// asks for cannot be finished (1) in the words of the window's status bar.
-std::vector<ErrorCase> ErrorCases() {
-    return {
-        {"not a number", Example({"--covering", "fine", "--bmax", "one"}), 2,
-         Line(status::NotANumber(QStringLiteral("--bmax")))},
-        {"not finite", Example({"--covering", "fine", "--air-gaps", "inf"}), 2,
-         Line(status::NotANumber(QStringLiteral("--air-gaps")))},
-        {"trailing junk", Example({"--covering", "fine", "--window-area", "725.805mm"}), 2,
-         Line(status::NotANumber(QStringLiteral("--window-area")))},
-        {"missing voltage",
-         {"design", "--current", "1", "--frequency", "50"},
-         2,
-         "Error: --voltage is required.\n"},
-        {"missing conductor", ExampleRating, 2,
-         "Error: --covering is required unless --nominal and --coated are given.\n"},
-        {"half a conductor", Example({"--nominal", "0.75"}), 2,
-         "Error: --coated is required with --nominal.\n"},
-        {"unknown covering", Example({"--covering", "silk"}), 2,
-         "Error: --covering must be fine, medium, thick or extra-thick.\n"},
-        {"unknown format", Example({"--covering", "fine", "--format", "xml"}), 2,
-         "Error: --format must be text or json.\n"},
-        {"no proposal above 1000 VA",
-         {"design", "--voltage", "230", "--current", "10", "--frequency", "50", "--covering",
-          "fine"},
-         2,
-         "Error: --turns-per-volt is required above 1000 VA: there is no proposal for 1150 VA.\n"},
-        {"nominal refused", Example({"--nominal", "0.71", "--coated", "0.808"}), 1,
-         Line(status::NominalDiameterRejected())},
-        {"coated refused", Example({"--nominal", "0.75", "--coated", "0.74"}), 1,
-         Line(status::CoatedDiameterRejected())},
-        {"window area refused",
-         Example({"--nominal", "0.75", "--coated", "0.808", "--window-area", "700"}), 1,
-         Line(status::WindowAreaRejected())},
-        {"stage failure",
-         {"design", "--voltage", "230", "--current", "1", "--frequency", "0", "--covering", "fine"},
-         1,
-         Line(status::StageFailed(QStringLiteral("Frequency is zero: no core flux.")))},
-        {"no wire fits",
-         {"design", "--voltage", "230", "--current", "100", "--frequency", "50", "--turns-per-volt",
-          "1", "--covering", "fine"},
-         1,
-         "Error: no wire of Tabel 1 with fine covering reaches the calculated diameter of "
-         "7.44031322388817 mm.\n"},
-        {"no stamping fits",
-         {"design", "--voltage", "230", "--current", "10", "--frequency", "50", "--turns-per-volt",
-          "4", "--nominal", "4", "--coated", "4.255"},
-         1,
-         "Error: no stamping of Tabel 2 reaches the required window area of 19623.1675563 "
-         "Sq.mm.\n"},
-    };
-}
-
-TEST(Program, EachErrorExitsWithItsStatusTellsItInOneLineAndWritesNothing) {
+// A design that is not finished is still one object, with the record as
+// far as the stages went, so that a script reads every outcome the same way.
+TEST(Program, JsonOfADesignNotFinishedSaysWhyAndHoldsTheRecordAsTheStagesLeftIt) {
     QTemporaryDir dir;
-    const QString output = dir.filePath(QStringLiteral("design.txt"));
-    const QString fresh = dir.filePath(QStringLiteral("new-design.txt"));
-    for (const ErrorCase& c : ErrorCases()) {
+    const QString output = dir.filePath(QStringLiteral("choke.json"));
+    const struct {
+        const char* Name;
+        Args Arguments;
+        QString Status;
+        QString Message;
+        QString Stamping; // empty for null
+        double Frequency;
+        double SelectedWindowArea;
+    } cases[] = {
+        {.Name = "refused window area",
+         .Arguments = Example({"--covering", "fine", "--window-area", "700"}),
+         .Status = QStringLiteral("refused"),
+         .Message = status::WindowAreaRejected(),
+         .Stamping = {},
+         .Frequency = 50,
+         .SelectedWindowArea = 700},
+        {.Name = "refused nominal",
+         .Arguments = Example({"--nominal", "0.71", "--coated", "0.808"}),
+         .Status = QStringLiteral("refused"),
+         .Message = status::NominalDiameterRejected(),
+         .Stamping = {},
+         .Frequency = 50,
+         .SelectedWindowArea = 0},
+        {.Name = "failed stage",
+         .Arguments = {"design", "--voltage", "230", "--current", "1", "--frequency", "0",
+                       "--covering", "fine"},
+         .Status = QStringLiteral("failed"),
+         .Message = status::StageFailed(QStringLiteral("Frequency is zero: no core flux.")),
+         .Stamping = {},
+         .Frequency = 0,
+         .SelectedWindowArea = 0},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const ProgramRun run = RunHalvory(c.Arguments);
-        EXPECT_EQ(run.ExitStatus, c.ExitStatus);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err, c.Err);
+        Args args = c.Arguments;
+        args.insert(args.end(), {"--format", "json", "--quiet"});
+        const ProgramRun run = RunHalvory(args);
+        EXPECT_EQ(run.ExitStatus, 1);
+        EXPECT_EQ(OwnLines(run.Err).substr(0, 9), "halvory: ");
+        QJsonParseError error{};
+        const QJsonObject object =
+            QJsonDocument::fromJson(QByteArray::fromStdString(run.Out), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Out;
+        EXPECT_EQ(object.value(QStringLiteral("status")).toString(), c.Status);
+        EXPECT_EQ(object.value(QStringLiteral("message")).toString(), c.Message);
+        EXPECT_TRUE(object.value(QStringLiteral("stamping")).isNull());
+        const QJsonObject record = object.value(QStringLiteral("record")).toObject();
+        EXPECT_EQ(record.size(), 25);
+        EXPECT_EQ(record.value(QStringLiteral("RatedFrequency")).toDouble(), c.Frequency);
+        EXPECT_EQ(record.value(QStringLiteral("SelectedWindowArea")).toDouble(),
+                  c.SelectedWindowArea);
 
-        // An earlier file keeps what it held; a path where nothing stood stays empty.
-        WriteFile(output, "an earlier design\n");
-        for (const QString& path : {output, fresh}) {
-            Args toFile = c.Arguments;
-            toFile.insert(toFile.end(), {"--output", path.toStdString()});
-            const ProgramRun filed = RunHalvory(toFile);
-            EXPECT_EQ(filed.ExitStatus, c.ExitStatus);
-            EXPECT_EQ(filed.Out, "");
-        }
-        EXPECT_EQ(ReadFile(output), "an earlier design\n");
-        EXPECT_FALSE(QFileInfo::exists(fresh));
+        // The same object in a file.
+        args.insert(args.end(), {"--output", output.toStdString()});
+        EXPECT_EQ(RunHalvory(args).ExitStatus, 1);
+        EXPECT_EQ(ReadFile(output), run.Out);
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("design.txt")});
 }
 
 TEST(Program, OutputReplacesAnEarlierFileWholeAndLeavesNothingBeside) {
@@ -365,7 +317,8 @@ TEST(Program, OutputThatCannotBeWrittenIsAnErrorWithNothingWritten) {
         const ProgramRun run = RunHalvory(args);
         EXPECT_EQ(run.ExitStatus, 2) << path.toStdString();
         EXPECT_EQ(run.Out, "");
-        EXPECT_NE(run.Err.find("Error: the output could not be written to " + path.toStdString()),
+        EXPECT_NE(run.Err.find("halvory: the output could not be written to " + path.toStdString() +
+                               ": "),
                   std::string::npos)
             << run.Err;
     }
@@ -382,32 +335,6 @@ TEST(Program, OutputToADeviceWritesToTheDevice) {
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string RecordCells(const DesignRecord& record) {
-    std::string cells;
-    for (const DesignRecordField& field : DesignRecordFields) {
-        cells += ',' + Shortest(record.*field.Member);
-    }
-    return cells;
-}
-
-std::vector<std::string> Cells(const std::string& row) {
-    std::vector<std::string> cells;
-    std::istringstream in(row);
-    for (std::string cell; std::getline(in, cell, ',');) {
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
 // A message about two options that cannot go together, or of which one
 // needs the other, names both, and never an option that was not given; so
 // does a batch row's message, by the batch's columns.
@@ -419,30 +346,30 @@ TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
         std::vector<std::string> NotNamed;
     };
     const Case cases[] = {
-        {"covering with coated",
-         Example({"--covering", "fine", "--coated", "0.808"}),
-         {"--covering", "--coated"},
-         {"--nominal"}},
-        {"covering with nominal",
-         Example({"--covering", "fine", "--nominal", "0.75"}),
-         {"--covering", "--nominal"},
-         {"--coated"}},
-        {"nominal without coated",
-         Example({"--nominal", "0.75"}),
-         {"--nominal", "--coated"},
-         {"--covering"}},
-        {"coated without nominal",
-         Example({"--coated", "0.808"}),
-         {"--coated", "--nominal"},
-         {"--covering"}},
-        {"an option with a batch",
-         {"design", "--batch", "-", "--coated", "0.808"},
-         {"--coated", "--batch"},
-         {"--nominal", "--covering"}},
-        {"a format with a batch",
-         {"design", "--batch", "-", "--format", "json"},
-         {"--format", "--batch"},
-         {"--output"}},
+        {.Name = "covering with coated",
+         .Arguments = Example({"--covering", "fine", "--coated", "0.808"}),
+         .Named = {"--covering", "--coated"},
+         .NotNamed = {"--nominal"}},
+        {.Name = "covering with nominal",
+         .Arguments = Example({"--covering", "fine", "--nominal", "0.75"}),
+         .Named = {"--covering", "--nominal"},
+         .NotNamed = {"--coated"}},
+        {.Name = "nominal without coated",
+         .Arguments = Example({"--nominal", "0.75"}),
+         .Named = {"--nominal", "--coated"},
+         .NotNamed = {"--covering"}},
+        {.Name = "coated without nominal",
+         .Arguments = Example({"--coated", "0.808"}),
+         .Named = {"--coated", "--nominal"},
+         .NotNamed = {"--covering"}},
+        {.Name = "an option with a batch",
+         .Arguments = {"design", "--batch", "-", "--coated", "0.808"},
+         .Named = {"--coated", "--batch"},
+         .NotNamed = {"--nominal", "--covering"}},
+        {.Name = "a format with a batch",
+         .Arguments = {"design", "--batch", "-", "--format", "json"},
+         .Named = {"--format", "--batch"},
+         .NotNamed = {"--output"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -458,10 +385,10 @@ TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
         std::vector<std::string> NotNamed;
     };
     const Row rows[] = {
-        {"fine,,0.808", {"covering", "coated"}, {"nominal"}},
-        {"fine,0.75,", {"covering", "nominal"}, {"coated"}},
-        {",0.75,", {"nominal", "coated"}, {"covering"}},
-        {",,0.808", {"coated", "nominal"}, {"covering"}},
+        {.Cells = "fine,,0.808", .Named = {"covering", "coated"}, .NotNamed = {"nominal"}},
+        {.Cells = "fine,0.75,", .Named = {"covering", "nominal"}, .NotNamed = {"coated"}},
+        {.Cells = ",0.75,", .Named = {"nominal", "coated"}, .NotNamed = {"covering"}},
+        {.Cells = ",,0.808", .Named = {"coated", "nominal"}, .NotNamed = {"covering"}},
     };
     std::string batch = "voltage,current,frequency,covering,nominal,coated\n";
     for (const Row& row : rows) {
@@ -480,190 +407,58 @@ TEST(Program, AnOptionPairsMessageNamesBothHalvesAndNoOther) {
     }
 }
 
-TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
-    const std::string batch = "frequency,covering,voltage,current,window_area,nominal,coated\r\n"
-                              "50,fine,230,1,,,\r\n"
-                              "50,,230,1,725.805,0.75,0.808\r\n"
-                              "50,fine,two hundred,1,,,\r\n"
-                              "50,,230,1,,0.71,0.808\r\n"
-                              "0,fine,230,1,,,\r\n"
-                              "50,fine,230\r\n";
-    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
-    EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_EQ(run.Err, "");
-    const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 7u) << run.Out;
-    std::string header = "status,stamping,message";
-    for (const DesignRecordField& field : DesignRecordFields) {
-        header += ',' + std::string(field.Name);
-    }
-    EXPECT_EQ(lines[0], header);
-    const std::string example = RecordCells(ExampleFinished());
-    EXPECT_EQ(lines[1], "designed,11," + example);
-    EXPECT_EQ(lines[2], "designed,11," + example);
-    EXPECT_EQ(lines[3], "invalid,," + status::NotANumber(QStringLiteral("voltage")).toStdString() +
-                            std::string(25, ','));
-    DesignRecord refused = ExampleSized();
-    refused.NominalDiameter = 0.71;
-    EXPECT_EQ(lines[4],
-              "refused,," + status::NominalDiameterRejected().toStdString() + RecordCells(refused));
-    EXPECT_TRUE(lines[5].starts_with(
-        "failed,," +
-        status::StageFailed(QStringLiteral("Frequency is zero: no core flux.")).toStdString() +
-        ","))
-        << lines[5];
-    EXPECT_EQ(lines[6], "invalid,,Error: the row has 3 cells where the header names 7 columns." +
-                            std::string(25, ','));
-}
+// The tables as stored, for a script to look up what the adviser reads.
+TEST(Program, TablesAreWrittenAsStoredWithTheNumbersTheAdviserReads) {
+    const ProgramRun text = RunHalvory({"tables", "wire"});
+    EXPECT_EQ(text.ExitStatus, 0);
+    EXPECT_EQ(text.Err, "");
+    EXPECT_TRUE(text.Out.starts_with("Tabel 1 Wound Copper Wire(Synthetic Enamel)\n\n"
+                                     "Nominal conductor Diameter in mm  Fine Covering in mm"))
+        << text.Out;
+    EXPECT_EQ(Lines(text.Out).size(), 3u + 75u);
 
-TEST(Program, ABatchOfGoodRowsExitsZeroAndReadsAFile) {
-    QTemporaryDir dir;
-    const QString input = dir.filePath(QStringLiteral("designs.csv"));
-    WriteFile(input, "voltage,current,frequency,covering\n230,1,50,fine\n12,1,50,medium\n");
-    const ProgramRun run = RunHalvory({"design", "--batch", input.toStdString()});
-    EXPECT_EQ(run.ExitStatus, 0);
-    EXPECT_EQ(run.Err, "");
-    const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "designed,11," + RecordCells(ExampleFinished()));
-    EXPECT_TRUE(lines[2].starts_with("designed,")) << lines[2];
-}
+    const ProgramRun csv = RunHalvory({"tables", "wire", "--format", "csv"});
+    EXPECT_EQ(csv.ExitStatus, 0);
+    const std::vector<std::string> wire = Lines(csv.Out);
+    ASSERT_EQ(wire.size(), 1u + 75u);
+    EXPECT_EQ(wire[0], "row,Nominal conductor Diameter in mm,Fine Covering in mm,Medium Covering "
+                       "in mm,Thick Covering in mm,Extra Thick Covering in mm,nominal,fine,medium,"
+                       "thick,extra-thick");
+    EXPECT_EQ(wire[1], "1,0.050,0.060,0.065,-,-,0.05,0.06,0.065,,");
 
-// What the stages worked out reaches a script unchanged: JSON and CSV hold
-// the records worked out by hand, bit for bit.
-TEST(Program, JsonAndCsvHoldTheHandWorkedRecordsBitForBit) {
-    std::string header;
-    std::string batch;
-    for (const WorkedDesign& d : WorkedDesigns) {
-        SCOPED_TRACE(d.Name);
-        const DesignerGives& g = d.Given;
-        const DesignerGives proposed;
-        // An assumption is given as an option only where it is not the window's proposal.
-        const struct {
-            const char* Option;
-            const char* Column;
-            double Value;
-            std::optional<double> Proposal;
-        } inputs[] = {
-            {"--voltage", "voltage", g.Voltage, std::nullopt},
-            {"--current", "current", g.Current, std::nullopt},
-            {"--frequency", "frequency", g.Frequency, std::nullopt},
-            {"--bmax", "bmax", g.MaxFluxDensity, proposed.MaxFluxDensity},
-            {"--stacking-factor", "stacking_factor", g.StackingFactor, proposed.StackingFactor},
-            {"--current-density", "current_density", g.CurrentDensity, proposed.CurrentDensity},
-            {"--air-gaps", "air_gaps", g.AirGapCount, proposed.AirGapCount},
-            {"--nominal", "nominal", g.NominalDiameter, std::nullopt},
-            {"--coated", "coated", g.CoatedDiameter, std::nullopt},
-            {"--window-area", "window_area", g.SelectedWindowArea, std::nullopt},
-        };
-        Args args{"design", "--format", "json"};
-        std::string columns;
-        std::string row;
-        for (const auto& input : inputs) {
-            if (input.Value != input.Proposal) {
-                args.insert(args.end(), {input.Option, Shortest(input.Value)});
-            }
-            columns += (columns.empty() ? "" : ",") + std::string(input.Column);
-            row += (row.empty() ? "" : ",") + Shortest(input.Value);
-        }
-        header = columns + "\n";
-        batch += row + "\n";
+    const ProgramRun stampings = RunHalvory({"tables", "stampings", "--format=csv"});
+    const std::vector<std::string> rows = Lines(stampings.Out);
+    ASSERT_EQ(rows.size(), 1u + 28u);
+    EXPECT_EQ(rows[0], "row,No,A,B,C,D,E,Window Area,Remark,window_area");
+    // Row 1's cells keep their leading and trailing spaces.
+    EXPECT_EQ(rows[1], "1,17, 1/2 Inch,1.1/2 Inch,1.1/4 Inch,1/4 Inch,1/4 Inch,120.9675 Sq.mm ,-,"
+                       "120.9675");
 
-        const ProgramRun run = RunHalvory(args);
-        ASSERT_EQ(run.ExitStatus, 0) << run.Err;
-        ExpectSameBits(RecordOf(JsonRecordTexts(run.Out)), d.Record);
-    }
+    const ProgramRun json = RunHalvory({"tables", "stampings", "--format", "json"});
+    EXPECT_EQ(json.ExitStatus, 0);
+    QJsonParseError error{};
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.Out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.Out;
+    EXPECT_EQ(object.value(QStringLiteral("title")).toString(),
+              QStringLiteral("Tabel 2 E-I Stampings"));
+    const QJsonArray table = object.value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(table.size(), 28);
+    const QJsonObject eleventh = table[8].toObject();
+    EXPECT_EQ(eleventh.value(QStringLiteral("cells")).toArray()[0].toString(),
+              QStringLiteral("11"));
+    EXPECT_EQ(eleventh.value(QStringLiteral("window_area")).toDouble(), 725.805);
 
-    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, header + batch);
-    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
-    const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 1 + WorkedDesigns.size()) << run.Out;
-    for (std::size_t i = 0; i < WorkedDesigns.size(); ++i) {
-        SCOPED_TRACE(WorkedDesigns[i].Name);
-        // status, stamping and an empty message, then the record.
-        const std::vector<std::string> cells = Cells(lines[i + 1]);
-        ASSERT_EQ(cells.size(), 3 + DesignRecordFields.size()) << lines[i + 1];
-        EXPECT_EQ(cells[0], "designed");
-        ExpectSameBits(RecordOf({cells.begin() + 3, cells.end()}), WorkedDesigns[i].Record);
-    }
-}
-
-TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
-    QTemporaryDir dir;
-    const QString output = dir.filePath(QStringLiteral("out.csv"));
-    WriteFile(output, "earlier\n");
-    struct Case {
-        const char* Name;
-        std::string Stdin;
-        std::string Batch;
-        std::string Err;
-    };
-    const Case cases[] = {
-        {"no frequency column", "voltage,current\n230,1\n", "-",
-         "Error: the header of the batch has no frequency column.\n"},
-        {"unknown column", "voltage,current,frequency,colour\n", "-",
-         "Error: the header of the batch names an unknown column \"colour\".\n"},
-        {"empty", "", "-", "Error: the batch has no header row naming its columns.\n"},
-        {"missing file", "", dir.filePath(QStringLiteral("none.csv")).toStdString(),
-         "Error: the batch " + dir.filePath(QStringLiteral("none.csv")).toStdString() +
-             " cannot be read: No such file or directory\n"},
-        {"a folder", "", dir.path().toStdString(),
-         "Error: the batch cannot be read: Is a directory\n"},
-    };
-    // Outputs where nothing stood, in a folder of their own.
-    QTemporaryDir outputs;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const ProgramRun run = RunHalvory({"design", "--batch", c.Batch}, c.Stdin);
-        EXPECT_EQ(run.ExitStatus, 2);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err, c.Err);
-        const ProgramRun filed =
-            RunHalvory({"design", "--batch", c.Batch, "--output", output.toStdString()}, c.Stdin);
-        EXPECT_EQ(filed.ExitStatus, 2);
-        EXPECT_EQ(ReadFile(output), "earlier\n");
-
-        const QString fresh = outputs.filePath(QStringLiteral("new.csv"));
-        const ProgramRun freshly =
-            RunHalvory({"design", "--batch", c.Batch, "--output", fresh.toStdString()}, c.Stdin);
-        EXPECT_EQ(freshly.ExitStatus, 2);
-        EXPECT_EQ(freshly.Err, c.Err);
-        EXPECT_FALSE(QFileInfo::exists(fresh));
-    }
-    EXPECT_TRUE(QDir(outputs.path()).isEmpty());
-}
-
-TEST(Program, ABatchTakesNoDesignOptions) {
-    const ProgramRun run =
-        RunHalvory({"design", "--batch", "-", "--voltage", "230"}, "voltage,current,frequency\n");
-    EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err,
-              "Error: --voltage cannot be given with --batch: the batch's columns give it.\n");
-}
-
-// A batch holds one row at a time: a thousand times the rows take no more
-// memory. (The figures for 1,000 against 1,000,000 rows are in the
-// performance notes.)
-TEST(Program, ABatchStreamsInTheSameMemoryWhateverItsLength) {
-    QTemporaryDir dir;
-    const auto residentFor = [&](int rows) {
-        const QString input = dir.filePath(QStringLiteral("rows-%1.csv").arg(rows));
-        {
-            std::ofstream out(input.toStdString(), std::ios::binary);
-            out << "voltage,current,frequency,covering\n";
-            for (int i = 0; i < rows; ++i) {
-                out << 100 + i % 200 << ",1,50,fine\n";
-            }
-        }
-        ProgramInput run{{"design", "--batch", "-"}, {}, {}, input.toStdString(), true};
-        const ProgramRun done = RunHalvory(run);
-        EXPECT_EQ(done.ExitStatus, 0);
-        return done.MaxResidentKiB;
-    };
-    const long small = residentFor(100);
-    const long large = residentFor(100000);
-    EXPECT_LT(large - small, 2048) << small << " KiB for 100 rows, " << large << " KiB for 100000";
+    const ProgramRun wireJson = RunHalvory({"tables", "wire", "--format", "json"});
+    const QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(wireJson.Out))
+                                  .object()
+                                  .value(QStringLiteral("rows"))
+                                  .toArray()[0]
+                                  .toObject();
+    EXPECT_EQ(first.value(QStringLiteral("nominal")).toDouble(), 0.05);
+    const QJsonObject coated = first.value(QStringLiteral("coated")).toObject();
+    EXPECT_EQ(coated.value(QStringLiteral("medium")).toDouble(), 0.065);
+    EXPECT_TRUE(coated.value(QStringLiteral("thick")).isNull());
 }
 
 } // namespace

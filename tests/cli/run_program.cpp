@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/resource.h>
@@ -26,8 +29,10 @@ namespace {
 bool DropsFromEnvironment(const std::string& entry,
                           const std::vector<std::pair<std::string, std::string>>& set) {
     const std::string name = entry.substr(0, entry.find('='));
+    // Without XDG_RUNTIME_DIR no Wayland compositor's socket is found either.
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
-        name == "LANG" || name == "LANGUAGE" || name.starts_with("LC_")) {
+        name == "XDG_SESSION_TYPE" || name == "XDG_RUNTIME_DIR" || name == "LANG" ||
+        name == "LANGUAGE" || name.starts_with("LC_")) {
         return true;
     }
     for (const auto& [setName, value] : set) {
@@ -51,37 +56,54 @@ std::string TemporaryFile() {
     return name;
 }
 
+// What a spawned program gets: the environment without a display, and its
+// arguments after whatever it runs under.
+struct Launch {
+    std::vector<std::string> Environment;
+    std::vector<std::string> Arguments;
+    std::vector<char*> Envp;
+    std::vector<char*> Argv;
+
+    Launch(const std::vector<std::string>& arguments, const ProgramInput& input) {
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (!DropsFromEnvironment(*entry, input.Environment)) {
+                Environment.emplace_back(*entry);
+            }
+        }
+        Environment.emplace_back("LC_ALL=C.UTF-8");
+        for (const auto& [name, value] : input.Environment) {
+            if (name == "LC_ALL") {
+                Environment.back() = name + "=" + value;
+            } else {
+                Environment.push_back(name + "=" + value);
+            }
+        }
+        Arguments = input.Under;
+        Arguments.emplace_back(HALVORY_PROGRAM);
+        Arguments.insert(Arguments.end(), arguments.begin(), arguments.end());
+        for (std::string& entry : Environment) {
+            Envp.push_back(entry.data());
+        }
+        Envp.push_back(nullptr);
+        for (std::string& argument : Arguments) {
+            Argv.push_back(argument.data());
+        }
+        Argv.push_back(nullptr);
+    }
+
+    pid_t Spawn(const posix_spawn_file_actions_t& actions) {
+        pid_t pid = -1;
+        const int spawned =
+            posix_spawnp(&pid, Argv[0], &actions, nullptr, Argv.data(), Envp.data());
+        EXPECT_EQ(spawned, 0) << Argv[0] << ": " << std::strerror(spawned);
+        return spawned == 0 ? pid : -1;
+    }
+};
+
 } // namespace
 
 ProgramRun RunHalvory(const ProgramInput& input) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!DropsFromEnvironment(*entry, input.Environment)) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.emplace_back("LC_ALL=C.UTF-8");
-    for (const auto& [name, value] : input.Environment) {
-        if (name == "LC_ALL") {
-            environment.back() = name + "=" + value;
-        } else {
-            environment.push_back(name + "=" + value);
-        }
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-
-    std::string program = HALVORY_PROGRAM;
-    std::vector<std::string> arguments{program};
-    arguments.insert(arguments.end(), input.Arguments.begin(), input.Arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    Launch launch(input.Arguments, input);
 
     std::string stdinPath = input.StdinFile;
     const bool ownStdin = stdinPath.empty();
@@ -89,7 +111,10 @@ ProgramRun RunHalvory(const ProgramInput& input) {
         stdinPath = TemporaryFile();
         std::ofstream(stdinPath, std::ios::binary) << input.Stdin;
     }
-    const std::string outPath = input.DiscardOut ? "/dev/null" : TemporaryFile();
+    const bool keepOut = !input.DiscardOut && input.StdoutFile.empty();
+    const std::string outPath = input.DiscardOut ? "/dev/null"
+                                : keepOut        ? TemporaryFile()
+                                                 : input.StdoutFile;
     const std::string errPath = TemporaryFile();
 
     posix_spawn_file_actions_t actions;
@@ -97,20 +122,23 @@ ProgramRun RunHalvory(const ProgramInput& input) {
     posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
-    pid_t pid = 0;
-    ProgramRun run;
-    const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    for (const int closed : input.Closed) {
+        posix_spawn_file_actions_addclose(&actions, closed);
+    }
+    if (!input.Directory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, input.Directory.c_str());
+    }
+    const pid_t pid = launch.Spawn(actions);
     posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << std::strerror(spawned);
-    if (spawned == 0) {
+    ProgramRun run;
+    if (pid > 0) {
         int status = 0;
         rusage usage{};
         EXPECT_EQ(::wait4(pid, &status, 0, &usage), pid);
         run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.MaxResidentKiB = usage.ru_maxrss;
     }
-    if (!input.DiscardOut) {
+    if (keepOut) {
         run.Out = ReadAll(outPath);
         std::remove(outPath.c_str());
     }
@@ -120,6 +148,91 @@ ProgramRun RunHalvory(const ProgramInput& input) {
         std::remove(stdinPath.c_str());
     }
     return run;
+}
+
+std::string OwnLines(const std::string& err) {
+    std::string own;
+    std::istringstream lines(err);
+    bool afterOwn = false;
+    for (std::string line; std::getline(lines, line);) {
+        const bool mine = line.starts_with("halvory: ") || (afterOwn && line.starts_with("Try '"));
+        if (mine) {
+            own += line + '\n';
+        }
+        afterOwn = mine;
+    }
+    return own;
+}
+
+RunningHalvory::RunningHalvory(const std::vector<std::string>& arguments) {
+    int in[2];
+    int out[2];
+    EXPECT_EQ(::pipe2(in, O_CLOEXEC), 0);
+    EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    // A write to a program that has ended fails here, not with a signal.
+    ::signal(SIGPIPE, SIG_IGN);
+    Launch launch(arguments, ProgramInput{.Arguments = arguments});
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    pid_ = launch.Spawn(actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+}
+
+RunningHalvory::~RunningHalvory() {
+    if (pid_ > 0) {
+        Finish();
+    }
+    if (out_ >= 0) {
+        ::close(out_);
+    }
+}
+
+void RunningHalvory::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(in_, bytes.data(), bytes.size());
+        ASSERT_GT(wrote, 0) << std::strerror(errno);
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+}
+
+std::string RunningHalvory::ReadLines(std::size_t lines, std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (static_cast<std::size_t>(std::count(read_.begin(), read_.end(), '\n')) < lines) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{out_, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(out_, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        read_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return read_;
+}
+
+int RunningHalvory::Finish() {
+    if (in_ >= 0) {
+        ::close(in_);
+        in_ = -1;
+    }
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out_, buffer, sizeof buffer)) > 0;) {
+        read_.append(buffer, static_cast<std::size_t>(got));
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace halvory::test

@@ -4,14 +4,18 @@
 
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <string_view>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
 // Runs the real halvory program as a process, the way a script would: with
 // arguments, bytes on standard input, and an environment that has no
-// display of any kind (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are
-// removed) and a pinned locale unless the case sets another.
+// display of any kind (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM,
+// XDG_SESSION_TYPE and XDG_RUNTIME_DIR are removed) and a pinned locale
+// unless the case sets another.
 
 namespace halvory::test {
 
@@ -24,18 +28,57 @@ struct ProgramRun {
 
 struct ProgramInput {
     std::vector<std::string> Arguments;
-    std::string Stdin;
+    std::string Stdin = {};
     // Set in the environment besides, e.g. {"LC_ALL", "de_DE.UTF-8"}.
-    std::vector<std::pair<std::string, std::string>> Environment;
-    // Standard input from this file instead of Stdin; standard output thrown away.
-    std::string StdinFile;
+    std::vector<std::pair<std::string, std::string>> Environment = {};
+    // Standard input from this file instead of Stdin.
+    std::string StdinFile = {};
+    // Standard output thrown away, or written to this file (/dev/full) and not kept.
     bool DiscardOut = false;
+    std::string StdoutFile = {};
+    // Of standard input, output and error (0, 1, 2), those the program starts with closed.
+    std::vector<int> Closed = {};
+    // The folder it runs in; the test's own unless given.
+    std::string Directory = {};
+    // A command the program runs under, its arguments before the program's
+    // path: {"unshare", "-rm", "sh", "-c", "...; exec \"$0\" \"$@\""}.
+    std::vector<std::string> Under = {};
 };
 
 ProgramRun RunHalvory(const ProgramInput& input);
 
 inline ProgramRun RunHalvory(std::vector<std::string> arguments, std::string stdinBytes = {}) {
-    return RunHalvory(ProgramInput{std::move(arguments), std::move(stdinBytes), {}, {}, false});
+    return RunHalvory(
+        ProgramInput{.Arguments = std::move(arguments), .Stdin = std::move(stdinBytes)});
 }
+
+// The lines of standard error that the program itself wrote ("halvory: ...",
+// and the line after one that points to the help), without what a Qt
+// library may add on some systems (a locale it does not find, say).
+std::string OwnLines(const std::string& err);
+
+// The program running with pipes on its standard input and output, to be
+// fed and read a piece at a time, as a shell pipeline or a person at a
+// terminal does.
+class RunningHalvory {
+public:
+    explicit RunningHalvory(const std::vector<std::string>& arguments);
+    ~RunningHalvory();
+    RunningHalvory(const RunningHalvory&) = delete;
+    RunningHalvory& operator=(const RunningHalvory&) = delete;
+
+    void Write(std::string_view bytes);
+    // Standard output as far as it has come once it holds `lines` line ends,
+    // or when `within` has passed.
+    std::string ReadLines(std::size_t lines, std::chrono::milliseconds within);
+    // Closes standard input, reads the rest and waits: the exit status.
+    int Finish();
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string read_;
+};
 
 } // namespace halvory::test

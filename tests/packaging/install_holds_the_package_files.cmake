@@ -9,7 +9,8 @@
 # holds exactly the files the package must hold, each as the desktop, the
 # icon theme and man will use it: the program, which runs and tells its
 # version and has no search path of its own; the desktop entry, which starts it and names its icon; the AppStream
-# metainfo; the icon as SVG and as a PNG of each size; and the manual page.
+# metainfo; the icon as SVG and as a PNG of each size; the manual page; and the
+# bash completion, where bash-completion looks for it.
 # Debian's own tools add the copyright, the changelog and the compression of
 # the manual page; packaging/check-deb checks the package they make.
 cmake_minimum_required(VERSION 3.25)
@@ -21,7 +22,8 @@ set(expected
     usr/share/applications/${app_id}.desktop
     usr/share/metainfo/${app_id}.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/halvory.svg
-    usr/share/man/man1/halvory.1)
+    usr/share/man/man1/halvory.1
+    usr/share/bash-completion/completions/halvory)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/halvory.png)
 endforeach()
@@ -57,7 +59,8 @@ if(EXISTS ${program})
     # Needs no display: the version comes before any window system is asked for.
     execute_process(COMMAND ${program} --version RESULT_VARIABLE status
                     OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(NOT status EQUAL 0 OR NOT said STREQUAL "Halvory ${VERSION}\n")
+    string(FIND "${said}" "Halvory ${VERSION}\n" version_at)
+    if(NOT status EQUAL 0 OR NOT version_at EQUAL 0)
         fail("/usr/bin/halvory --version exits ${status} saying: ${said}")
     endif()
     # It finds Qt where the system keeps its libraries, by no search path of its own.

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/fields.h"
+
+#include "cli/exchange_number.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace halvory::cli {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+std::string NameOf(Field field, Naming naming) {
+    const FieldRow& row = RowOf(field);
+    return naming == Naming::Options ? "--" + std::string(row.Option) : std::string(row.Column);
+}
+
+std::optional<Field> FieldOfColumn(std::string_view column) {
+    for (const FieldRow& row : Fields) {
+        if (!row.Column.empty() && SameIgnoringCase(row.Column, column)) {
+            return row.Of;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string InWords(std::string_view list) {
+    std::string words(list);
+    const std::size_t last = words.rfind('|');
+    std::replace(words.begin(), words.end(), '|', ',');
+    std::string spaced;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i == last) {
+            spaced += " or ";
+        } else if (words[i] == ',') {
+            spaced += ", ";
+        } else {
+            spaced += words[i];
+        }
+    }
+    return spaced;
+}
+
+std::optional<std::string_view> ChoiceNamed(const FieldRow& row, std::string_view word) {
+    const std::string_view found =
+        word.empty() ? std::string_view() : detail::Find(row.Choices, word);
+    return found.empty() ? std::nullopt : std::optional(found);
+}
+
+std::optional<double> DefaultNumber(Field field) {
+    // Read once: a batch asks for them for every row.
+    static const std::array<std::optional<double>, FieldCount> defaults = [] {
+        std::array<std::optional<double>, FieldCount> numbers{};
+        for (const FieldRow& row : Fields) {
+            if (row.Value == Kind::Number && !row.Default.empty()) {
+                numbers[static_cast<std::size_t>(row.Of)] = ReadExchangeNumber(row.Default);
+            }
+        }
+        return numbers;
+    }();
+    return defaults[static_cast<std::size_t>(field)];
+}
+
+} // namespace halvory::cli

@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The command line's fields: every option of every command and every column
+// of a batch, one row each in one table. The parser, the batch's header, the
+// help, the manual page's option lists and the shell completion are all made
+// from these rows, so an option added here is in all of them at once.
+//
+// A design input is a row with a Use of Required or Optional: `halvory design`
+// takes it as an option and a batch as a column (when the row names one), and
+// the design reads it from the request by its Field (design_request.h). The
+// other rows say how a command runs.
+
+namespace halvory::cli {
+
+// One row each, in the table's order.
+enum class Field : std::size_t {
+    Voltage,
+    Current,
+    Frequency,
+    TurnsPerVolt,
+    MaxFluxDensity,
+    CurrentDensity,
+    StackingFactor,
+    AirGapCount,
+    NominalDiameter,
+    CoatedDiameter,
+    Covering,
+    WindowArea,
+    Batch,
+    Output,
+    DesignFormat,
+    Quiet,
+    TablesFormat,
+    Help,
+    Version,
+    // Not a field: how many there are. It stays last, so that a field added
+    // anywhere above without its row fails to compile.
+    Count,
+};
+inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::Count);
+
+// The commands: `halvory` itself (--help, --version), `halvory design` and
+// `halvory tables`.
+enum class Command : std::size_t { Program, Design, Tables, Count };
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::Count);
+
+// The commands that take a field, a bit each.
+enum CommandSet : unsigned {
+    InProgram = 1u << static_cast<unsigned>(Command::Program),
+    InDesign = 1u << static_cast<unsigned>(Command::Design),
+    InTables = 1u << static_cast<unsigned>(Command::Tables),
+    InEvery = InProgram | InDesign | InTables,
+};
+
+// What a field's value is.
+enum class Kind {
+    Number, // one finite number, written with a point
+    Choice, // one of the row's Choices
+    Path,   // a file, or "-" for the standard stream
+    Flag,   // no value: given or not
+};
+
+enum class Use {
+    Required, // a design input that must be given
+    Optional, // a design input that may be left out: its default, the proposal or the adviser
+    Control,  // how the command runs, no part of a design
+};
+
+struct FieldRow {
+    Field Of;
+    std::string_view Option;    // "turns-per-volt" for --turns-per-volt
+    char Short;                 // 'h' for -h, or 0 for none
+    std::string_view Column;    // its batch column, "turns_per_volt"; empty for none
+    Kind Value;                 //
+    std::string_view ValueName; // what a Number or a Path stands for: "turns", "file"
+    std::string_view Choices;   // a Choice's words, '|' between them: "text|json"
+    std::string_view Default;   // the value where none is given, as the window shows it; or empty
+    Use Need;
+    unsigned In;           // CommandSet: the commands that take it
+    std::string_view Help; // one sentence, or two
+};
+
+// clang-format off
+inline constexpr std::array<FieldRow, FieldCount> Fields{{
+    {Field::Voltage, "voltage", 0, "voltage", Kind::Number, "volts", {}, {},
+     Use::Required, InDesign, "Operating voltage of the choke."},
+    {Field::Current, "current", 0, "current", Kind::Number, "amperes", {}, {},
+     Use::Required, InDesign, "Operating current."},
+    {Field::Frequency, "frequency", 0, "frequency", Kind::Number, "hertz", {}, {},
+     Use::Required, InDesign, "Operating frequency."},
+    {Field::TurnsPerVolt, "turns-per-volt", 0, "turns_per_volt", Kind::Number, "turns", {}, {},
+     Use::Optional, InDesign,
+     "Turns per volt; the proposal for the rating unless given, required above 1000 VA, "
+     "where there is none."},
+    {Field::MaxFluxDensity, "bmax", 0, "bmax", Kind::Number, "Wb/m2", {}, "1.0",
+     Use::Optional, InDesign, "Maximum flux density in the core."},
+    {Field::CurrentDensity, "current-density", 0, "current_density", Kind::Number, "A/mm2", {},
+     "2.3", Use::Optional, InDesign, "Current density in the conductor."},
+    {Field::StackingFactor, "stacking-factor", 0, "stacking_factor", Kind::Number, "factor", {},
+     "0.9", Use::Optional, InDesign, "Stacking factor of the laminations."},
+    {Field::AirGapCount, "air-gaps", 0, "air_gaps", Kind::Number, "count", {}, "2",
+     Use::Optional, InDesign, "Number of air gaps in series with the flux path."},
+    {Field::NominalDiameter, "nominal", 0, "nominal", Kind::Number, "mm", {}, {},
+     Use::Optional, InDesign, "Nominal diameter of the chosen wire, given with --coated."},
+    {Field::CoatedDiameter, "coated", 0, "coated", Kind::Number, "mm", {}, {},
+     Use::Optional, InDesign, "Coated diameter of the chosen wire, given with --nominal."},
+    {Field::Covering, "covering", 0, "covering", Kind::Choice, {},
+     "fine|medium|thick|extra-thick", {}, Use::Optional, InDesign,
+     "Instead of --nominal and --coated: the adviser chooses the thinnest wire of Table 1 "
+     "made in this covering that reaches the calculated diameter."},
+    {Field::WindowArea, "window-area", 0, "window_area", Kind::Number, "mm2", {}, {},
+     Use::Optional, InDesign,
+     "Window area of the chosen lamination; unless given, the adviser chooses the stamping of "
+     "Table 2 with the smallest window area that reaches the required one."},
+    {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
+     "Work out every row of this CSV table (- for standard input) and write a CSV table of "
+     "outcomes, one row for each."},
+    {Field::Output, "output", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
+     "Write to this file, replaced as a whole, instead of standard output (- for standard "
+     "output)."},
+    {Field::DesignFormat, "format", 0, {}, Kind::Choice, {}, "text|json", "text", Use::Control,
+     InDesign,
+     "text: the design report, as the window writes it; json: one object for scripts, also "
+     "for a design that is not finished."},
+    {Field::Quiet, "quiet", 'q', {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
+     "Do not name the adviser's choice on standard error."},
+    {Field::TablesFormat, "format", 0, {}, Kind::Choice, {}, "text|csv|json", "text",
+     Use::Control, InTables,
+     "text: the table as stored; csv and json: its cells as stored and the numbers the "
+     "adviser reads from them."},
+    {Field::Help, "help", 'h', {}, Kind::Flag, {}, {}, {}, Use::Control, InEvery,
+     "Print this help and exit."},
+    {Field::Version, "version", 'v', {}, Kind::Flag, {}, {}, {}, Use::Control, InEvery,
+     "Print the version, the copyright and the licence, and exit."},
+}};
+// clang-format on
+
+struct CommandRow {
+    Command Of;
+    std::string_view Name;      // the word after "halvory"; empty for the program itself
+    std::string_view Arguments; // what follows the word besides options: "wire|stampings"
+    std::string_view Help;      // one sentence, for the program's help
+    std::string_view About;     // the first paragraph of the command's own help
+};
+
+inline constexpr std::array<CommandRow, CommandCount> Commands{{
+    {Command::Program,
+     {},
+     {},
+     {},
+     "Design calculator for iron-cored chokes. Without arguments, or with only Qt's own window "
+     "options (such as -platform NAME or -style NAME), it opens its window, which needs a "
+     "display; the commands below work without one."},
+    {Command::Design,
+     "design",
+     {},
+     "Work out a whole design, or a batch of designs, without the window.",
+     "Works out a whole choke design without the window and writes its design report, or a "
+     "batch of designs from a CSV table. The text report follows the locale, as the window's "
+     "does; every other number, in options, CSV, JSON and messages, is written with a point. "
+     "Exit status: 0 designed (every row of a batch), 1 not designed (a choice refused, a "
+     "stage failed, nothing in the tables fits), 2 the options or the batch cannot be read, "
+     "or the output cannot be written."},
+    {Command::Tables, "tables", "wire|stampings",
+     "Print the wire table or the stamping table that the adviser chooses from.",
+     "Prints Table 1, the wire sizes (wire), or Table 2, the E-I stampings (stampings), as "
+     "stored; as CSV or JSON with the numbers the adviser reads from their cells, with a "
+     "point."},
+}};
+
+namespace detail {
+
+// The word of the '|'-separated list that is the given one, or an empty view.
+constexpr std::string_view Find(std::string_view list, std::string_view word) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = list.find('|', start);
+        if (list.substr(start, end - start) == word) {
+            return list.substr(start, end - start);
+        }
+        if (end == std::string_view::npos) {
+            return {};
+        }
+        start = end + 1;
+    }
+}
+
+// Each row where its Field says, and each row's parts fit its kind and use.
+constexpr bool RowsAreSound() {
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
+        const FieldRow& row = Fields[i];
+        const bool named = !row.ValueName.empty();
+        const bool choices = !row.Choices.empty();
+        const bool fits = row.Value == Kind::Choice ? choices && !named
+                          : row.Value == Kind::Flag ? !named && !choices && row.Default.empty()
+                                                    : named && !choices;
+        if (static_cast<std::size_t>(row.Of) != i || row.Option.empty() || row.Help.empty() ||
+            row.In == 0 || !fits) {
+            return false;
+        }
+        if (row.Value == Kind::Choice && !row.Default.empty() &&
+            Find(row.Choices, row.Default).empty()) {
+            return false;
+        }
+        if ((row.Need == Use::Required && !row.Default.empty()) ||
+            (row.Need == Use::Control && !row.Column.empty())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// No two rows share an option (or a short option) within a command, nor a column.
+constexpr bool NamesAreUnique() {
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
+        for (std::size_t j = i + 1; j < Fields.size(); ++j) {
+            const FieldRow& a = Fields[i];
+            const FieldRow& b = Fields[j];
+            const bool together = (a.In & b.In) != 0;
+            if ((together && a.Option == b.Option) ||
+                (together && a.Short != 0 && a.Short == b.Short) ||
+                (!a.Column.empty() && a.Column == b.Column)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr bool CommandsInOrder() {
+    for (std::size_t i = 0; i < Commands.size(); ++i) {
+        if (static_cast<std::size_t>(Commands[i].Of) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::RowsAreSound(), "a field's row is out of place or does not fit its kind");
+static_assert(detail::NamesAreUnique(), "two fields share an option or a column name");
+static_assert(detail::CommandsInOrder(), "a command's row is out of place");
+
+constexpr const FieldRow& RowOf(Field field) {
+    return Fields[static_cast<std::size_t>(field)];
+}
+
+constexpr const CommandRow& RowOf(Command command) {
+    return Commands[static_cast<std::size_t>(command)];
+}
+
+constexpr bool TakenBy(const FieldRow& row, Command command) {
+    return (row.In & (1u << static_cast<unsigned>(command))) != 0;
+}
+
+constexpr bool IsInput(const FieldRow& row) {
+    return row.Need != Use::Control;
+}
+
+// A field is named as an option ("--turns-per-volt") or as a batch column
+// ("turns_per_volt"), and every message names it the way it was given.
+enum class Naming { Options, Columns };
+
+std::string NameOf(Field field, Naming naming);
+
+// The input whose batch column has this name, whatever the case of its letters.
+std::optional<Field> FieldOfColumn(std::string_view column);
+
+// A list of words with '|' between them, for a message: "fine, medium,
+// thick or extra-thick"; a Choice's own.
+std::string InWords(std::string_view list);
+inline std::string ChoicesInWords(const FieldRow& row) {
+    return InWords(row.Choices);
+}
+
+// The word at an index of a list with '|' between its words (from 0).
+constexpr std::string_view WordAt(std::string_view list, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index && start <= list.size(); ++i) {
+        start = list.find('|', start);
+        start = start == std::string_view::npos ? list.size() + 1 : start + 1;
+    }
+    return start > list.size() ? std::string_view()
+                               : list.substr(start, list.find('|', start) - start);
+}
+
+// The row's own choice that the word is, written exactly so; nothing for any other.
+std::optional<std::string_view> ChoiceNamed(const FieldRow& row, std::string_view word);
+
+// A Number row's default, read once; nothing for a row without one.
+std::optional<double> DefaultNumber(Field field);
+
+} // namespace halvory::cli

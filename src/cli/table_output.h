@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+// The reference tables written out for `halvory tables`.
+//
+//  - text: the title, the headings and every cell exactly as stored, in
+//    columns as wide as their widest cell.
+//  - csv: a header row, then one row for each of the table's rows: its number
+//    (row, from 1), every cell as stored under its heading, then the numbers
+//    the adviser reads from the cells under the names the command line gives
+//    them: nominal and the four coverings (fine, medium, thick, extra-thick;
+//    empty where a size is not made) for the wire table, window_area for the
+//    stamping table.
+//  - json: one object with the title, the headings and the rows, each with
+//    row, cells and the same numbers (null where a size is not made; coated
+//    diameters under "coated").
+
+namespace halvory::cli {
+
+// In the order of the words after `halvory tables` (fields.h).
+enum class TableChoice { Wire, Stampings };
+// In the order of the words of its --format (fields.h).
+enum class TableFormat { Text, Csv, Json };
+
+std::string TableOutput(TableChoice table, TableFormat format);
+
+} // namespace halvory::cli

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace halvory::cli {
+namespace {
+
+TEST(Fields, OptionsAndColumnsAsTheyAreWrittenAndColumnsInAnyCase) {
+    EXPECT_EQ(NameOf(Field::TurnsPerVolt, Naming::Options), "--turns-per-volt");
+    EXPECT_EQ(NameOf(Field::TurnsPerVolt, Naming::Columns), "turns_per_volt");
+    EXPECT_EQ(NameOf(Field::MaxFluxDensity, Naming::Options), "--bmax");
+    EXPECT_EQ(NameOf(Field::AirGapCount, Naming::Columns), "air_gaps");
+    for (const FieldRow& row : Fields) {
+        if (row.Column.empty()) {
+            EXPECT_FALSE(IsInput(row) && row.Need == Use::Required) << row.Option;
+            continue;
+        }
+        EXPECT_EQ(FieldOfColumn(NameOf(row.Of, Naming::Columns)), row.Of);
+        std::string upper(row.Column);
+        for (char& c : upper) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        EXPECT_EQ(FieldOfColumn(upper), row.Of) << upper;
+    }
+    EXPECT_EQ(FieldOfColumn("turns-per-volt"), std::nullopt);
+    EXPECT_EQ(FieldOfColumn("format"), std::nullopt);
+    EXPECT_EQ(FieldOfColumn(""), std::nullopt);
+}
+
+// The assumptions the window proposes on its second page.
+TEST(Fields, TheDefaultsAreTheWindowsProposals) {
+    const std::pair<Field, std::optional<double>> cases[] = {
+        {Field::MaxFluxDensity, 1.0},        {Field::CurrentDensity, 2.3},
+        {Field::StackingFactor, 0.9},        {Field::AirGapCount, 2},
+        {Field::TurnsPerVolt, std::nullopt}, {Field::Voltage, std::nullopt},
+        {Field::WindowArea, std::nullopt},
+    };
+    for (const auto& [field, number] : cases) {
+        EXPECT_EQ(DefaultNumber(field), number) << RowOf(field).Option;
+    }
+    // Every default given reads as a number.
+    for (const FieldRow& row : Fields) {
+        if (row.Value == Kind::Number && !row.Default.empty()) {
+            EXPECT_TRUE(DefaultNumber(row.Of)) << row.Option;
+        }
+    }
+}
+
+TEST(Fields, ChoicesAreReadExactlyAndToldInWords) {
+    const FieldRow& covering = RowOf(Field::Covering);
+    EXPECT_EQ(ChoicesInWords(covering), "fine, medium, thick or extra-thick");
+    EXPECT_EQ(ChoicesInWords(RowOf(Field::DesignFormat)), "text or json");
+    EXPECT_EQ(ChoiceNamed(covering, "thick"), "thick");
+    EXPECT_EQ(ChoiceNamed(covering, "extra-thick"), "extra-thick");
+    for (const char* word : {"", "Thick", "thic", "thick ", "fine|medium", "|"}) {
+        EXPECT_EQ(ChoiceNamed(covering, word), std::nullopt) << word;
+    }
+}
+
+TEST(Fields, EveryCommandHasHelpAndVersionAndNoOptionTwice) {
+    for (const CommandRow& command : Commands) {
+        std::set<std::string_view> options;
+        for (const FieldRow& row : Fields) {
+            if (TakenBy(row, command.Of)) {
+                EXPECT_TRUE(options.insert(row.Option).second) << row.Option;
+            }
+        }
+        EXPECT_TRUE(options.contains("help")) << command.Name;
+        EXPECT_TRUE(options.contains("version")) << command.Name;
+    }
+}
+
+} // namespace
+} // namespace halvory::cli
