@@ -480,8 +480,10 @@ ChokeDrawing::Layout ChokeDrawing::LayOut(const QFont& font, QPaintDevice* devic
     // Two columns left of the front view: the chain E, gap, h, E next to it,
     // and C outside it, each line with its labels to its left.
     l.Left = l.ChainLabel + fm.horizontalAdvance(labels.C) + 7 * ink.Pad;
-    l.Between = l.Side ? widest + 3 * ink.Pad : 0;
-    const double right = widest + 2 * ink.Pad;
+    // Room between the views and to the right for a label that finds none
+    // before its line, which only a drawing smaller than its texts lacks.
+    l.Between = l.Side ? widest / 2 + 4 * ink.Pad : 0;
+    const double right = 2 * ink.Pad;
     l.Above = ink.Text + ink.Pad + (l.G.Winding ? RowsAbove * ink.Row : 0);
     l.Below = RowsBelow * ink.Row + 2 * ink.Pad + (l.Legend ? ink.Row : 0);
     l.FixedWidth = l.Left + l.Between + right;

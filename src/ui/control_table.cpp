@@ -206,6 +206,13 @@ const ControlEntry Controls[]{
      "&New",
      Look::Button,
      {"New design", "Starts another design with every box empty."}},
+    {&MainControls::Command15,
+     "Command15",
+     {7920, 6240, 2175, 495},
+     "&Build sheet",
+     Look::Button,
+     {"Build sheet", "Opens the build sheet: the choke drawn to scale on a stamping, what it "
+                     "takes to wind it, and whether it fits."}},
 };
 
 // The window's face, bold Liberation Sans where the designer's own face is not

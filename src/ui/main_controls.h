@@ -54,6 +54,7 @@ struct MainControls {
     QLineEdit* Text7 = nullptr;       // selected window area, then the inductance
     QPushButton* Command13 = nullptr; // "&New"
     QPushButton* Command14 = nullptr; // "&save"
+    QPushButton* Command15 = nullptr; // "&Build sheet", beside "&New"
 
     // The Enter buttons: never seen, pressed by Enter as the default button.
     QPushButton* Command6 = nullptr;  // voltage typed: on to the current

@@ -16,6 +16,7 @@
 
 namespace halvory {
 
+class BuildSheetWindow;
 class ControlIndex;
 class DefaultButton;
 class DisclaimerWindow;
@@ -55,6 +56,8 @@ public:
     QWidget* Control(const QString& name);
     // Built at its first need: the closing of this window, which shows it.
     DisclaimerWindow& Disclaimer() const;
+    // "Build Sheet", built when "&Build sheet" is first pressed; none before.
+    BuildSheetWindow* Sheet() const { return sheet_.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,8 @@ private:
     void ConnectEnterKey();
     void ConnectHelpAndEnd();
     void WatchDoubleClicks(std::size_t first);
+    void ConnectBuildSheet();
+    void OpenBuildSheet();
     // Made once the first frame is out, or at its first need if that comes
     // first, and joined to the window's tables as if made with the window.
     TableViewer& Viewer();
@@ -74,6 +79,7 @@ private:
     // Top-level windows of their own: they outlive the closing of this one.
     mutable std::unique_ptr<HelpWindow> help_;
     mutable std::unique_ptr<DisclaimerWindow> disclaimer_;
+    std::unique_ptr<BuildSheetWindow> sheet_;
     QWidget* const surface_;
     StatusBar* const status_;
     MainControls controls_;

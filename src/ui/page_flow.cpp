@@ -74,6 +74,7 @@ void PageFlow::ConnectButtons() {
         // Shown on the window page too when no window area can finish the design.
         {c_.Command13, {Page::Window, Page::Result}, &PageFlow::NewDesign},
         {c_.Command14, {Page::Result}, &PageFlow::SaveReport},
+        {c_.Command15, {Page::Result}, &PageFlow::BuildSheetAsked},
     };
     for (const Press& press : presses) {
         connect(press.Button, &QPushButton::clicked, this, [this, press] {
@@ -339,6 +340,7 @@ void PageFlow::WindowAreaStep() {
         AcceptWindowArea,
         [this] {
             ShowPage(Page::Result, record_);
+            Q_EMIT DesignFinished();
             // Saved last, so that its status text, the completion message or
             // why the report was not written, is the one that stays.
             c_.Command14->click();

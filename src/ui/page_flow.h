@@ -42,6 +42,12 @@ public:
     // Takes in the table viewer's controls once they have joined the index.
     void ViewerJoined() { pages_.Rejoin(); }
 
+Q_SIGNALS:
+    // The result page shows a design just finished.
+    void DesignFinished();
+    // "&Build sheet" on the result page.
+    void BuildSheetAsked();
+
 protected:
     // The guard of ">>>" on the rating page and the prompts of the rating
     // boxes, both run as the focus moves.

@@ -36,7 +36,7 @@ const OwnLook OwnLookTable[]{
     // inductance for a window area.
     {Page::Result,
      "Label1 EI Command1 Command2 Label14 Label15 Label18 Label16 Text7 Label20 Image1 Label2 "
-     "Command3 Command4 Command13 Command14",
+     "Command3 Command4 Command13 Command15 Command14",
      nullptr, Qt::OtherFocusReason, nullptr, true},
 };
 

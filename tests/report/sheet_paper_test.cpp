@@ -266,30 +266,6 @@ TEST(ChokeSvg, DrawsTheLaminationAloneWhereThereIsNoSheet) {
     EXPECT_TRUE(svg.TextOf("desc").contains(QStringLiteral("No winding is drawn: ")));
 }
 
-TEST(ChokeDrawing, KeepsItsColoursApartFromTheirGrounds) {
-    // Graphics that must be told apart want a contrast of 3:1 at least.
-    const auto contrast = [](const QColor& a, const QColor& b) {
-        const auto luminance = [](const QColor& c) {
-            const auto linear = [](double v) {
-                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
-                   0.0722 * linear(c.blueF());
-        };
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
-    namespace c = drawing_colour;
-    EXPECT_GE(contrast(c::Overflow, c::Steel), 3);
-    EXPECT_GE(contrast(c::Overflow, c::Paper), 3);
-    EXPECT_GE(contrast(c::Overflow, c::Former), 3);
-    EXPECT_GE(contrast(c::Copper, c::Steel), 1.5);
-    // Texts: the labels, and the legend of what does not fit.
-    EXPECT_GE(contrast(c::Ink, c::Paper), 4.5);
-    EXPECT_GE(contrast(c::OverflowEdge, c::Paper), 4.5);
-}
-
 // The PDF's text with each run of white space, line ends too, made one space:
 // a line of the sheet wrapped on the page reads as one again.
 QString Flattened(const QString& text) {

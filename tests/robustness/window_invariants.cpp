@@ -72,7 +72,8 @@ const std::array<PageLook, 5>& Pages() {
         {Page::Window, tables + sketch + Split("Command12"), Split("Command13")},
         // Whether Enter still has a button on the result page is left to the
         // window; the inductance must never be taken for a window area.
-        {Page::Result, tables + sketch + Split("Command13 Command14"), Split("Command12")},
+        {Page::Result, tables + sketch + Split("Command13 Command14 Command15"),
+         Split("Command12")},
     }};
     return pages;
 }

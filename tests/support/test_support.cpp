@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,15 @@ QString RunPoppler(const QString& tool, const QByteArray& pdf, QStringList argum
 }
 
 } // namespace
+
+TemporarySettings::TemporarySettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+}
+
+QString TemporarySettings::File() const {
+    return QSettings().fileName();
+}
 
 QString PdfText(const QByteArray& pdf) {
     return RunPoppler(QStringLiteral("pdftotext"), pdf,
