@@ -10,11 +10,12 @@
 # desktop, man and bash look for them. The Debian package of debian/ is made of exactly these files;
 # packaging/check-deb checks it.
 #
-# Halvory has no web home of its own. AppStream wants a reverse-domain ID and
-# web addresses for the screenshots, so both stand on the example.org domain,
-# which is reserved for such placeholders and belongs to no one: the
-# screenshots under HALVORY_WEB_ADDRESS, by default. A publisher sets
-# HALVORY_SCREENSHOT_URL to where docs/screenshots/ is served from.
+# Halvory has no web home of its own. AppStream wants a reverse-domain ID, a
+# home page and web addresses for the screenshots, so all stand on the
+# example.org domain, which is reserved for such placeholders and belongs to
+# no one: the home page is HALVORY_WEB_ADDRESS, and the screenshots lie under
+# it by default. A publisher sets HALVORY_SCREENSHOT_URL to where
+# docs/screenshots/ is served from.
 
 include(GNUInstallDirs)
 

@@ -146,7 +146,13 @@ TEST(Program, TheAdviserChoosesTheExamplesWireAndLaminationAndNamesThemUnlessQui
 // is in the user's number text, as the window writes it, and everything else
 // keeps the point: JSON, CSV, and the numbers in messages.
 TEST(Program, ReadsPointsAndWritesThemEverywhereButTheTextReport) {
-    ProgramInput input{.Arguments = ExampleByChoices, .Environment = {{"LC_ALL", "de_DE.UTF-8"}}};
+    QTemporaryDir locales;
+    const auto german = LocaleEnvironment("de_DE", locales.path().toStdString());
+    if (german.empty()) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed and localedef cannot make it "
+                        "(Debian: package locales)";
+    }
+    ProgramInput input{.Arguments = ExampleByChoices, .Environment = german};
     const ProgramRun run = RunHalvory(input);
     EXPECT_EQ(run.ExitStatus, 0);
     std::string expected;
@@ -156,6 +162,7 @@ TEST(Program, ReadsPointsAndWritesThemEverywhereButTheTextReport) {
     }
     EXPECT_EQ(run.Out, expected);
     EXPECT_NE(run.Out.find("Coated diameter of conductor = 0,808 mm."), std::string::npos);
+    EXPECT_EQ(run.Err, "") << "the locale is there: Qt has nothing to say about it";
 
     input.Arguments = Example({"--nominal", "0,75", "--coated", "0,808"});
     const ProgramRun comma = RunHalvory(input);
@@ -183,6 +190,31 @@ TEST(Program, ReadsPointsAndWritesThemEverywhereButTheTextReport) {
     EXPECT_TRUE(lines[1].starts_with("invalid,,line 2: turns_per_volt is required above 1000 VA: "
                                      "there is no proposal for 1728.75 VA,"))
         << lines[1];
+}
+
+// Under a locale that is not installed Qt 6.8 falls back to C.UTF-8 and says
+// so on standard error (Qt 6.4 says nothing): the program's own lines, and
+// what it does, are those of the C.UTF-8 it runs in.
+TEST(Program, ALocaleThatIsNotInstalledChangesNothingTheProgramSays) {
+    const std::string missing = "xx_XX.UTF-8";
+    ASSERT_FALSE(LocaleInstalled(missing));
+    for (const std::string& locale : {std::string("C.UTF-8"), missing}) {
+        SCOPED_TRACE(locale);
+        ProgramInput input{.Arguments = ExampleByAdviser, .Environment = {{"LC_ALL", locale}}};
+        const ProgramRun run = RunHalvory(input);
+        EXPECT_EQ(run.ExitStatus, 0);
+        EXPECT_EQ(run.Out, Fixture());
+        EXPECT_EQ(OwnLines(run.Err), AdviserChoice);
+
+        input.Arguments = Example({"--covering", "fine", "--bmax", "one"});
+        const ProgramRun refused = RunHalvory(input);
+        EXPECT_EQ(refused.ExitStatus, 2);
+        EXPECT_EQ(refused.Out, "");
+        EXPECT_EQ(OwnLines(refused.Err), "halvory: --bmax \"one\" is not a number\n");
+        if (locale == "C.UTF-8") {
+            EXPECT_EQ(refused.Err, OwnLines(refused.Err)) << "nothing but the program's own";
+        }
+    }
 }
 
 TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {

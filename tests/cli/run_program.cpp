@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -148,6 +149,39 @@ ProgramRun RunHalvory(const ProgramInput& input) {
         std::remove(stdinPath.c_str());
     }
     return run;
+}
+
+bool LocaleInstalled(const std::string& name) {
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+    if (locale == nullptr) {
+        return false;
+    }
+    ::freelocale(locale);
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> LocaleEnvironment(const std::string& language,
+                                                                   const std::string& folder) {
+    const std::string name = language + ".UTF-8";
+    if (LocaleInstalled(name)) {
+        return {{"LC_ALL", name}};
+    }
+    std::string made = folder + "/" + name;
+    std::vector<std::string> arguments{"localedef", "-i", language, "-f", "UTF-8", made};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, argv.data(), environ) != 0) {
+        return {};
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
+    }
+    return {{"LC_ALL", name}, {"LOCPATH", folder}};
 }
 
 std::string OwnLines(const std::string& err) {

@@ -57,6 +57,16 @@ inline ProgramRun RunHalvory(std::vector<std::string> arguments, std::string std
 // library may add on some systems (a locale it does not find, say).
 std::string OwnLines(const std::string& err);
 
+// Whether the C library has the locale (as `locale -a` lists it).
+bool LocaleInstalled(const std::string& name);
+
+// The environment of a user of LANGUAGE_TERRITORY.UTF-8 (e.g. "de_DE"): the
+// locale where the C library has it, or else made by localedef (Debian:
+// package locales) into FOLDER, which LOCPATH then names, as build machines
+// generate no locale but C.UTF-8. Empty where neither is possible.
+std::vector<std::pair<std::string, std::string>> LocaleEnvironment(const std::string& language,
+                                                                   const std::string& folder);
+
 // The program running with pipes on its standard input and output, to be
 // fed and read a piece at a time, as a shell pipeline or a person at a
 // terminal does.

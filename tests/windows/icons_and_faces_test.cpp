@@ -230,7 +230,8 @@ TEST(ProgramIcon, SvgMastersAreBuiltInAndWellFormed) {
 // not rendered again, or a PNG of another picture, differs all over.
 TEST(ProgramIcon, SvgMastersDrawWhatTheirPngsShow) {
     if (!QImageReader::supportedImageFormats().contains("svg")) {
-        GTEST_SKIP() << "Qt's SVG image plugin is not installed (Debian: libqt6svg6)";
+        GTEST_SKIP() << "Qt's SVG image plugin is not installed (Debian: qt6-svg-plugins, or "
+                        "libqt6svg6 before Qt 6.7)";
     }
     for (const char* name : {"halvory", "halvory-help"}) {
         for (const int size : {128, 256}) {
