@@ -14,5 +14,6 @@ void RegisterEngineBenchmarks();
 void RegisterBuildSheetBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterWindowBenchmarks();
+void RegisterSheetWindowBenchmarks();
 
 } // namespace halvory::bench

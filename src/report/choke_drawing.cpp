@@ -12,9 +12,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -42,6 +44,10 @@ constexpr double LeastLayerPrinted = 0.1; // mm
 // More turns than this are drawn as layers, which show the same.
 constexpr double MostTurnsDrawn = 20000;
 constexpr double MostLayersDrawn = 5000;
+// A turn is drawn this much of its size, and copied on a screen with this
+// much room (target units) around it for its soft edge.
+constexpr double TurnShown = 0.86;
+constexpr double StampMargin = 1;
 // A layer whose outer edge passes the room by less than this still fits, as
 // the sheet's own comparison of the build with the room says.
 constexpr double FitAllowance = 1e-9; // mm
@@ -149,6 +155,8 @@ public:
         const double device = units * devicePerUnit_;
         return vector_ ? device >= leastPrinted * devicePerMm_ : device >= leastPixels;
     }
+
+    bool Vector() const { return vector_; }
 
 private:
     bool vector_;
@@ -279,13 +287,13 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
     }
 }
 
-// Diagonal strokes over a rectangle, cut at its edges.
+// Diagonal strokes over a rectangle, cut at its edges, drawn together.
 void Hatch(QPainter& p, const Ink& ink, const QRectF& r) {
-    Pen::Line(p, colour::OverflowEdge, ink.Thin);
     const double step = ink.Text * 0.45;
     if (!(step > 0) || r.isEmpty()) {
         return;
     }
+    std::vector<QLineF> strokes;
     for (double t = r.left() - r.height() + step / 2; t < r.right(); t += step) {
         QPointF a(t, r.bottom());
         QPointF b(t + r.height(), r.top());
@@ -296,9 +304,11 @@ void Hatch(QPainter& p, const Ink& ink, const QRectF& r) {
             b = QPointF(r.right(), r.top() + (b.x() - r.right()));
         }
         if (a.x() <= b.x()) {
-            p.drawLine(a, b);
+            strokes.emplace_back(a, b);
         }
     }
+    Pen::Line(p, colour::OverflowEdge, ink.Thin);
+    p.drawLines(strokes.data(), static_cast<int>(strokes.size()));
 }
 
 // What one window holds, seen from the limb's face at x = face (mm of the
@@ -307,7 +317,7 @@ void Hatch(QPainter& p, const Ink& ink, const QRectF& r) {
 class WindowContents {
 public:
     WindowContents(const Geometry& g, const Frame& f, const Ink& ink, const Visibility& seen)
-        : g_(g), f_(f), ink_(ink),
+        : g_(g), f_(f), ink_(ink), vector_(seen.Vector()),
           turns_(seen.Seen(g.Coated * f.K, LeastTurnPixels, LeastTurnPrinted) &&
                  4 * g.Layers * g.TurnsPerLayer <= MostTurnsDrawn),
           layers_(seen.Seen(g.Pitch() * f.K, LeastLayerPixels, LeastLayerPrinted) &&
@@ -355,28 +365,67 @@ private:
         p.drawPolygon(former);
     }
 
+    // Filled, with no outline, a little smaller than the wire, so that the
+    // paper between them parts them. On paper and in a vector file each is a
+    // circle; on a screen, where a thousand circles take long to draw, each
+    // is a copy of one drawn once, at the device's own resolution.
     void PaintTurns(QPainter& p, double face, double dir) const {
         const double r = g_.Coated / 2;
+        const double drawn = r * TurnShown * f_.K;
+        const std::array<QPixmap, 2> stamps =
+            vector_
+                ? std::array<QPixmap, 2>{}
+                : std::array{Stamp(p, drawn, colour::Copper), Stamp(p, drawn, colour::Overflow)};
         for (double k = 0; k < g_.Layers; ++k) {
-            Pen::Set(p, Fits(k) ? colour::CopperEdge : colour::OverflowEdge, ink_.Thin,
-                     Fits(k) ? colour::Copper : colour::Overflow);
+            Pen::Fill(p, Fits(k) ? colour::Copper : colour::Overflow);
+            const QPixmap& stamp = stamps[Fits(k) ? 0 : 1];
+            const QPointF half(drawn + StampMargin, drawn + StampMargin);
             const double u = LayerStart(k) + r;
             const double turns = TurnsOn(k);
             for (double j = 0; j < turns; ++j) {
                 const QPointF centre = f_.At(face + dir * u, g_.TraverseTop() + r + j * g_.Coated);
-                p.drawEllipse(centre, r * f_.K, r * f_.K);
+                if (vector_) {
+                    p.drawEllipse(centre, drawn, drawn);
+                } else {
+                    p.drawPixmap(centre - half, stamp);
+                }
             }
         }
     }
 
+    // One turn of this radius (target units), drawn for the painter's device.
+    static QPixmap Stamp(const QPainter& p, double radius, const QColor& fill) {
+        const double ratio = std::sqrt(std::abs(p.deviceTransform().determinant()));
+        const int side = static_cast<int>(std::ceil(2 * (radius + StampMargin) * ratio));
+        QPixmap stamp(side, side);
+        stamp.setDevicePixelRatio(ratio);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Pen::Fill(painter, fill);
+        painter.drawEllipse(QPointF(radius + StampMargin, radius + StampMargin), radius, radius);
+        return stamp;
+    }
+
+    // A band a layer, filled, and their long edges, which part them, drawn
+    // together.
     void PaintLayers(QPainter& p, double face, double dir) const {
+        std::vector<QLineF> edges[2]; // of layers that fit, and of those that do not
         for (double k = 0; k < g_.Layers; ++k) {
-            Pen::Set(p, Fits(k) ? colour::CopperEdge : colour::OverflowEdge, ink_.Thin,
-                     Fits(k) ? colour::Copper : colour::Overflow);
             const double u = LayerStart(k);
-            p.drawRect(Span(face, dir, u, u + g_.Coated, g_.TraverseTop(),
-                            g_.TraverseTop() + TurnsOn(k) * g_.Coated));
+            const QRectF band = Span(face, dir, u, u + g_.Coated, g_.TraverseTop(),
+                                     g_.TraverseTop() + TurnsOn(k) * g_.Coated);
+            Pen::Fill(p, Fits(k) ? colour::Copper : colour::Overflow);
+            p.drawRect(band);
+            std::vector<QLineF>& lines = edges[Fits(k) ? 0 : 1];
+            lines.emplace_back(band.topLeft(), band.bottomLeft());
+            lines.emplace_back(band.topRight(), band.bottomRight());
+            lines.emplace_back(band.bottomLeft(), band.bottomRight());
         }
+        Pen::Line(p, colour::CopperEdge, ink_.Thin);
+        p.drawLines(edges[0].data(), static_cast<int>(edges[0].size()));
+        Pen::Line(p, colour::OverflowEdge, ink_.Thin);
+        p.drawLines(edges[1].data(), static_cast<int>(edges[1].size()));
     }
 
     void PaintBlocks(QPainter& p, double face, double dir) const {
@@ -408,6 +457,7 @@ private:
     const Geometry& g_;
     const Frame& f_;
     const Ink& ink_;
+    const bool vector_;
     const bool turns_;
     const bool layers_;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -23,9 +24,11 @@
 namespace halvory::testing {
 namespace {
 
+// To the control of the widget's window that has the focus, or would have it
+// once the window is active.
 void KeyTo(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : widget, key, modifiers);
+    QWidget* focus = widget->window()->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : widget->window(), key, modifiers);
 }
 
 } // namespace
@@ -124,6 +127,15 @@ void SheetDriver::PressAlt(Qt::Key letter) {
     if (sheet == nullptr) {
         return;
     }
+    // An access key works in the active window only; a dialog just closed
+    // may leave none active on the offscreen platform, where a user would
+    // click on the window first.
+    if (QApplication::activeWindow() != sheet) {
+        sheet->activateWindow();
+        if (!QTest::qWaitForWindowActive(sheet)) {
+            ADD_FAILURE() << "the build sheet did not become active";
+        }
+    }
     KeyTo(sheet, letter, Qt::AltModifier);
     const auto buttons = sheet->findChildren<QPushButton*>();
     if (!QTest::qWaitFor(
@@ -158,8 +170,8 @@ QStringList SheetDriver::FigureValues() const {
 }
 
 QString SheetDriver::Warnings() const {
-    QLabel* label = Child<QLabel>(QStringLiteral("Warnings"));
-    return label != nullptr ? label->text() : QString();
+    auto* text = Child<QPlainTextEdit>(QStringLiteral("Warnings"));
+    return text != nullptr ? text->toPlainText() : QString();
 }
 
 QString SheetDriver::Status() const {

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -231,8 +232,14 @@ TEST_F(SheetWindowTest, ATextThatIsNoNumberIsToldAndChangesNothing) {
         EXPECT_EQ(sheet_.Warnings(), warnings);
         EXPECT_EQ(sheet_.Drawing()->accessibleDescription(), description);
         EXPECT_EQ(sheet_.Stampings(), stampings);
-        EXPECT_EQ(QSettings().value("BuildSheet/Ambient").toDouble(), 25) << "kept as typed";
     }
+    // The last number is kept for the next start, not the texts after it.
+    window_.Sheet()->close();
+    EXPECT_EQ(QSettings().value("BuildSheet/Ambient").toDouble(), 25);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_EQ(sheet_.Entry("Ambient")->text(), " ") << "the window keeps what it was left with";
     // A text typed on from a number is taken as far as it is one.
     sheet_.TypeInto("Ambient", "35x");
     EXPECT_EQ(sheet_.Status(), "Error: Ambient must be a number.");
@@ -248,6 +255,9 @@ TEST_F(SheetWindowTest, TheAssumptionsAreKeptForTheNextStartAndGoBackToTheDefaul
     ASSERT_NE(sheet_.Open(), nullptr);
     sheet_.TypeInto("FormerWall", "2");
     sheet_.TypeInto("SteelLoss", "2.5");
+    // Kept a moment after the last edit, the window still open.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QSettings().value("BuildSheet/SteelLoss").toString() == "2.5"; }, 3000));
     window_.Sheet()->close();
     window_.close();
     window_.Disclaimer().close();
@@ -432,8 +442,8 @@ TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
     const auto warningsRead = [](SheetDriver& sheet) {
-        const QPalette palette = sheet.Child<QLabel>("Warnings")->palette();
-        return ContrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        const QPalette palette = sheet.Child<QPlainTextEdit>("Warnings")->palette();
+        return ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base));
     };
     EXPECT_GE(warningsRead(sheet_), LeastTextContrast);
     EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 18.826 mm"));

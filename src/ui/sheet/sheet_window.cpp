@@ -28,9 +28,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace halvory {
@@ -79,6 +81,10 @@ QString NoStampingText(const DesignRecord& record) {
 
 // Dark red where it reads on the window's ground, in words all the same.
 constexpr QColor WarningColour{0x9c, 0x00, 0x00};
+// The warnings' lines in sight; more scroll.
+constexpr int WarningLines = 5;
+// How long after the last edit the assumptions are kept.
+constexpr int KeepAfterMs = 1000;
 
 } // namespace
 
@@ -87,13 +93,31 @@ BuildSheetWindow::BuildSheetWindow(QWidget* parent)
       stamping_(new QComboBox(this)), entries_(new ConstructionEntries(this)),
       defaults_(new QPushButton(QStringLiteral("Back to &defaults"), this)),
       pdf_(new QPushButton(QStringLiteral("Save as &PDF…"), this)), drawing_(new ChokeView(this)),
-      warnings_(new QLabel(this)), figures_(new SheetFigures(this)), status_(new QLabel(this)) {
+      warnings_(new QPlainTextEdit(this)), figures_(new SheetFigures(this)),
+      status_(new QLabel(this)), keep_(new QTimer(this)) {
+    keep_->setSingleShot(true);
+    keep_->setInterval(KeepAfterMs);
     BuildWindow();
     ConnectControls();
     entries_->Show(construction_);
 }
 
-BuildSheetWindow::~BuildSheetWindow() = default;
+BuildSheetWindow::~BuildSheetWindow() {
+    KeepAssumptions();
+}
+
+void BuildSheetWindow::hideEvent(QHideEvent* event) {
+    KeepAssumptions();
+    QMainWindow::hideEvent(event);
+}
+
+void BuildSheetWindow::KeepAssumptions() {
+    keep_->stop();
+    if (unkept_) {
+        SaveConstruction(construction_);
+        unkept_ = false;
+    }
+}
 
 void BuildSheetWindow::BuildWindow() {
     setObjectName(QStringLiteral("BuildSheet"));
@@ -108,15 +132,24 @@ void BuildSheetWindow::BuildWindow() {
     pdf_->setObjectName(QStringLiteral("SavePdf"));
     Describe(pdf_, QStringLiteral("Save as PDF"),
              QStringLiteral("Writes the design, the drawing and the sheet on A4 as a PDF file."));
+    // A text of its own height, read-only, that reads as a label on the
+    // window's ground: a new text is no new size, so an edit lays out nothing.
     warnings_->setObjectName(QStringLiteral("Warnings"));
-    warnings_->setTextFormat(Qt::PlainText);
-    warnings_->setWordWrap(true);
+    Describe(warnings_, QStringLiteral("Warnings"),
+             QStringLiteral("What the build sheet warns of, in words."));
+    warnings_->setReadOnly(true);
+    warnings_->setFrameShape(QFrame::NoFrame);
+    warnings_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    warnings_->setFocusPolicy(Qt::NoFocus);
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = warnings_->font();
     bold.setBold(true);
     warnings_->setFont(bold);
-    SetColour(warnings_, QPalette::WindowText,
-              ReadableOn(palette().color(QPalette::Window), WarningColour));
+    const QColor ground = palette().color(QPalette::Window);
+    SetColour(warnings_, QPalette::Base, ground);
+    SetColour(warnings_, QPalette::Text, ReadableOn(ground, WarningColour));
+    warnings_->setFixedHeight(QFontMetrics(bold).lineSpacing() * WarningLines +
+                              2 * static_cast<int>(warnings_->document()->documentMargin()));
     status_->setObjectName(QStringLiteral("Status"));
     status_->setTextFormat(Qt::PlainText);
 
@@ -159,6 +192,7 @@ void BuildSheetWindow::ConnectControls() {
     connect(entries_, &ConstructionEntries::Edited, this, &BuildSheetWindow::AssumptionsEdited);
     connect(defaults_, &QPushButton::clicked, this, &BuildSheetWindow::BackToDefaults);
     connect(pdf_, &QPushButton::clicked, this, &BuildSheetWindow::AskForPdf);
+    connect(keep_, &QTimer::timeout, this, &BuildSheetWindow::KeepAssumptions);
 }
 
 void BuildSheetWindow::ShowDesign(const DesignRecord& record) {
@@ -218,7 +252,8 @@ void BuildSheetWindow::BackToDefaults() {
 
 void BuildSheetWindow::TakeAssumptions(const Construction& construction) {
     construction_ = construction;
-    SaveConstruction(construction_);
+    unkept_ = true;
+    keep_->start();
     SetStatusText(record_ && options_.empty() ? NoStampingText(*record_) : QString());
     if (!record_) {
         return;
@@ -231,12 +266,12 @@ void BuildSheetWindow::ShowSheet() {
     pdf_->setEnabled(result_.has_value());
     if (!result_) {
         drawing_->Show(std::nullopt);
-        warnings_->setText(record_ && options_.empty() ? NoStampingText(*record_) : QString());
+        warnings_->setPlainText(record_ && options_.empty() ? NoStampingText(*record_) : QString());
         figures_->Show(nullptr);
         return;
     }
     drawing_->Show(ChokeDrawing(*record_, *result_));
-    warnings_->setText(WarningsText(*result_));
+    warnings_->setPlainText(WarningsText(*result_));
     figures_->Show(result_->Sheet ? &*result_->Sheet : nullptr);
 }
 

@@ -17,7 +17,9 @@
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace halvory {
 
@@ -48,6 +50,9 @@ public:
 
     QString StatusText() const;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void BuildWindow();
     void ConnectControls();
@@ -61,6 +66,7 @@ private:
     void SavePdf(const QString& path);
     void ShowSheet();
     void SetStatusText(const QString& text);
+    void KeepAssumptions();
 
     std::optional<DesignRecord> record_;
     Construction construction_;
@@ -72,10 +78,15 @@ private:
     QPushButton* const defaults_;
     QPushButton* const pdf_;
     ChokeView* const drawing_;
-    QLabel* const warnings_;
+    QPlainTextEdit* const warnings_;
     SheetFigures* const figures_;
     QLabel* const status_;
     QFileDialog* dialog_ = nullptr;
+    // Writing the settings takes longer than working a sheet out: the
+    // assumptions are kept a moment after the last edit, and when the window
+    // closes.
+    QTimer* const keep_;
+    bool unkept_ = false;
 };
 
 } // namespace halvory
