@@ -5,10 +5,10 @@
 #include "plain_first_page.h"
 
 #include "report/status_texts.h"
-#include "ui/clock_widths.h"
-#include "ui/faces.h"
-#include "ui/system_colours.h"
-#include "ui/twips.h"
+#include "ui/looks/faces.h"
+#include "ui/looks/system_colours.h"
+#include "ui/looks/twips.h"
+#include "ui/main_window/clock_widths.h"
 #include "version.h"
 
 #include <QDate>

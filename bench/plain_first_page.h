@@ -17,11 +17,11 @@
 // sight is built, and the window wears no icon.
 //
 // Shared with Halvory are only the plain lookups that give the same values:
-// the face families (ui/faces.h), the desktop colours (ui/system_colours.h),
-// the twips (ui/twips.h), the fixed status text and the clock panels' widths
-// (ui/clock_widths.h). A test checks that its first frame and Halvory's are
-// the same pixels; the start-up benchmark (startup.sh) measures the two
-// against each other.
+// the face families (ui/looks/faces.h), the desktop colours
+// (ui/looks/system_colours.h), the twips (ui/looks/twips.h), the fixed status
+// text and the clock panels' widths (ui/main_window/clock_widths.h). A test
+// checks that its first frame and Halvory's are the same pixels; the start-up
+// benchmark (startup.sh) measures the two against each other.
 
 namespace halvory::bench {
 

@@ -7,7 +7,7 @@
 #include "report/design_report.h"
 #include "report/status_texts.h"
 #include "support/window_driver.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "window_timing.h"
 
 #include <QTableWidget>

@@ -4,7 +4,7 @@
 
 #include "first_frame.h"
 #include "report/report_opener.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "version.h"
 
 #include <QApplication>

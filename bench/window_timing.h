@@ -5,7 +5,7 @@
 #pragma once
 
 #include "support/window_driver.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>

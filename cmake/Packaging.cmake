@@ -6,9 +6,9 @@
 #
 # `cmake --install` puts the program, its desktop entry, its AppStream metainfo,
 # its icon (the SVG and the PNG renderings the windows are built with, see
-# src/ui/icons/render), its manual page and its bash completion where the
-# desktop, man and bash look for them. The Debian package of debian/ is made of exactly these files;
-# packaging/check-deb checks it.
+# src/ui/looks/icons/render), its manual page and its bash completion where
+# the desktop, man and bash look for them. The Debian package of debian/ is
+# made of exactly these files; packaging/check-deb checks it.
 #
 # Halvory has no web home of its own. AppStream wants a reverse-domain ID, a
 # home page and web addresses for the screenshots, so all stand on the
@@ -54,7 +54,7 @@ install(FILES ${HALVORY_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Where bash-completion looks for a command's completion, under its name.
 install(FILES ${HALVORY_COMPLETION} RENAME halvory
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/icons)
+set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/looks/icons)
 install(FILES ${icons_dir}/halvory.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${HALVORY_ICON_SIZES})

@@ -6,7 +6,7 @@
 #include "cli/standard_streams.h"
 #include "cli/window_start.h"
 #include "report/report_opener.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "version.h"
 
 #include <QApplication>

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/assumptions.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -102,14 +104,15 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
      Use::Optional, InDesign,
      "Turns per volt; the proposal for the rating unless given, required above 1000 VA, "
      "where there is none."},
-    {Field::MaxFluxDensity, "bmax", 0, "bmax", Kind::Number, "Wb/m2", {}, "1.0",
-     Use::Optional, InDesign, "Maximum flux density in the core."},
+    {Field::MaxFluxDensity, "bmax", 0, "bmax", Kind::Number, "Wb/m2", {},
+     AssumedMaxFluxDensity.Text, Use::Optional, InDesign, "Maximum flux density in the core."},
     {Field::CurrentDensity, "current-density", 0, "current_density", Kind::Number, "A/mm2", {},
-     "2.3", Use::Optional, InDesign, "Current density in the conductor."},
+     AssumedCurrentDensity.Text, Use::Optional, InDesign, "Current density in the conductor."},
     {Field::StackingFactor, "stacking-factor", 0, "stacking_factor", Kind::Number, "factor", {},
-     "0.9", Use::Optional, InDesign, "Stacking factor of the laminations."},
-    {Field::AirGapCount, "air-gaps", 0, "air_gaps", Kind::Number, "count", {}, "2",
-     Use::Optional, InDesign, "Number of air gaps in series with the flux path."},
+     AssumedStackingFactor.Text, Use::Optional, InDesign, "Stacking factor of the laminations."},
+    {Field::AirGapCount, "air-gaps", 0, "air_gaps", Kind::Number, "count", {},
+     AssumedAirGapCount.Text, Use::Optional, InDesign,
+     "Number of air gaps in series with the flux path."},
     {Field::NominalDiameter, "nominal", 0, "nominal", Kind::Number, "mm", {}, {},
      Use::Optional, InDesign, "Nominal diameter of the chosen wire, given with --coated."},
     {Field::CoatedDiameter, "coated", 0, "coated", Kind::Number, "mm", {}, {},

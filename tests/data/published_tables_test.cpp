@@ -78,8 +78,8 @@ TEST(PublishedTables, EveryCellIsThePublishedText) {
         std::size_t Columns;
     };
     const Case cases[] = {
-        {"wire_table.txt", WireTable(), 75, 5},
-        {"stamping_table.txt", StampingTable(), 28, 8},
+        {.Fixture = "wire_table.txt", .Table = WireTable(), .Rows = 75, .Columns = 5},
+        {.Fixture = "stamping_table.txt", .Table = StampingTable(), .Rows = 28, .Columns = 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Fixture);

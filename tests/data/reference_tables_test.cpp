@@ -173,9 +173,11 @@ TEST(StampingTable, RepeatsWindowAreasAsListed) {
         int First, Second;
         std::string_view Area;
     };
-    for (const Repeat& r : {Repeat{4, 5, "443.5475 Sq.mm"}, Repeat{13, 14, "370.463 Sq. mm"},
-                            Repeat{15, 16, "483.87 Sq. mm"}, Repeat{11, 23, "1088.708 Sq. mm"},
-                            Repeat{25, 27, "1935.48 Sq. mm"}}) {
+    for (const Repeat& r : {Repeat{.First = 4, .Second = 5, .Area = "443.5475 Sq.mm"},
+                            Repeat{.First = 13, .Second = 14, .Area = "370.463 Sq. mm"},
+                            Repeat{.First = 15, .Second = 16, .Area = "483.87 Sq. mm"},
+                            Repeat{.First = 11, .Second = 23, .Area = "1088.708 Sq. mm"},
+                            Repeat{.First = 25, .Second = 27, .Area = "1935.48 Sq. mm"}}) {
         EXPECT_EQ(t.Cell(r.First, WindowArea), r.Area) << r.First;
         EXPECT_EQ(t.Cell(r.Second, WindowArea), r.Area) << r.Second;
     }

@@ -85,22 +85,23 @@ TEST(CellNumber, ReadsADecimalBeforeTheEndOrASpaceAndNothingElse) {
         std::optional<double> Number;
     };
     const Case cases[] = {
-        {"0.050", 0.05},
-        {"4.000", 4},
-        {"150 Sq. mm", 150},
-        {"120.9675 Sq.mm ", 120.9675},
-        {"1935.48 Sq. mm", 1935.48},
-        {"-", std::nullopt},
-        {"", std::nullopt},
-        {" 1/2 Inch", std::nullopt},
-        {"1/2 Inch", std::nullopt},
-        {"2.1/8 Inch", std::nullopt},
-        {"12 A", 12},
-        {".5", std::nullopt},
-        {"5.", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"1234567890.12345", 1234567890.12345},
-        {"1234567890.123456", std::nullopt}, // more digits than the division keeps exact
+        {.Text = "0.050", .Number = 0.05},
+        {.Text = "4.000", .Number = 4},
+        {.Text = "150 Sq. mm", .Number = 150},
+        {.Text = "120.9675 Sq.mm ", .Number = 120.9675},
+        {.Text = "1935.48 Sq. mm", .Number = 1935.48},
+        {.Text = "-", .Number = std::nullopt},
+        {.Text = "", .Number = std::nullopt},
+        {.Text = " 1/2 Inch", .Number = std::nullopt},
+        {.Text = "1/2 Inch", .Number = std::nullopt},
+        {.Text = "2.1/8 Inch", .Number = std::nullopt},
+        {.Text = "12 A", .Number = 12},
+        {.Text = ".5", .Number = std::nullopt},
+        {.Text = "5.", .Number = std::nullopt},
+        {.Text = "1.2.3", .Number = std::nullopt},
+        {.Text = "1234567890.12345", .Number = 1234567890.12345},
+        {.Text = "1234567890.123456",
+         .Number = std::nullopt}, // more digits than the division keeps exact
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CellNumber(c.Text), c.Number) << '"' << c.Text << '"';

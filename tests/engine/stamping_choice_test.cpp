@@ -123,16 +123,28 @@ TEST(AdviseFittingStamping, TakesTheSmallestWindowTheWindingFits) {
         // "11" and "3" pass the method but the winding fits neither; "4 A"
         // (1028.22 mm^2) is the smallest of the others. "11 A" would fit in
         // 907.26 mm^2, but its stored area, 211.693, fails the method.
-        {"the example", ExampleFinished(), {}, "4 A"},
-        {"the example before its last stage", ExampleWound(), {}, "4 A"},
+        {.Name = "the example", .Record = ExampleFinished(), .Assumed = {}, .Stamping = "4 A"},
+        {.Name = "the example before its last stage",
+         .Record = ExampleWound(),
+         .Assumed = {},
+         .Stamping = "4 A"},
         // With 2 mm end clearances and 14 mm of top clearance only "6" and "43"
         // fit, both 25.4 x 76.2 mm: the first in table order is taken. "7",
         // 1.6 mm lower, would need a layer more.
-        {"a tie", ExampleFinished(), {.EndClearance = 2, .TopClearance = 14}, "6"},
+        {.Name = "a tie",
+         .Record = ExampleFinished(),
+         .Assumed = {.EndClearance = 2, .TopClearance = 14},
+         .Stamping = "6"},
         // 12 V, 2 A, 50 Hz with the 1.06 mm wire coated to 1.13 mm: "10" and
         // "10 A" are the same lamination, and the first is taken.
-        {"twins", Finished(Wound(Sized(12, 2, 50), 1.06, 1.13), 443.5475), {}, "10"},
-        {"no stamping fits", ExampleFinished(), {.TopClearance = 20}, std::nullopt},
+        {.Name = "twins",
+         .Record = Finished(Wound(Sized(12, 2, 50), 1.06, 1.13), 443.5475),
+         .Assumed = {},
+         .Stamping = "10"},
+        {.Name = "no stamping fits",
+         .Record = ExampleFinished(),
+         .Assumed = {.TopClearance = 20},
+         .Stamping = std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<int> row = AdviseFittingStamping(c.Record, c.Assumed);

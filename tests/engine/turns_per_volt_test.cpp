@@ -41,19 +41,37 @@ const double JustAbove1000 = std::nextafter(1000.0, 1001.0);
 // A rating equal to a bound belongs to the band below it.
 INSTANTIATE_TEST_SUITE_P(
     Table, TurnsPerVoltBands,
-    ::testing::Values(
-        BandCase{"MinusInfinity", -std::numeric_limits<double>::infinity(), 23.3},
-        BandCase{"Negative", -5, 23.3}, BandCase{"Zero", 0, 23.3}, BandCase{"SixVA", 6, 23.3},
-        BandCase{"At10", 10, 23.3}, BandCase{"JustAbove10", JustAbove10, 17.5},
-        BandCase{"TenAndAHalf", 10.5, 17.5}, BandCase{"At15", 15, 17.5}, BandCase{"At20", 20, 14},
-        BandCase{"At25", 25, 11.7}, BandCase{"At50", 50, 7}, BandCase{"At75", 75, 5.6},
-        BandCase{"At100", 100, 4.6}, BandCase{"At115", 115, 4}, BandCase{"At150", 150, 4},
-        BandCase{"At200", 200, 3.5}, BandCase{"At250", 250, 2.8}, BandCase{"At275", 275, 2.8},
-        BandCase{"At300", 300, 2.8}, BandCase{"At400", 400, 2.3}, BandCase{"At500", 500, 2},
-        BandCase{"At750", 750, 1.7}, BandCase{"At1000", 1000, 1.6},
-        BandCase{"JustAbove1000", JustAbove1000, None}, BandCase{"ThousandAndAHalf", 1000.5, None},
-        BandCase{"At1150", 1150, None},
-        BandCase{"Infinity", std::numeric_limits<double>::infinity(), None}),
+    ::testing::Values(BandCase{.Name = "MinusInfinity",
+                               .RatedVA = -std::numeric_limits<double>::infinity(),
+                               .Proposal = 23.3},
+                      BandCase{.Name = "Negative", .RatedVA = -5, .Proposal = 23.3},
+                      BandCase{.Name = "Zero", .RatedVA = 0, .Proposal = 23.3},
+                      BandCase{.Name = "SixVA", .RatedVA = 6, .Proposal = 23.3},
+                      BandCase{.Name = "At10", .RatedVA = 10, .Proposal = 23.3},
+                      BandCase{.Name = "JustAbove10", .RatedVA = JustAbove10, .Proposal = 17.5},
+                      BandCase{.Name = "TenAndAHalf", .RatedVA = 10.5, .Proposal = 17.5},
+                      BandCase{.Name = "At15", .RatedVA = 15, .Proposal = 17.5},
+                      BandCase{.Name = "At20", .RatedVA = 20, .Proposal = 14},
+                      BandCase{.Name = "At25", .RatedVA = 25, .Proposal = 11.7},
+                      BandCase{.Name = "At50", .RatedVA = 50, .Proposal = 7},
+                      BandCase{.Name = "At75", .RatedVA = 75, .Proposal = 5.6},
+                      BandCase{.Name = "At100", .RatedVA = 100, .Proposal = 4.6},
+                      BandCase{.Name = "At115", .RatedVA = 115, .Proposal = 4},
+                      BandCase{.Name = "At150", .RatedVA = 150, .Proposal = 4},
+                      BandCase{.Name = "At200", .RatedVA = 200, .Proposal = 3.5},
+                      BandCase{.Name = "At250", .RatedVA = 250, .Proposal = 2.8},
+                      BandCase{.Name = "At275", .RatedVA = 275, .Proposal = 2.8},
+                      BandCase{.Name = "At300", .RatedVA = 300, .Proposal = 2.8},
+                      BandCase{.Name = "At400", .RatedVA = 400, .Proposal = 2.3},
+                      BandCase{.Name = "At500", .RatedVA = 500, .Proposal = 2},
+                      BandCase{.Name = "At750", .RatedVA = 750, .Proposal = 1.7},
+                      BandCase{.Name = "At1000", .RatedVA = 1000, .Proposal = 1.6},
+                      BandCase{.Name = "JustAbove1000", .RatedVA = JustAbove1000, .Proposal = None},
+                      BandCase{.Name = "ThousandAndAHalf", .RatedVA = 1000.5, .Proposal = None},
+                      BandCase{.Name = "At1150", .RatedVA = 1150, .Proposal = None},
+                      BandCase{.Name = "Infinity",
+                               .RatedVA = std::numeric_limits<double>::infinity(),
+                               .Proposal = None}),
     [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.Name); });
 
 TEST(TurnsPerVoltTable, HasFifteenBandsThatFollowOneAnother) {
@@ -70,8 +88,12 @@ TEST(ProposeTurnsPerVolt, LooksUpHalfOfVoltageTimesCurrent) {
     struct Case {
         double Voltage, Current, RatedVA, TurnsPerVolt;
     };
-    for (const Case& c : {Case{230, 1, 115, 4}, Case{12, 1, 6, 23.3}, Case{230, 10, 1150, 0},
-                          Case{20, 1, 10, 23.3}, Case{2000, 1, 1000, 1.6}}) {
+    for (const Case& c :
+         {Case{.Voltage = 230, .Current = 1, .RatedVA = 115, .TurnsPerVolt = 4},
+          Case{.Voltage = 12, .Current = 1, .RatedVA = 6, .TurnsPerVolt = 23.3},
+          Case{.Voltage = 230, .Current = 10, .RatedVA = 1150, .TurnsPerVolt = 0},
+          Case{.Voltage = 20, .Current = 1, .RatedVA = 10, .TurnsPerVolt = 23.3},
+          Case{.Voltage = 2000, .Current = 1, .RatedVA = 1000, .TurnsPerVolt = 1.6}}) {
         SCOPED_TRACE(testing::Message() << c.Voltage << " V x " << c.Current << " A");
         DesignRecord r;
         ASSERT_FALSE(ProposeTurnsPerVolt(r, c.Voltage, c.Current, 50).Failed());

@@ -96,56 +96,63 @@ DesignRecord LongGap() {
 }
 
 const LineCase LineCases[] = {
-    {"a winding that fits, with no warning",
-     Example,
-     "4 A",
-     {},
-     {"Layers: 16 layers of 61 turns, the last of 5, with 0.05 mm of insulation between layers.",
-      "Build: 13.678 mm against 16.55 mm of room: it fits.", "Warnings: none."},
-     {"- "}},
-    {"every layer full",
-     Example,
-     "4 A",
-     {.EndClearance = 6.7375},
-     {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 37.5 mm.",
-      "Layers: 20 layers of 46 turns, with 0.05 mm of insulation between layers."},
-     {}},
-    {"one layer",
-     SmallChoke,
-     "8",
-     {},
-     {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.65 mm.",
-      "Layers: one layer of 280 turns, room for 438.",
-      "Build: 0.266 mm against 22.9 mm of room: it fits.",
-      "- The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give 3064.51 "
-      "Sq. mm."},
-     {}},
-    {"a runaway",
-     Example,
-     "4 A",
-     {.Ambient = 990},
-     {"Resistance: 7.08037231512061 Ohms at 20 °C.",
-      "Losses: 3.23682756115188 W in the core at 4 W/kg (1.5 T, 50 Hz); the copper's loss grows "
-      "without end.",
-      "Temperature: no balance below 1000 °C from the 990 °C ambient, with 444.716284527778 Sq. "
-      "cm of surface: the winding runs away.",
-      "Q and voltage drop: none, the winding runs away.", "Warnings:",
-      "- The winding runs away: from the 990 °C ambient its temperature finds no balance below "
-      "1000 °C."},
-     {"Q: "}},
-    {"too hot",
-     Example,
-     "4 A",
-     {.TemperatureLimit = 60},
-     {"- The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
-     {}},
-    {"a long gap",
-     LongGap,
-     "4 A",
-     {},
-     {"- The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above 1.2: the "
-      "gap gives an inductance the formula can only estimate."},
-     {}},
+    {.Name = "a winding that fits, with no warning",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {},
+     .Lines = {"Layers: 16 layers of 61 turns, the last of 5, with 0.05 mm of insulation between "
+               "layers.",
+               "Build: 13.678 mm against 16.55 mm of room: it fits.", "Warnings: none."},
+     .Absent = {"- "}},
+    {.Name = "every layer full",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {.EndClearance = 6.7375},
+     .Lines = {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 37.5 mm.",
+               "Layers: 20 layers of 46 turns, with 0.05 mm of insulation between layers."},
+     .Absent = {}},
+    {.Name = "one layer",
+     .Design = SmallChoke,
+     .Stamping = "8",
+     .Assumed = {},
+     .Lines = {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.65 mm.",
+               "Layers: one layer of 280 turns, room for 438.",
+               "Build: 0.266 mm against 22.9 mm of room: it fits.",
+               "- The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give "
+               "3064.51 "
+               "Sq. mm."},
+     .Absent = {}},
+    {.Name = "a runaway",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {.Ambient = 990},
+     .Lines =
+         {"Resistance: 7.08037231512061 Ohms at 20 °C.",
+          "Losses: 3.23682756115188 W in the core at 4 W/kg (1.5 T, 50 Hz); the copper's loss "
+          "grows "
+          "without end.",
+          "Temperature: no balance below 1000 °C from the 990 °C ambient, with 444.716284527778 "
+          "Sq. "
+          "cm of surface: the winding runs away.",
+          "Q and voltage drop: none, the winding runs away.", "Warnings:",
+          "- The winding runs away: from the 990 °C ambient its temperature finds no balance below "
+          "1000 °C."},
+     .Absent = {"Q: "}},
+    {.Name = "too hot",
+     .Design = Example,
+     .Stamping = "4 A",
+     .Assumed = {.TemperatureLimit = 60},
+     .Lines =
+         {"- The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
+     .Absent = {}},
+    {.Name = "a long gap",
+     .Design = LongGap,
+     .Stamping = "4 A",
+     .Assumed = {},
+     .Lines =
+         {"- The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above 1.2: the "
+          "gap gives an inductance the formula can only estimate."},
+     .Absent = {}},
 };
 
 TEST(BuildSheetText, SaysWhatEachSheetShows) {
@@ -190,22 +197,34 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
         QString Sentence;
     };
     const Case cases[] = {
-        {BuildWarning::WindingDoesNotFit, ResultOf(r, "11"),
-         "The winding builds 18.826 mm where the window leaves 16.55 mm: it cannot be wound."},
-        {BuildWarning::WindowAreaDisagrees, ResultOf(r, "8"),
-         "The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give 3064.51 "
-         "Sq. mm."},
-        {BuildWarning::StackOverTwiceLimb, ResultOf(r, "11"),
-         "The stack is 66.1111111111111 mm, 3.47039953339166 times the 19.05 mm centre limb, more "
-         "than 2: a stamping with a wider centre limb suits better."},
-        {BuildWarning::TooHot, ResultOf(r, "4 A", {.TemperatureLimit = 60}),
-         "The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
-        {BuildWarning::ThermalRunaway, ResultOf(r, "4 A", {.Ambient = 990}),
-         "The winding runs away: from the 990 °C ambient its temperature finds no balance below "
-         "1000 °C."},
-        {BuildWarning::LargeFringing, ResultOf(LongGap(), "4 A"),
-         "The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above 1.2: the "
-         "gap gives an inductance the formula can only estimate."},
+        {.Warning = BuildWarning::WindingDoesNotFit,
+         .Result = ResultOf(r, "11"),
+         .Sentence =
+             "The winding builds 18.826 mm where the window leaves 16.55 mm: it cannot be wound."},
+        {.Warning = BuildWarning::WindowAreaDisagrees,
+         .Result = ResultOf(r, "8"),
+         .Sentence = "The table gives the window 4979.829 Sq. mm, but the stamping's dimensions "
+                     "give 3064.51 "
+                     "Sq. mm."},
+        {.Warning = BuildWarning::StackOverTwiceLimb,
+         .Result = ResultOf(r, "11"),
+         .Sentence = "The stack is 66.1111111111111 mm, 3.47039953339166 times the 19.05 mm centre "
+                     "limb, more "
+                     "than 2: a stamping with a wider centre limb suits better."},
+        {.Warning = BuildWarning::TooHot,
+         .Result = ResultOf(r, "4 A", {.TemperatureLimit = 60}),
+         .Sentence = "The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation "
+                     "stands."},
+        {.Warning = BuildWarning::ThermalRunaway,
+         .Result = ResultOf(r, "4 A", {.Ambient = 990}),
+         .Sentence = "The winding runs away: from the 990 °C ambient its temperature finds no "
+                     "balance below "
+                     "1000 °C."},
+        {.Warning = BuildWarning::LargeFringing,
+         .Result = ResultOf(LongGap(), "4 A"),
+         .Sentence = "The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above "
+                     "1.2: the "
+                     "gap gives an inductance the formula can only estimate."},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.Result.Sheet);

@@ -29,20 +29,24 @@ struct ToTextCase {
 // group separator, and an exponent only for very small or very large values.
 TEST(NumberToText, WritesFifteenSignificantDigitsWithoutGroupingInTheUsersLocale) {
     const ToTextCase cases[] = {
-        {0, "0", "0"},
-        {-0.0, "0", "0"},
-        {920, "920", "920"},
-        {1150, "1150", "1150"},
-        {1234567.5, "1234567.5", "1234567,5"},
-        {0.75, "0.75", "0,75"},
-        {-0.5, "-0.5", "-0,5"},
-        {279.6, "279.6", "279,6"},
-        {0.1 + 0.2, "0.3", "0,3"},
-        {2.0 / 3.0, "0.666666666666667", "0,666666666666667"},
-        {0.0008131727983645298, "0.00081317279836453", "0,00081317279836453"},
-        {123456789012345, "123456789012345", "123456789012345"},
-        {1234567890123456, "1.23456789012346e+15", "1,23456789012346E+15"},
-        {0.00001, "1e-05", "1E-05"},
+        {.Value = 0, .InC = "0", .InGerman = "0"},
+        {.Value = -0.0, .InC = "0", .InGerman = "0"},
+        {.Value = 920, .InC = "920", .InGerman = "920"},
+        {.Value = 1150, .InC = "1150", .InGerman = "1150"},
+        {.Value = 1234567.5, .InC = "1234567.5", .InGerman = "1234567,5"},
+        {.Value = 0.75, .InC = "0.75", .InGerman = "0,75"},
+        {.Value = -0.5, .InC = "-0.5", .InGerman = "-0,5"},
+        {.Value = 279.6, .InC = "279.6", .InGerman = "279,6"},
+        {.Value = 0.1 + 0.2, .InC = "0.3", .InGerman = "0,3"},
+        {.Value = 2.0 / 3.0, .InC = "0.666666666666667", .InGerman = "0,666666666666667"},
+        {.Value = 0.0008131727983645298,
+         .InC = "0.00081317279836453",
+         .InGerman = "0,00081317279836453"},
+        {.Value = 123456789012345, .InC = "123456789012345", .InGerman = "123456789012345"},
+        {.Value = 1234567890123456,
+         .InC = "1.23456789012346e+15",
+         .InGerman = "1,23456789012346E+15"},
+        {.Value = 0.00001, .InC = "1e-05", .InGerman = "1E-05"},
     };
     for (const char* name : {"C", "de_DE"}) {
         const bool german = name[0] == 'd';
@@ -64,19 +68,25 @@ void ExpectReads(const ToNumberCase& c) {
 }
 
 const ToNumberCase NeverNumbers[] = {
-    {"", std::nullopt},      {"   ", std::nullopt},    {"abc", std::nullopt},
-    {"1.5x", std::nullopt},  {"x1", std::nullopt},     {"1 5", std::nullopt},
-    {"inf", std::nullopt},   {"-inf", std::nullopt},   {"nan", std::nullopt},
-    {"1e400", std::nullopt}, {"-1e400", std::nullopt}, {"--1", std::nullopt},
+    {.Text = "", .Number = std::nullopt},       {.Text = "   ", .Number = std::nullopt},
+    {.Text = "abc", .Number = std::nullopt},    {.Text = "1.5x", .Number = std::nullopt},
+    {.Text = "x1", .Number = std::nullopt},     {.Text = "1 5", .Number = std::nullopt},
+    {.Text = "inf", .Number = std::nullopt},    {.Text = "-inf", .Number = std::nullopt},
+    {.Text = "nan", .Number = std::nullopt},    {.Text = "1e400", .Number = std::nullopt},
+    {.Text = "-1e400", .Number = std::nullopt}, {.Text = "--1", .Number = std::nullopt},
 };
 
 TEST(TextToNumber, ReadsTheCLocalesNumbersAndRefusesTheRest) {
     const LocaleScope locale(CLocale());
     for (const ToNumberCase& c :
-         {ToNumberCase{"0.75", 0.75}, ToNumberCase{"  0.75 ", 0.75}, ToNumberCase{"\t230\t", 230},
-          ToNumberCase{"1150", 1150}, ToNumberCase{"-2", -2}, ToNumberCase{"+1.5", 1.5},
-          ToNumberCase{"1e-5", 1e-5}, ToNumberCase{"725.805", 725.805},
-          ToNumberCase{"1,150", std::nullopt}, ToNumberCase{"0,75", std::nullopt}}) {
+         {ToNumberCase{.Text = "0.75", .Number = 0.75},
+          ToNumberCase{.Text = "  0.75 ", .Number = 0.75},
+          ToNumberCase{.Text = "\t230\t", .Number = 230},
+          ToNumberCase{.Text = "1150", .Number = 1150}, ToNumberCase{.Text = "-2", .Number = -2},
+          ToNumberCase{.Text = "+1.5", .Number = 1.5}, ToNumberCase{.Text = "1e-5", .Number = 1e-5},
+          ToNumberCase{.Text = "725.805", .Number = 725.805},
+          ToNumberCase{.Text = "1,150", .Number = std::nullopt},
+          ToNumberCase{.Text = "0,75", .Number = std::nullopt}}) {
         ExpectReads(c);
     }
     for (const ToNumberCase& c : NeverNumbers) {
@@ -88,10 +98,13 @@ TEST(TextToNumber, ReadsTheCLocalesNumbersAndRefusesTheRest) {
 // are refused: "0.75" must not become 75.
 TEST(TextToNumber, UnderGermanReadsTheCommaAndRefusesThePoint) {
     const LocaleScope locale(German());
-    for (const ToNumberCase& c :
-         {ToNumberCase{"0,75", 0.75}, ToNumberCase{" 2,3 ", 2.3}, ToNumberCase{"1150", 1150},
-          ToNumberCase{"-0,5", -0.5}, ToNumberCase{"0.75", std::nullopt},
-          ToNumberCase{"1.150", std::nullopt}, ToNumberCase{"1.150,5", std::nullopt}}) {
+    for (const ToNumberCase& c : {ToNumberCase{.Text = "0,75", .Number = 0.75},
+                                  ToNumberCase{.Text = " 2,3 ", .Number = 2.3},
+                                  ToNumberCase{.Text = "1150", .Number = 1150},
+                                  ToNumberCase{.Text = "-0,5", .Number = -0.5},
+                                  ToNumberCase{.Text = "0.75", .Number = std::nullopt},
+                                  ToNumberCase{.Text = "1.150", .Number = std::nullopt},
+                                  ToNumberCase{.Text = "1.150,5", .Number = std::nullopt}}) {
         ExpectReads(c);
     }
     for (const ToNumberCase& c : NeverNumbers) {

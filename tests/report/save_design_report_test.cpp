@@ -132,8 +132,13 @@ private:
 TEST_F(SaveDesignReportTest, AFaultAtAnyStepLeavesTheEarlierReportAndOpensNothing) {
     using Step = FaultyReportFile::Step;
     const QByteArray earlier = QByteArray("earlier report\r\n").repeated(100);
-    for (const auto& [name, step] : {std::pair{"open", Step::Open}, std::pair{"write", Step::Write},
-                                     std::pair{"commit", Step::Commit}}) {
+    struct Fault {
+        const char* Name;
+        Step At;
+    };
+    for (const auto& [name, step] :
+         {Fault{.Name = "open", .At = Step::Open}, Fault{.Name = "write", .At = Step::Write},
+          Fault{.Name = "commit", .At = Step::Commit}}) {
         SCOPED_TRACE(name);
         PutEarlierReport(earlier);
         {

@@ -19,9 +19,6 @@
 namespace halvory::robustness {
 namespace {
 
-using halvory::testing::Page;
-using halvory::testing::WindowTest;
-
 class DelayedClickTest : public WindowTest {};
 
 TEST_F(DelayedClickTest, SaveKeyFollowedAtOnceByNewWritesNoReportOfTheEmptyDesign) {

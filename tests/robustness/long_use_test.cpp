@@ -56,11 +56,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace halvory::robustness {
 namespace {
 
-using halvory::testing::Page;
-using halvory::testing::RecordingOpener;
-using halvory::testing::TemporaryHome;
-using halvory::testing::WindowDriver;
-
 constexpr int DefaultDesigns = 300;
 constexpr int SettledDesign = 10;
 
@@ -92,10 +87,10 @@ struct Rating {
     const char* Hertz;
 };
 constexpr std::array<Rating, 4> Ratings{{
-    {"230", "1", "50"},
-    {"110", "2", "60"},
-    {"12", "1", "50"},
-    {"415", "0.5", "50"},
+    {.Volts = "230", .Amps = "1", .Hertz = "50"},
+    {.Volts = "110", .Amps = "2", .Hertz = "60"},
+    {.Volts = "12", .Amps = "1", .Hertz = "50"},
+    {.Volts = "415", .Amps = "0.5", .Hertz = "50"},
 }};
 
 class LongUseTest : public ::testing::Test {

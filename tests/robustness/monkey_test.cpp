@@ -6,9 +6,9 @@
 #include "report/number_text.h"
 #include "robustness/window_invariants.h"
 #include "support/window_driver.h"
-#include "ui/disclaimer_window.h"
-#include "ui/help_window.h"
 #include "ui/sheet/sheet_window.h"
+#include "ui/windows/disclaimer_window.h"
+#include "ui/windows/help_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,12 +42,6 @@
 
 namespace halvory::robustness {
 namespace {
-
-using halvory::testing::ExampleDesign;
-using halvory::testing::LocaleScope;
-using halvory::testing::RecordingOpener;
-using halvory::testing::TemporaryHome;
-using halvory::testing::WindowDriver;
 
 constexpr int DefaultActions = 12000;
 
@@ -296,11 +290,15 @@ QString Monkey::DesignerStep() {
         }
         // Boxes the monkey typed garbage into get a sound value again; what
         // the program proposed stays as it is, so that ">>>" reads it.
-        const std::array<std::pair<const char*, double>, 5> sound{{{"Text4", 4},
-                                                                   {"Text5", Between(0.8, 1.4)},
-                                                                   {"Text6", 2.3},
-                                                                   {"Text8", 0.9},
-                                                                   {"Text11", 2}}};
+        struct Sound {
+            const char* Box;
+            double Value;
+        };
+        const std::array<Sound, 5> sound{{{.Box = "Text4", .Value = 4},
+                                          {.Box = "Text5", .Value = Between(0.8, 1.4)},
+                                          {.Box = "Text6", .Value = 2.3},
+                                          {.Box = "Text8", .Value = 0.9},
+                                          {.Box = "Text11", .Value = 2}}};
         for (const auto& [box, value] : sound) {
             const QString name = QLatin1String(box);
             if (authors_.TypedByUser(drive_->Box(name)) &&
@@ -559,8 +557,9 @@ TEST_P(MonkeyTest, EveryEventLeavesOnePageATrueStatusAndTrueReports) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, MonkeyTest,
-    ::testing::Values(MonkeyRun{"en_US", QLocale(QLocale::English, QLocale::UnitedStates)},
-                      MonkeyRun{"de_DE", QLocale(QLocale::German, QLocale::Germany)}),
+    ::testing::Values(
+        MonkeyRun{.Name = "en_US", .Locale = QLocale(QLocale::English, QLocale::UnitedStates)},
+        MonkeyRun{.Name = "de_DE", .Locale = QLocale(QLocale::German, QLocale::Germany)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

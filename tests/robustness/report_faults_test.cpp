@@ -39,9 +39,6 @@
 namespace halvory::robustness {
 namespace {
 
-using halvory::testing::Page;
-using halvory::testing::WindowTest;
-
 // Everything in the folder but the report: what a failed save left behind.
 QStringList Leftovers(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -168,9 +165,11 @@ TEST_F(SecondDesignTest, FileSizeLimitKeepsTheEarlierReportWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ReportFaultTest,
-    ::testing::Values(FaultCase{"Open", ReportFault::Open, "Permission denied"},
-                      FaultCase{"Write", ReportFault::Write, "No space left on device"},
-                      FaultCase{"Commit", ReportFault::Commit, "Input/output error"}),
+    ::testing::Values(
+        FaultCase{.Name = "Open", .Fault = ReportFault::Open, .Reason = "Permission denied"},
+        FaultCase{
+            .Name = "Write", .Fault = ReportFault::Write, .Reason = "No space left on device"},
+        FaultCase{.Name = "Commit", .Fault = ReportFault::Commit, .Reason = "Input/output error"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The writer saves the two designs' reports in turn without a pause, so a

@@ -57,23 +57,30 @@ const std::array<PageLook, 5>& Pages() {
     const QStringList sketch = Split("Image1 Text7") + Names(QStringLiteral("Label2_"), 0, 6);
     static const std::array<PageLook, 5> pages{{
         // The help area lies behind the first two pages of the first design.
-        {Page::Rating,
-         Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Text1 Text2 Text3 "
-               "Command5 Command6 Command7 Command8 Command9"),
-         Split("Label3")},
+        {.Which = Page::Rating,
+         .Shown =
+             Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Text1 Text2 Text3 "
+                   "Command5 Command6 Command7 Command8 Command9"),
+         .Either = Split("Label3")},
         // The rating boxes and "&Clear" lie covered here: whether they stay
         // shown is left to the window.
-        {Page::Assumptions,
-         Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label12 Label19 Text4 "
-               "Text5 Text6 Text8 Text11 Command6 Command7 Command8 Command10 Command11"),
-         Split("Label3 Text1 Text2 Text3 Command9")},
-        {Page::Conductor, tables + Split("Label17 Label21 Text9 Text10"), {}},
+        {.Which = Page::Assumptions,
+         .Shown =
+             Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label12 Label19 Text4 "
+                   "Text5 Text6 Text8 Text11 Command6 Command7 Command8 Command10 Command11"),
+         .Either = Split("Label3 Text1 Text2 Text3 Command9")},
+        {.Which = Page::Conductor,
+         .Shown = tables + Split("Label17 Label21 Text9 Text10"),
+         .Either = {}},
         // "&New" is offered here when no window area can finish the design.
-        {Page::Window, tables + sketch + Split("Command12"), Split("Command13")},
+        {.Which = Page::Window,
+         .Shown = tables + sketch + Split("Command12"),
+         .Either = Split("Command13")},
         // Whether Enter still has a button on the result page is left to the
         // window; the inductance must never be taken for a window area.
-        {Page::Result, tables + sketch + Split("Command13 Command14 Command15"),
-         Split("Command12")},
+        {.Which = Page::Result,
+         .Shown = tables + sketch + Split("Command13 Command14 Command15"),
+         .Either = Split("Command12")},
     }};
     return pages;
 }

@@ -19,7 +19,14 @@
 
 namespace halvory::robustness {
 
+// What the robustness tests take from the window tests' support, named once.
+using halvory::testing::ExampleDesign;
+using halvory::testing::LocaleScope;
 using halvory::testing::Page;
+using halvory::testing::RecordingOpener;
+using halvory::testing::TemporaryHome;
+using halvory::testing::WindowDriver;
+using halvory::testing::WindowTest;
 
 // True when the controls shown are those of the window's current page;
 // otherwise false, with the reason in `why`. `helpAreaGone` says that a

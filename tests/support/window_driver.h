@@ -5,8 +5,8 @@
 #pragma once
 
 #include "support/test_support.h"
-#include "ui/main_window.h"
-#include "ui/page.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/page.h"
 
 #include <QLocale>
 #include <QString>

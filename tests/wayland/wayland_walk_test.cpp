@@ -4,7 +4,7 @@
 
 #include "report/design_report.h"
 #include "support/window_driver.h"
-#include "ui/twips.h"
+#include "ui/looks/twips.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "report/status_texts.h"
 #include "support/window_driver.h"
-#include "ui/disclaimer_window.h"
-#include "ui/help_window.h"
+#include "ui/windows/disclaimer_window.h"
+#include "ui/windows/help_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

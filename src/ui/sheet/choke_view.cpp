@@ -4,7 +4,7 @@
 
 #include "ui/sheet/choke_view.h"
 
-#include "ui/accessible.h"
+#include "ui/looks/accessible.h"
 
 #include <QPainter>
 

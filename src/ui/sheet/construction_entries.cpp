@@ -7,7 +7,7 @@
 #include "engine/enum_table.h"
 #include "report/number_text.h"
 #include "report/status_texts.h"
-#include "ui/accessible.h"
+#include "ui/looks/accessible.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "engine/build_sheet_fields.h"
 #include "report/build_sheet_figures.h"
-#include "ui/accessible.h"
+#include "ui/looks/accessible.h"
 
 #include <QHeaderView>
 
