@@ -92,12 +92,12 @@ TEST(FirstStampingOption, IsTheFirstWhoseStoredAreaIsTheSelectedOneElseTheFirst)
         std::string_view First;
     };
     const Case cases[] = {
-        {"one row holds it", 725.805, "11"},
+        {.Name = "one row holds it", .Selected = 725.805, .First = "11"},
         // Rows 11 and 23 both store 1088.708 mm^2; row 25 and 27 1935.48.
-        {"two rows hold it", 1088.708, "2"},
-        {"two rows hold it, further down", 1935.48, "6"},
-        {"no row holds it", 710, "11"},
-        {"a row that fails the method holds it", 443.5475, "11"},
+        {.Name = "two rows hold it", .Selected = 1088.708, .First = "2"},
+        {.Name = "two rows hold it, further down", .Selected = 1935.48, .First = "6"},
+        {.Name = "no row holds it", .Selected = 710, .First = "11"},
+        {.Name = "a row that fails the method holds it", .Selected = 443.5475, .First = "11"},
     };
     for (const Case& c : cases) {
         DesignRecord r = ExampleWound();

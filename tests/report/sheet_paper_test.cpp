@@ -235,10 +235,25 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
     const Case cases[] = {
         // 920 turns of 0.808 mm: the last three layers, 42, 42 and 38 turns,
         // are beyond the room.
-        {"does not fit", ExampleFinished(), "11", 4 * 920, 4 * (42 + 42 + 38), 0},
-        {"fits", ExampleFinished(), "2", 4 * 920, 0, 0},
+        {.Name = "does not fit",
+         .Record = ExampleFinished(),
+         .Stamping = "11",
+         .Turns = 4 * 920,
+         .Overflow = 4 * (42 + 42 + 38),
+         .Layers = 0},
+        {.Name = "fits",
+         .Record = ExampleFinished(),
+         .Stamping = "2",
+         .Turns = 4 * 920,
+         .Overflow = 0,
+         .Layers = 0},
         // 280 turns of 0.266 mm, smaller than a turn that is drawn: one band.
-        {"thin wire", SmallChoke(), "8", 0, 0, 4},
+        {.Name = "thin wire",
+         .Record = SmallChoke(),
+         .Stamping = "8",
+         .Turns = 0,
+         .Overflow = 0,
+         .Layers = 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -145,11 +145,17 @@ TEST_F(SheetWindowTest, OffersTheStampingsThatPassTheMethodBeginningWithTheTyped
         QString Chosen;
     };
     const Case cases[] = {
-        {"a typed area one row holds", "725.805", "11: 725.805 Sq. mm, the winding does not fit"},
+        {.Name = "a typed area one row holds",
+         .WindowArea = "725.805",
+         .Chosen = "11: 725.805 Sq. mm, the winding does not fit"},
         // Rows 11, "2", and 23, "16", both hold 1088.708: the first is chosen.
-        {"a typed area two rows hold", "1088.708", "2: 1088.708 Sq. mm, the winding fits"},
+        {.Name = "a typed area two rows hold",
+         .WindowArea = "1088.708",
+         .Chosen = "2: 1088.708 Sq. mm, the winding fits"},
         // No row holds 710: the first that passes the method.
-        {"a typed area no row holds", "710", "11: 725.805 Sq. mm, the winding does not fit"},
+        {.Name = "a typed area no row holds",
+         .WindowArea = "710",
+         .Chosen = "11: 725.805 Sq. mm, the winding does not fit"},
     };
     // The twelve whose stored area reaches the required 707.608 mm^2, in table
     // order; the winding fits all but "11" and "3" at the defaults.
