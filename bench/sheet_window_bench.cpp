@@ -35,6 +35,19 @@ constexpr double PdfBudgetMs = 200;
 // The twelve stampings the example design passes, offered once it is open.
 constexpr int OfferedStampings = 12;
 
+// The example design's result page with its build sheet open; false, with
+// the benchmark's error set, when it could not be opened.
+bool SheetOpen(ShownWindow& shown, SheetDriver& sheet, benchmark::State& state) {
+    if (!shown.WalkedTo(Page::Result, state)) {
+        return false;
+    }
+    if (sheet.Open() == nullptr) {
+        state.SkipWithError("Alt+B did not show the build sheet");
+        return false;
+    }
+    return true;
+}
+
 // Each iteration a fresh main window walked to the result page, where Alt+B
 // makes the sheet window and shows it.
 void RunOpenSheet(benchmark::State& state) {
@@ -42,11 +55,9 @@ void RunOpenSheet(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownWindow>();
-        if (!shown->Show()) {
-            state.SkipWithError("the main window did not become active");
+        if (!shown->WalkedTo(Page::Result, state)) {
             break;
         }
-        shown->Drive.WalkTo(Page::Result);
         Settle();
         timed.Run([&] { shown->Drive.PressAlt(Qt::Key_B); });
         SheetDriver sheet(shown->Window);
@@ -66,14 +77,8 @@ void RunOpenSheet(benchmark::State& state) {
 // draws it anew: "1." stands there, and the key makes it 1.5 or 1.6 in turn.
 void RunEditAssumption(benchmark::State& state) {
     ShownWindow shown;
-    if (!shown.Show()) {
-        state.SkipWithError("the main window did not become active");
-        return;
-    }
-    shown.Drive.WalkTo(Page::Result);
     SheetDriver sheet(shown.Window);
-    if (sheet.Open() == nullptr) {
-        state.SkipWithError("Alt+B did not show the build sheet");
+    if (!SheetOpen(shown, sheet, state)) {
         return;
     }
     QLineEdit* wall = sheet.Entry(QStringLiteral("FormerWall"));
@@ -101,14 +106,8 @@ void RunEditAssumption(benchmark::State& state) {
 // name offered, which writes the PDF in the home folder.
 void RunSavePdf(benchmark::State& state) {
     ShownWindow shown;
-    if (!shown.Show()) {
-        state.SkipWithError("the main window did not become active");
-        return;
-    }
-    shown.Drive.WalkTo(Page::Result);
     SheetDriver sheet(shown.Window);
-    if (sheet.Open() == nullptr) {
-        state.SkipWithError("Alt+B did not show the build sheet");
+    if (!SheetOpen(shown, sheet, state)) {
         return;
     }
     const QString path = QDir::home().filePath(QStringLiteral("Halvory-stamping-11.pdf"));

@@ -197,11 +197,9 @@ void RunTableSwitch(benchmark::State& state, const TableSwitch& tableSwitch) {
 // finished design written anew and shown again.
 void RunSaveOnResultPage(benchmark::State& state) {
     ShownWindow shown;
-    if (!shown.Show()) {
-        state.SkipWithError("the main window did not become active");
+    if (!shown.WalkedTo(Page::Result, state)) {
         return;
     }
-    shown.Drive.WalkTo(Page::Result);
     Settle();
     TimedAction timed(state);
     for (auto _ : state) {

@@ -44,6 +44,19 @@ bool ShownWindow::Show() {
     return QTest::qWaitForWindowActive(&Window);
 }
 
+bool ShownWindow::WalkedTo(testing::Page page, benchmark::State& state) {
+    if (!Show()) {
+        state.SkipWithError("the main window did not become active");
+        return false;
+    }
+    Drive.WalkTo(page);
+    if (Failures.Any()) {
+        state.SkipWithError("the window driver could not walk the design");
+        return false;
+    }
+    return true;
+}
+
 void TimedAction::Run(const std::function<void()>& action) {
     PaintCounter paints;
     state_.ResumeTiming();

@@ -47,6 +47,9 @@ struct ShownWindow {
     testing::WindowDriver Drive{Window};
 
     bool Show();
+    // Shown and walked by the example design to the page; false, with the
+    // benchmark's error set, when the window could not be.
+    bool WalkedTo(testing::Page page, benchmark::State& state);
 };
 
 // Times one action on the window: until settled for the benchmark's clock,

@@ -98,8 +98,8 @@ Geometry GeometryOf(const Stamping& st, const Construction& c, const std::option
     g.C = st.C;
     g.D = st.D;
     g.E = st.E;
-    g.W = (st.B - st.A - 2 * st.D) / 2;
-    g.H = st.C - 2 * st.E;
+    g.W = WindowWidthOf(st);
+    g.H = WindowHeightOf(st);
     g.Gap = gap;
     g.LimbTop = g.E + g.Gap;
     g.Height = g.C + g.Gap;
