@@ -6,7 +6,6 @@
 
 #include "data/reference_table.h"
 #include "data/table_numbers.h"
-#include "engine/build_warnings.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
 #include "report/design_report.h"
@@ -54,23 +53,15 @@ QString OptionText(const StampingOption& option) {
         .arg(Latin1(stamping.No).trimmed(), NumberToText(stamping.WindowArea), fit);
 }
 
-// The warnings in words, each on a line of its own after "Warnings:".
+// The warnings in words, each on a line of its own after "Warnings:", or why
+// there is no sheet.
 QString WarningsText(const BuildSheetResult& result) {
     if (!result.Sheet) {
         return QStringLiteral("No build sheet: ") +
                (result.Failure ? QString::fromStdString(DescribeBuildFailure(*result.Failure))
                                : QString());
     }
-    if (result.Sheet->Warnings.Empty()) {
-        return QStringLiteral("Warnings: none.");
-    }
-    QString text = QStringLiteral("Warnings:");
-    for (const BuildWarningCode& code : BuildWarningCodes) {
-        if (result.Sheet->Warnings.Has(code.Warning)) {
-            text += QStringLiteral("\n- ") + BuildWarningSentence(code.Warning, result);
-        }
-    }
-    return text;
+    return BuildWarningsText(result);
 }
 
 QString NoStampingText(const DesignRecord& record) {
