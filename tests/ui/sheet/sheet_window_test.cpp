@@ -487,6 +487,29 @@ TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
               ChokeDrawing(window_.Record(), result).Description());
 }
 
+TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
+    drive_.WalkTo(Page::Result);
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    QList<QWidget*> controls;
+    for (QWidget* child : sheet->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(child) != nullptr ||
+            qobject_cast<QPushButton*>(child) != nullptr ||
+            qobject_cast<QComboBox*>(child) != nullptr || child->objectName() == "Figures" ||
+            child->objectName() == "Warnings" || child->objectName() == "Drawing") {
+            controls << child;
+        }
+    }
+    // Eight assumptions, two buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(controls.size(), 8 + 2 + 4);
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+        EXPECT_FALSE(control->accessibleDescription().isEmpty());
+    }
+    EXPECT_EQ(sheet_.Entry("LayerInsulation")->accessibleName(), "Insulation between layers in mm");
+}
+
 TEST_F(SheetWindowTest, ClosingTheMainWindowClosesTheSheet) {
     drive_.WalkTo(Page::Result);
     BuildSheetWindow* sheet = sheet_.Open();
