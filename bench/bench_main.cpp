@@ -16,8 +16,8 @@
 #include <cstring>
 #include <unistd.h>
 
-// halvory_bench: the design stages, the build sheet, the report, the main
-// window and the build sheet's window, timed.
+// halvory_bench: the design stages, the build sheet, the command line's
+// --compare, the report, the main window and the build sheet's window, timed.
 //
 // The window runs on the offscreen platform unless QT_QPA_PLATFORM asks for
 // another, so the benchmark needs no display. HOME points at a temporary
@@ -68,6 +68,7 @@ int main(int argc, char* argv[]) {
 
     halvory::bench::RegisterEngineBenchmarks();
     halvory::bench::RegisterBuildSheetBenchmarks();
+    halvory::bench::RegisterCommandLineBenchmarks();
     halvory::bench::RegisterReportBenchmarks();
     halvory::bench::RegisterWindowBenchmarks();
     halvory::bench::RegisterSheetWindowBenchmarks();

@@ -12,6 +12,7 @@ namespace halvory::bench {
 
 void RegisterEngineBenchmarks();
 void RegisterBuildSheetBenchmarks();
+void RegisterCommandLineBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterSheetWindowBenchmarks();

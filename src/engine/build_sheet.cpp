@@ -425,6 +425,10 @@ double TurnsOnLastLayer(const BuildSheet& sheet) {
     return sheet.WholeTurns - (sheet.Layers - 1) * sheet.TurnsPerLayer;
 }
 
+double WindingMargin(const BuildSheet& sheet) {
+    return sheet.WindingRoom - sheet.WindingBuild;
+}
+
 std::string_view BuildQuantityName(BuildQuantity quantity) {
     return BuildSheetFields[static_cast<std::size_t>(quantity)].Words;
 }

@@ -175,6 +175,10 @@ double WindowAreaDisagreement(const BuildSheet& sheet);
 // How many turns the last layer holds; all others hold TurnsPerLayer.
 double TurnsOnLastLayer(const BuildSheet& sheet);
 
+// The room the winding leaves in the window, mm: WindingRoom less
+// WindingBuild, below zero by as much as it is short where it does not fit.
+double WindingMargin(const BuildSheet& sheet);
+
 // "stack height", "turns per layer", ...: lower case, for use in a sentence.
 std::string_view BuildQuantityName(BuildQuantity quantity);
 
