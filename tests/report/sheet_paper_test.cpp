@@ -8,11 +8,11 @@
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
 #include "report/sheet_paper.h"
+#include "support/svg_reading.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,11 @@ namespace {
 
 using halvory::testing::German;
 using halvory::testing::LocaleScope;
+using halvory::testing::ParseSvg;
 using halvory::testing::PdfInfo;
 using halvory::testing::PdfText;
+using halvory::testing::SvgDocument;
+using halvory::testing::SvgElement;
 
 constexpr double Exact = 1e-9; // mm
 
@@ -43,105 +46,6 @@ DesignRecord SmallChoke() {
     return Finished(Wound(Sized(12, 0.1, 50), 0.236, 0.266), 120.9675);
 }
 
-struct Element {
-    QString Name;
-    QString Namespace;
-    QXmlStreamAttributes Attributes;
-    QString Text;
-
-    double Number(const char* name) const {
-        bool ok = false;
-        const double value = Attributes.value(QLatin1String(name)).toDouble(&ok);
-        EXPECT_TRUE(ok) << name << " of " << Name.toStdString();
-        return value;
-    }
-    QString Fill() const { return Attributes.value(QStringLiteral("fill")).toString(); }
-};
-
-struct Svg {
-    Element Root;
-    std::vector<Element> Elements;
-
-    std::vector<Element> Named(const char* name, const QColor& fill) const {
-        std::vector<Element> found;
-        for (const Element& e : Elements) {
-            if (e.Name == QLatin1String(name) && e.Fill() == fill.name()) {
-                found.push_back(e);
-            }
-        }
-        return found;
-    }
-    std::size_t Count(const char* name) const {
-        return std::count_if(Elements.begin(), Elements.end(),
-                             [&](const Element& e) { return e.Name == QLatin1String(name); });
-    }
-    QString TextOf(const char* name) const {
-        for (const Element& e : Elements) {
-            if (e.Name == QLatin1String(name)) {
-                return e.Text;
-            }
-        }
-        return {};
-    }
-};
-
-// Every element of the document, in order; a test fails where it is not
-// well-formed XML.
-Svg Parse(const QByteArray& document) {
-    Svg svg;
-    QXmlStreamReader xml(document);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        Element e{xml.name().toString(), xml.namespaceUri().toString(), xml.attributes(), {}};
-        if (e.Name == QStringLiteral("svg")) {
-            svg.Root = e;
-            continue;
-        }
-        if (e.Name == QStringLiteral("text") || e.Name == QStringLiteral("title") ||
-            e.Name == QStringLiteral("desc")) {
-            e.Text = xml.readElementText();
-        }
-        svg.Elements.push_back(e);
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(svg.Root.Namespace, QStringLiteral("http://www.w3.org/2000/svg"));
-    return svg;
-}
-
-std::vector<QPointF> PointsOf(const Element& polygon) {
-    std::vector<QPointF> points;
-    for (const QString& pair :
-         polygon.Attributes.value(QStringLiteral("points")).toString().split(u' ')) {
-        const QStringList xy = pair.split(u',');
-        EXPECT_EQ(xy.size(), 2);
-        points.emplace_back(xy.value(0).toDouble(), xy.value(1).toDouble());
-    }
-    return points;
-}
-
-// The distinct values, from the least, each less that least: where the
-// outline's edges stand from its left or top edge.
-std::vector<double> Steps(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::vector<double> steps;
-    for (const double v : values) {
-        if (steps.empty() || v - values.front() - steps.back() > 1e-6) {
-            steps.push_back(v - values.front());
-        }
-    }
-    return steps;
-}
-
-void ExpectSteps(const std::vector<double>& actual, const std::vector<double>& expected,
-                 const char* what) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], Exact) << what << " " << i;
-    }
-}
-
 TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
     // In inches, in mm, mixing the two, and with a space before its A.
     for (const char* no : {"11", "33", "30", "31", "17", "12 A", "8"}) {
@@ -149,43 +53,19 @@ TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
         const DesignRecord record = ExampleFinished();
         const BuildSheetResult result = SheetOn(record, no);
         const Stamping& st = result.Lamination;
-        const Svg svg = Parse(ChokeSvg(record, result));
-
-        // The first shape in steel is the I, then the E with its limbs up.
-        const std::vector<Element> rects = svg.Named("rect", drawing_colour::Steel);
-        const std::vector<Element> polygons = svg.Named("polygon", drawing_colour::Steel);
-        ASSERT_GE(rects.size(), 1u);
-        ASSERT_EQ(polygons.size(), 1u);
-        const Element& i = rects.front();
-        EXPECT_NEAR(i.Number("width"), st.B, Exact);
-        EXPECT_NEAR(i.Number("height"), st.E, Exact);
-
-        const std::vector<QPointF> e = PointsOf(polygons.front());
-        ASSERT_EQ(e.size(), 12u);
-        std::vector<double> xs;
-        std::vector<double> ys;
-        for (const QPointF& p : e) {
-            xs.push_back(p.x());
-            ys.push_back(p.y());
-        }
-        const double w = (st.B - st.A - 2 * st.D) / 2;
-        const double h = st.C - 2 * st.E;
-        // Outer limb, window, centre limb, window, outer limb across; the
-        // limbs' tops, the windows' bottoms and the back of the E down.
-        ExpectSteps(Steps(xs), {0, st.D, st.D + w, st.D + w + st.A, st.B - st.D, st.B}, "across");
-        ExpectSteps(Steps(ys), {0, h, st.C - st.E}, "down");
-        EXPECT_NEAR(*std::min_element(xs.begin(), xs.end()), i.Number("x"), Exact);
-
+        const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
+        const std::optional<double> gap = ExpectOutlineOf(svg, st);
+        ASSERT_TRUE(gap);
         // The gap between the I and the limbs is the design's own; the side
         // view's stack is the sheet's.
-        const double gap = *std::min_element(ys.begin(), ys.end()) - i.Number("y") - st.E;
+        const std::vector<SvgElement> rects = svg.Named("rect", drawing_colour::Steel);
         if (result.Sheet) {
-            EXPECT_NEAR(gap, result.Sheet->GapLength, Exact);
+            EXPECT_NEAR(*gap, result.Sheet->GapLength, Exact);
             ASSERT_EQ(rects.size(), 3u);
             EXPECT_NEAR(rects[1].Number("width"), result.Sheet->StackHeight, Exact);
             EXPECT_NEAR(rects[2].Number("height"), st.C - st.E, Exact);
         } else {
-            EXPECT_NEAR(gap, 0, Exact);
+            EXPECT_NEAR(*gap, 0, Exact);
             EXPECT_EQ(rects.size(), 1u);
         }
     }
@@ -194,7 +74,7 @@ TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
 TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     const DesignRecord record = ExampleFinished();
     const BuildSheetResult result = SheetOn(record, "11");
-    const Svg svg = Parse(ChokeSvg(record, result));
+    const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
     const QString width = svg.Root.Attributes.value(QStringLiteral("width")).toString();
     const QString height = svg.Root.Attributes.value(QStringLiteral("height")).toString();
     ASSERT_TRUE(width.endsWith(QStringLiteral("mm")));
@@ -210,12 +90,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
         QStringLiteral("22 layers, which build 18.826 mm where the window leaves 16.55 mm: 2.276 "
                        "mm does not fit")));
     // The labels of the dimension lines, in mm.
-    QStringList texts;
-    for (const Element& e : svg.Elements) {
-        if (e.Name == QStringLiteral("text")) {
-            texts << e.Text;
-        }
-    }
+    const QStringList texts = svg.Texts();
     for (const char* label :
          {"A 19.05", "B 76.2", "C 57.15", "D 9.525", "E 9.525", "w 19.05", "h 38.1", "room 16.55",
           "build 18.826", "stack 66.111", "overhang 20.326", "gap 0.81317"}) {
@@ -257,7 +132,7 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const Svg svg = Parse(ChokeSvg(c.Record, SheetOn(c.Record, c.Stamping)));
+        const SvgDocument svg = ParseSvg(ChokeSvg(c.Record, SheetOn(c.Record, c.Stamping)));
         EXPECT_EQ(svg.Count("ellipse"), c.Turns);
         EXPECT_EQ(svg.Named("ellipse", drawing_colour::Overflow).size(), c.Overflow);
         EXPECT_EQ(svg.Named("rect", drawing_colour::Copper).size(), c.Layers);
@@ -274,7 +149,7 @@ TEST(ChokeSvg, DrawsTheLaminationAloneWhereThereIsNoSheet) {
     const DesignRecord record = ExampleFinished();
     const BuildSheetResult result = SheetOn(record, "11", {.TopClearance = 30});
     ASSERT_FALSE(result.Sheet);
-    const Svg svg = Parse(ChokeSvg(record, result));
+    const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
     EXPECT_EQ(svg.Named("polygon", drawing_colour::Steel).size(), 1u);
     EXPECT_EQ(svg.Count("ellipse"), 0u);
     EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front view"));
