@@ -4,20 +4,27 @@
 
 #include "cli/adviser.h"
 #include "data/reference_table.h"
+#include "engine/build_sheet.h"
+#include "engine/build_sheet_fields.h"
+#include "engine/construction.h"
 #include "engine/design_record.h"
 #include "engine/design_stages.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 // The yardstick of the batch benchmark (bench/command_line.sh): a plain C loop
 // that reads the benchmark's rows of voltage, current, frequency and covering
 // from standard input with fgets and strtod, works out the same designs with
-// the same stages and adviser, and prints the status, the stamping and the 25
-// fields of each record with printf("%.17g"). It trusts its input, checks
-// nothing and writes no messages: whatever the real batch costs beyond this is
-// the price of reading CSV properly and of reporting what it reads.
+// the same stages and adviser and the build sheet on the stamping, and prints
+// the status, the stamping, the 25 fields of each record and the sheet's
+// columns with printf("%.17g"). It trusts its input, checks nothing and
+// writes only the sheet's messages: whatever the real batch costs beyond this
+// is the price of reading CSV properly and of reporting what it reads.
 
 namespace {
 
@@ -47,6 +54,56 @@ const char* Design(const DesignRecord& in, Covering covering, DesignRecord& r, i
     return AcceptWindowArea(r, StampingWindowArea(*row)).Accepted() ? "designed" : "refused";
 }
 
+// The sheet's columns, each after a comma: its quantities, its warnings, the
+// assumptions and why there is no sheet.
+void PrintSheet(const char* status, const DesignRecord& r, int stamping) {
+    const BuildSheetResult result =
+        std::strcmp(status, "designed") == 0
+            ? WorkOutBuildSheet(r, StampingOfRow(stamping))
+            : BuildSheetResult{StampingOfRow(1), Construction{}, std::nullopt, std::nullopt};
+    if (!result.Sheet) {
+        for (std::size_t i = 0; i < BuildSheetFields.size() + 1 + ConstructionFields.size(); ++i) {
+            std::fputc(',', stdout);
+        }
+        std::printf(",%s\n", result.Failure ? DescribeBuildFailure(*result.Failure).c_str()
+                                            : "The design is not finished.");
+        return;
+    }
+    const BuildSheet& sheet = *result.Sheet;
+    for (const BuildSheetField& field : BuildSheetFields) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = sheet.*member;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, bool>) {
+                    std::printf(",%s", value ? "true" : "false");
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    std::printf(",%.17g", value);
+                } else if (value) {
+                    std::printf(",%.17g", *value);
+                } else {
+                    std::fputc(',', stdout);
+                }
+            },
+            field.Member);
+    }
+    const char* between = ",";
+    for (const BuildWarningCode& warning : BuildWarningCodes) {
+        if (sheet.Warnings.Has(warning.Warning)) {
+            std::printf("%s%.*s", between, static_cast<int>(warning.Code.size()),
+                        warning.Code.data());
+            between = ";";
+        }
+    }
+    if (sheet.Warnings.Empty()) {
+        std::fputc(',', stdout);
+    }
+    for (const ConstructionField& field : ConstructionFields) {
+        std::printf(",%.17g", result.Assumptions.*field.Member);
+    }
+    std::printf(",\n");
+}
+
 } // namespace
 
 int main() {
@@ -58,7 +115,15 @@ int main() {
                 "TurnsPerVolt,CoreFlux,StackingFactor,MaxFluxDensity,CurrentDensity,NetCoreArea,"
                 "GrossCoreArea,CentralLimbWidth,Turns,CalculatedDiameter,ConductorArea,"
                 "SpaceFactor,NominalDiameter,CoatedDiameter,RequiredWindowArea,"
-                "SelectedWindowArea,IronMmf,Impedance,AirGapLength,AirGapCount,Inductance\n");
+                "SelectedWindowArea,IronMmf,Impedance,AirGapLength,AirGapCount,Inductance");
+    for (const BuildSheetField& field : BuildSheetFields) {
+        std::printf(",%.*s", static_cast<int>(field.Name.size()), field.Name.data());
+    }
+    std::printf(",Warnings");
+    for (const ConstructionField& field : ConstructionFields) {
+        std::printf(",%.*s", static_cast<int>(field.Name.size()), field.Name.data());
+    }
+    std::printf(",BuildMessage\n");
     while (std::fgets(line, sizeof line, stdin) != nullptr) {
         char* at = line;
         DesignRecord in;
@@ -78,7 +143,7 @@ int main() {
         const char* status = Design(in, covering, r, stamping);
         std::printf("%s,%s,,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,"
                     "%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,"
-                    "%.17g,%.17g\n",
+                    "%.17g,%.17g",
                     status, stamping > 0 ? StampingTable().Cell(stamping, 0).data() : "",
                     r.RatedVoltage, r.RatedCurrent, r.RatedFrequency, r.RatedVA, r.TurnsPerVolt,
                     r.CoreFlux, r.StackingFactor, r.MaxFluxDensity, r.CurrentDensity, r.NetCoreArea,
@@ -86,6 +151,7 @@ int main() {
                     r.ConductorArea, r.SpaceFactor, r.NominalDiameter, r.CoatedDiameter,
                     r.RequiredWindowArea, r.SelectedWindowArea, r.IronMmf, r.Impedance,
                     r.AirGapLength, r.AirGapCount, r.Inductance);
+        PrintSheet(status, r, stamping);
     }
     return 0;
 }

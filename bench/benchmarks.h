@@ -12,7 +12,9 @@ namespace halvory::bench {
 
 void RegisterEngineBenchmarks();
 void RegisterBuildSheetBenchmarks();
+void RegisterCommandLineBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterWindowBenchmarks();
+void RegisterSheetWindowBenchmarks();
 
 } // namespace halvory::bench

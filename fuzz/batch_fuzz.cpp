@@ -10,12 +10,17 @@
 #include "cli/design_request.h"
 #include "cli/output_sink.h"
 #include "data/reference_table.h"
+#include "engine/build_sheet.h"
+#include "engine/build_sheet_fields.h"
+#include "engine/construction.h"
 #include "engine/design_record_fields.h"
 #include "engine/design_stages.h"
+#include "engine/stamping_choice.h"
 #include "engine/turns_per_volt.h"
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +28,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 // Feeds any bytes to a batch as its CSV input (malformed CSV, quotes, huge
@@ -42,7 +49,12 @@
 //  - a designed row's record is the stages' own: the five stages, run on the
 //    inputs the row shows, give that record bit for bit; those inputs are the
 //    input row's cells or the defaults; a wire or a stamping left open is the
-//    adviser's, and the stamping named is the one chosen or matched.
+//    adviser's (by the winding where the row asks so), and the stamping named
+//    is the one given by its No, chosen or matched;
+//  - a designed row on a stamping holds the engine's own build sheet on it,
+//    with the assumptions of the row's cells or their defaults, bit for bit
+//    and every number finite; or, where the engine gives none, empty cells
+//    and its reason. Any other row holds no sheet.
 //
 // The checks read the input and the output with their own simple means where
 // they can, so that they do not lean on what they check.
@@ -62,6 +74,16 @@ void Check(bool holds, const char* what) {
         Broken(what);
     }
 }
+
+// The outcome's cells after the carried ones: status, stamping, message, the
+// record, then the sheet's quantities, its warnings, its assumptions and
+// BuildMessage.
+constexpr std::size_t RecordAt = 3;
+constexpr std::size_t SheetAt = RecordAt + DesignRecordFields.size();
+constexpr std::size_t WarningsAt = SheetAt + BuildSheetFields.size();
+constexpr std::size_t AssumptionsAt = WarningsAt + 1;
+constexpr std::size_t BuildMessageAt = AssumptionsAt + ConstructionFields.size();
+constexpr std::size_t OutcomeCells = BuildMessageAt + 1;
 
 bool Same(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -198,11 +220,49 @@ public:
         }
     }
 
+    // The assumptions as the cells give them, or their defaults; the row is
+    // designed, so every cell given is a number.
+    Construction Assumed() const {
+        Construction construction;
+        for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+            const Field field = static_cast<Field>(static_cast<std::size_t>(FirstAssumption) + i);
+            if (!Text(field).empty()) {
+                const std::optional<double> read = Strtod(Text(field));
+                Check(read.has_value(), "a designed row's assumption is a number");
+                construction.*ConstructionFields[i].Member = *read;
+            }
+        }
+        return construction;
+    }
+
 private:
     std::array<std::string_view, FieldCount> texts_{};
 };
 
-void CheckDesigned(const DesignRecord& shown, std::string_view stamping, const InputRow& in) {
+// The stamping chosen: given by its No, matched to the window area given, or
+// the adviser's.
+std::optional<int> CheckLamination(const DesignRecord& r, const DesignRecord& shown,
+                                   const InputRow& in) {
+    if (const std::string_view no = in.Text(Field::Stamping); !no.empty()) {
+        const std::optional<int> row = StampingRowNamed(no);
+        Check(row && Same(StampingWindowArea(*row), shown.SelectedWindowArea),
+              "a stamping given is the one by its No");
+        return row;
+    }
+    if (!in.Text(Field::WindowArea).empty()) {
+        in.CheckShown(Field::WindowArea, shown.SelectedWindowArea, 0);
+        return MatchStamping(shown.SelectedWindowArea);
+    }
+    const std::optional<int> row = in.Text(Field::Fit) == "yes"
+                                       ? AdviseFittingStamping(r, in.Assumed())
+                                       : AdviseStamping(r.RequiredWindowArea);
+    Check(row && Same(StampingWindowArea(*row), shown.SelectedWindowArea),
+          "a lamination left open is the adviser's");
+    return row;
+}
+
+std::optional<int> CheckDesigned(const DesignRecord& shown, std::string_view stamping,
+                                 const InputRow& in) {
     DesignRecord r;
     Check(ProposeTurnsPerVolt(r, shown.RatedVoltage, shown.RatedCurrent, shown.RatedFrequency)
               .Accepted(),
@@ -240,17 +300,71 @@ void CheckDesigned(const DesignRecord& shown, std::string_view stamping, const I
         in.CheckShown(Field::NominalDiameter, shown.NominalDiameter, 0);
         in.CheckShown(Field::CoatedDiameter, shown.CoatedDiameter, 0);
     }
-    std::optional<int> row;
-    if (in.Text(Field::WindowArea).empty()) {
-        row = AdviseStamping(r.RequiredWindowArea);
-        Check(row && Same(StampingWindowArea(*row), shown.SelectedWindowArea),
-              "a lamination left open is the adviser's");
-    } else {
-        in.CheckShown(Field::WindowArea, shown.SelectedWindowArea, 0);
-        row = MatchStamping(shown.SelectedWindowArea);
-    }
+    const std::optional<int> row = CheckLamination(r, shown, in);
     Check(stamping == (row ? StampingTable().Cell(*row, 0) : std::string_view()),
           "the stamping named is the one chosen or matched");
+    return row;
+}
+
+// A quantity's cell: the sheet's number in a text that reads back to it, a
+// finite one, or empty where it is absent; Fits as true or false.
+void CheckQuantity(std::string_view cell, const BuildSheet& sheet, const BuildSheetMember& member) {
+    std::visit(
+        [&](auto field) {
+            const auto& value = sheet.*field;
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, bool>) {
+                Check(cell == (value ? "true" : "false"), "Fits is true or false");
+            } else {
+                const std::optional<double> number = value;
+                const std::optional<double> read = cell.empty() ? std::nullopt : Strtod(cell);
+                Check(read.has_value() == number.has_value() &&
+                          (!read || (std::isfinite(*read) && Same(*read, *number))),
+                      "a sheet's number is the engine's own and finite");
+            }
+        },
+        member);
+}
+
+// The sheet's cells: the engine's sheet on the stamping, with the row's
+// assumptions; or none, and why.
+void CheckSheet(const CsvRecord& row, std::size_t at, const DesignRecord& shown,
+                std::optional<int> stamping, const InputRow& in) {
+    const std::string_view message = row.Cell(at + BuildMessageAt);
+    if (!stamping) {
+        for (std::size_t c = at + SheetAt; c < at + BuildMessageAt; ++c) {
+            Check(row.Cell(c).empty(), "a design on no stamping of the table has no sheet");
+        }
+        Check(message.starts_with("No stamping of Tabel 2 has the window area of "),
+              "a design on no stamping of the table says so");
+        return;
+    }
+    const BuildSheetResult result =
+        WorkOutBuildSheet(shown, StampingOfRow(*stamping), in.Assumed());
+    if (!result.Sheet) {
+        for (std::size_t c = at + SheetAt; c < at + BuildMessageAt; ++c) {
+            Check(row.Cell(c).empty(), "a sheet that cannot be worked out has no cells");
+        }
+        Check(message == DescribeBuildFailure(*result.Failure),
+              "a sheet that cannot be worked out says why");
+        return;
+    }
+    Check(message.empty(), "a sheet given has no message");
+    for (std::size_t q = 0; q < BuildSheetFields.size(); ++q) {
+        CheckQuantity(row.Cell(at + SheetAt + q), *result.Sheet, BuildSheetFields[q].Member);
+    }
+    std::string codes;
+    for (const BuildWarningCode& warning : BuildWarningCodes) {
+        if (result.Sheet->Warnings.Has(warning.Warning)) {
+            codes += (codes.empty() ? "" : ";") + std::string(warning.Code);
+        }
+    }
+    Check(row.Cell(at + WarningsAt) == codes, "a sheet's warnings are the engine's");
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        const std::optional<double> read = Strtod(row.Cell(at + AssumptionsAt + i));
+        Check(read && Same(*read, result.Assumptions.*ConstructionFields[i].Member),
+              "a sheet's assumptions are the row's or their defaults");
+    }
 }
 
 } // namespace
@@ -284,12 +398,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<CsvRecord> out = Records(output.Bytes);
     Check(out.size() == in.size(), "one output row for each input row, and the header");
-    Check(out.front().CellCount == carried + 28, "the header carries the unused columns");
+    Check(out.front().CellCount == carried + OutcomeCells, "the header carries the unused columns");
     bool allDesigned = true;
     for (std::size_t i = 1; i < out.size(); ++i) {
         const CsvRecord& row = out[i];
-        Check(row.Problem.empty() && row.CellCount == carried + 28,
-              "an output row has the carried cells and 28 more");
+        Check(row.Problem.empty() && row.CellCount == carried + OutcomeCells,
+              "an output row has the carried cells and the outcome's");
         for (std::size_t c = 0, k = 0; c < columns.size(); ++c) {
             if (!columns[c]) {
                 const bool kept = in[i].Problem.empty() && c < in[i].CellCount;
@@ -311,7 +425,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "an invalid row names its line");
         DesignRecord shown;
         for (std::size_t f = 0; f < DesignRecordFields.size(); ++f) {
-            const std::string_view cell = row.Cell(at + 3 + f);
+            const std::string_view cell = row.Cell(at + RecordAt + f);
             if (status == "invalid") {
                 Check(cell.empty(), "an invalid row shows no record");
                 continue;
@@ -321,7 +435,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shown.*DesignRecordFields[f].Member = *value;
         }
         if (status == "designed") {
-            CheckDesigned(shown, row.Cell(at + 1), InputRow(in[i], columns));
+            const InputRow input(in[i], columns);
+            CheckSheet(row, at, shown, CheckDesigned(shown, row.Cell(at + 1), input), input);
+        } else {
+            for (std::size_t c = at + SheetAt; c < at + BuildMessageAt; ++c) {
+                Check(row.Cell(c).empty(), "a row not designed has no sheet");
+            }
+            Check(row.Cell(at + BuildMessageAt) ==
+                      (status == "invalid" ? "" : "The design is not finished."),
+                  "a row not designed says it has no sheet, unless it could not be read");
         }
     }
     Check((result.Status == Done) == allDesigned,

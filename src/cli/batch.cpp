@@ -6,9 +6,7 @@
 
 #include "cli/csv_writer.h"
 #include "cli/design_output.h"
-#include "cli/exchange_number.h"
 #include "cli/shown_text.h"
-#include "engine/design_record_fields.h"
 
 #include <algorithm>
 
@@ -96,11 +94,7 @@ void BatchColumns::AppendOutputHeader(std::string& out) const {
         AppendCsvCell(out, name);
         out += ',';
     }
-    out += "status,stamping,message";
-    for (const DesignRecordField& field : DesignRecordFields) {
-        out += ',';
-        out += field.Name;
-    }
+    AppendOutcomeCsvHeader(out);
     out += '\n';
 }
 
@@ -116,19 +110,7 @@ void BatchColumns::AppendOutputRow(std::string& out, const CsvRecord& row,
             out += ',';
         }
     }
-    out += StatusWord(outcome.Status);
-    out += ',';
-    AppendCsvCell(out, StampingNumber(outcome));
-    out += ',';
-    AppendCsvCell(out, outcome.Message);
-    // A row that could not be read has no record to show.
-    const bool hasRecord = outcome.Status != DesignStatus::Invalid;
-    for (const DesignRecordField& field : DesignRecordFields) {
-        out += ',';
-        if (hasRecord) {
-            AppendExchangeNumber(out, outcome.Record.*field.Member);
-        }
-    }
+    AppendOutcomeCsvCells(out, outcome);
     out += '\n';
 }
 

@@ -26,7 +26,8 @@
 // header cell left empty) is carried: its cells go into the output row as
 // they were read, in the input's order, before the outcome. Each output row
 // then holds status (designed, refused, failed or invalid), stamping,
-// message, and the record's 25 fields by their record names, as in JSON. A
+// message, the record's 25 fields by their record names, as in JSON, and
+// the build sheet's columns with BuildMessage (build_output.h). A
 // row that cannot be designed is reported in its own row, an invalid one with
 // the input line it starts on; the batch goes on.
 

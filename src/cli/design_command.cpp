@@ -5,8 +5,10 @@
 #include "cli/design_command.h"
 
 #include "cli/batch.h"
+#include "cli/build_output.h"
 #include "cli/byte_source.h"
 #include "cli/command_start.h"
+#include "cli/comparison_output.h"
 #include "cli/design_output.h"
 #include "cli/design_request.h"
 #include "cli/exit_status.h"
@@ -22,10 +24,6 @@
 
 namespace halvory::cli {
 namespace {
-
-constexpr std::string_view Json = "json";
-static_assert(!detail::Find(RowOf(Field::DesignFormat).Choices, Json).empty(),
-              "--format of a design offers json");
 
 // Standard output, or the file that --output names ("-" is standard output too).
 class Output {
@@ -56,7 +54,136 @@ private:
     bool opened_ = true;
 };
 
+// Tells why a design was not finished: the window's words and after them,
+// as a sentence of their own, the figure the choice fell short of. The exit
+// status it ends with: what was given cannot be designed at all, or not
+// designed.
+int TellNotDesigned(const DesignOutcome& outcome) {
+    std::string told = outcome.Message;
+    if (!outcome.HeldAgainst.empty()) {
+        told += (told.ends_with('.') ? " " : ". ") + outcome.HeldAgainst;
+    }
+    Tell(told);
+    return outcome.Status == DesignStatus::Invalid ? UsageError : NotDesigned;
+}
+
+void TellAdvisedChoice(const DesignOutcome& outcome, const GivenOptions& given) {
+    if (const std::string choice = AdvisedChoice(outcome);
+        !choice.empty() && !given.Given(Field::Quiet)) {
+        Tell(choice);
+    }
+}
+
+// The whole output at once, only after everything has been worked out.
+int WriteOutput(const GivenOptions& given, std::string_view bytes) {
+    Output output(given);
+    if (!output.Ready()) {
+        return UsageError;
+    }
+    return WriteWhole(output.Sink(), bytes);
+}
+
+// The forms for machines write a design that is not finished too, so that a
+// script reads every outcome the same way; those for people only a finished one.
+bool WritesUnfinished(DesignFormat format) {
+    switch (format) {
+    case DesignFormat::Json:
+    case DesignFormat::Csv:
+        return true;
+    case DesignFormat::Text:
+    case DesignFormat::Sheet:
+    case DesignFormat::Pdf:
+    case DesignFormat::Svg:
+        break;
+    }
+    return false;
+}
+
+int RunDesign(const GivenOptions& given, const DesignRequest& request, DesignFormat format) {
+    const DesignOutcome outcome = WorkOutDesign(request, Naming::Options);
+    TellAdvisedChoice(outcome, given);
+    const bool designed = outcome.Status == DesignStatus::Designed;
+    if (!designed) {
+        const int status = TellNotDesigned(outcome);
+        if (status == UsageError || !WritesUnfinished(format)) {
+            return status;
+        }
+    }
+    std::string bytes;
+    switch (format) {
+    case DesignFormat::Text:
+        bytes = DesignText(outcome);
+        break;
+    case DesignFormat::Json:
+        bytes = DesignJson(outcome);
+        break;
+    case DesignFormat::Csv:
+        bytes = DesignCsv(outcome);
+        break;
+    case DesignFormat::Sheet:
+    case DesignFormat::Pdf:
+    case DesignFormat::Svg:
+        if (!outcome.Build || !outcome.Build->Sheet) {
+            Tell("no build sheet: " + BuildMessage(outcome));
+            return NotDesigned;
+        }
+        bytes = format == DesignFormat::Sheet ? DesignSheet(outcome)
+                : format == DesignFormat::Pdf ? DesignPdf(outcome)
+                                              : DesignSvg(outcome);
+        break;
+    }
+    const int written = WriteOutput(given, bytes);
+    return written != Done ? written : designed ? Done : NotDesigned;
+}
+
+int RunComparison(const GivenOptions& given, const DesignRequest& request, DesignFormat format) {
+    const Comparison comparison = WorkOutComparison(request, Naming::Options);
+    TellAdvisedChoice(comparison.Design, given);
+    if (comparison.Design.Status != DesignStatus::Designed) {
+        return TellNotDesigned(comparison.Design);
+    }
+    switch (format) {
+    case DesignFormat::Text:
+        return WriteOutput(given, ComparisonText(comparison));
+    case DesignFormat::Json:
+        return WriteOutput(given, ComparisonJson(comparison));
+    case DesignFormat::Csv:
+        return WriteOutput(given, ComparisonCsv(comparison));
+    case DesignFormat::Sheet:
+    case DesignFormat::Pdf:
+    case DesignFormat::Svg:
+        break;
+    }
+    return WriteOutput(given, ComparisonSheets(comparison));
+}
+
+// The lamination is what --compare varies: none may be chosen beside it.
+bool ComparesOnlyWhatIsOpen(const GivenOptions& given) {
+    for (const Field field : {Field::WindowArea, Field::Stamping, Field::Fit}) {
+        if (given.Given(field)) {
+            TellUsage(NameOf(field, Naming::Options) + " cannot be given with " +
+                          NameOf(Field::Compare, Naming::Options) +
+                          ": every stamping that reaches the required window area is compared",
+                      Command::Design);
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunOne(const GivenOptions& given) {
+    const bool compare = given.Given(Field::Compare);
+    const DesignFormat format = DesignFormatNamed(given.ValueOr(Field::DesignFormat));
+    if (compare && !ComparesOnlyWhatIsOpen(given)) {
+        return UsageError;
+    }
+    if (compare && IsPainted(format)) {
+        TellUsage("--format " + given.ValueOr(Field::DesignFormat) + " cannot be given with " +
+                      NameOf(Field::Compare, Naming::Options) +
+                      ": it draws the sheet of one stamping",
+                  Command::Design);
+        return UsageError;
+    }
     FieldTexts texts{};
     for (const FieldRow& row : Fields) {
         if (IsInput(row) && given.Given(row.Of)) {
@@ -73,37 +200,8 @@ int RunOne(const GivenOptions& given) {
         }
         return UsageError;
     }
-    const DesignOutcome outcome = WorkOutDesign(*reading.Request, Naming::Options);
-    if (const std::string choice = AdvisedChoice(outcome);
-        !choice.empty() && !given.Given(Field::Quiet)) {
-        Tell(choice);
-    }
-    const bool json = given.ValueOr(Field::DesignFormat) == Json;
-    if (outcome.Status != DesignStatus::Designed) {
-        // The window's words, and after them, as a sentence of their own, the
-        // figure the choice fell short of.
-        std::string told = outcome.Message;
-        if (!outcome.HeldAgainst.empty()) {
-            told += (told.ends_with('.') ? " " : ". ") + outcome.HeldAgainst;
-        }
-        Tell(told);
-        // What was given cannot be designed at all: there is no design to show.
-        if (outcome.Status == DesignStatus::Invalid) {
-            return UsageError;
-        }
-        if (!json) {
-            return NotDesigned;
-        }
-    }
-    // The whole output at once, only after the design has been worked out.
-    Output output(given);
-    if (!output.Ready()) {
-        return UsageError;
-    }
-    const int written = WriteWhole(output.Sink(), json ? DesignJson(outcome) : DesignText(outcome));
-    return written != Done                            ? written
-           : outcome.Status == DesignStatus::Designed ? Done
-                                                      : NotDesigned;
+    return compare ? RunComparison(given, *reading.Request, format)
+                   : RunDesign(given, *reading.Request, format);
 }
 
 int RunBatchOption(const GivenOptions& given) {
@@ -115,6 +213,12 @@ int RunBatchOption(const GivenOptions& given) {
                       Command::Design);
             return UsageError;
         }
+    }
+    if (given.Given(Field::Compare)) {
+        TellUsage("--compare cannot be given with --batch: a batch works out the sheet of each "
+                  "row's own stamping",
+                  Command::Design);
+        return UsageError;
     }
     if (given.Given(Field::DesignFormat)) {
         TellUsage("--format cannot be given with --batch: a batch is written as CSV",

@@ -4,15 +4,31 @@
 
 #include "cli/design_output.h"
 
+#include "cli/build_output.h"
 #include "cli/covering.h"
+#include "cli/csv_writer.h"
 #include "cli/exchange_number.h"
 #include "cli/json_writer.h"
 #include "data/reference_table.h"
 #include "engine/design_record_fields.h"
+#include "report/build_sheet_text.h"
 #include "report/design_report.h"
+#include "report/sheet_paper.h"
+
+#include <QDate>
 
 namespace halvory::cli {
 namespace {
+
+constexpr std::string_view FormatWords = RowOf(Field::DesignFormat).Choices;
+static_assert(WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Text)) == "text" &&
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Json)) == "json" &&
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Sheet)) == "sheet" &&
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Csv)) == "csv" &&
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Pdf)) == "pdf" &&
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Svg)) == "svg" &&
+                  WordAt(FormatWords, 6).empty(),
+              "the words of --format name the formats in DesignFormat's order");
 
 // The row 1 window area ends with a space; the line does not.
 std::string_view WithoutTrailingSpaces(std::string_view text) {
@@ -21,8 +37,30 @@ std::string_view WithoutTrailingSpaces(std::string_view text) {
 
 } // namespace
 
+DesignFormat DesignFormatNamed(std::string_view word) {
+    for (const DesignFormat format : {DesignFormat::Json, DesignFormat::Sheet, DesignFormat::Csv,
+                                      DesignFormat::Pdf, DesignFormat::Svg}) {
+        if (word == WordAt(FormatWords, static_cast<std::size_t>(format))) {
+            return format;
+        }
+    }
+    return DesignFormat::Text;
+}
+
 std::string DesignText(const DesignOutcome& outcome) {
     return DesignReportText(outcome.Record).toStdString();
+}
+
+std::string DesignSheet(const DesignOutcome& outcome) {
+    return BuildSheetText(outcome.Record, *outcome.Build).toStdString();
+}
+
+std::string DesignPdf(const DesignOutcome& outcome) {
+    return BuildSheetPdf(outcome.Record, *outcome.Build, QDate::currentDate()).toStdString();
+}
+
+std::string DesignSvg(const DesignOutcome& outcome) {
+    return ChokeSvg(outcome.Record, *outcome.Build).toStdString();
 }
 
 std::string_view StatusWord(DesignStatus status) {
@@ -70,7 +108,48 @@ std::string DesignJson(const DesignOutcome& outcome) {
     } else {
         out += "null";
     }
+    out += ",\n  \"build\": ";
+    AppendBuildJson(out, outcome.Build ? &*outcome.Build : nullptr, "  ");
+    out += ",\n  \"BuildMessage\": ";
+    AppendJsonString(out, BuildMessage(outcome));
     out += "\n}\n";
+    return out;
+}
+
+void AppendOutcomeCsvHeader(std::string& out) {
+    out += "status,stamping,message";
+    for (const DesignRecordField& field : DesignRecordFields) {
+        out += ',';
+        out += field.Name;
+    }
+    AppendBuildCsvHeader(out);
+}
+
+void AppendOutcomeCsvCells(std::string& out, const DesignOutcome& outcome) {
+    out += StatusWord(outcome.Status);
+    out += ',';
+    AppendCsvCell(out, StampingNumber(outcome));
+    out += ',';
+    AppendCsvCell(out, outcome.Message);
+    // A design that could not be read has no record to show, nor a sheet.
+    if (outcome.Status == DesignStatus::Invalid) {
+        out.append(DesignRecordFields.size(), ',');
+        AppendBuildCsvCells(out, nullptr, {});
+        return;
+    }
+    for (const DesignRecordField& field : DesignRecordFields) {
+        out += ',';
+        AppendExchangeNumber(out, outcome.Record.*field.Member);
+    }
+    AppendBuildCsvCells(out, outcome.Build ? &*outcome.Build : nullptr, BuildMessage(outcome));
+}
+
+std::string DesignCsv(const DesignOutcome& outcome) {
+    std::string out;
+    AppendOutcomeCsvHeader(out);
+    out += '\n';
+    AppendOutcomeCsvCells(out, outcome);
+    out += '\n';
     return out;
 }
 

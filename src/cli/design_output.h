@@ -7,22 +7,55 @@
 #include "cli/whole_design.h"
 
 #include <string>
+#include <string_view>
 
 // What a finished design writes: the design report exactly as the window
-// writes it, or the same design as JSON for scripts; and the one line that
-// names what the adviser chose.
+// writes it, the build sheet for the workshop, or the same design as JSON or
+// CSV for scripts; and the one line that names what the adviser chose.
 
 namespace halvory::cli {
+
+// The forms a design is written in, in the order of the words of --format.
+enum class DesignFormat { Text, Json, Sheet, Csv, Pdf, Svg };
+
+// Whether the format is painted, with fonts: it needs a QGuiApplication.
+constexpr bool IsPainted(DesignFormat format) {
+    return format == DesignFormat::Pdf || format == DesignFormat::Svg;
+}
+
+// The format that --format's word names; the words are its row's own.
+DesignFormat DesignFormatNamed(std::string_view word);
 
 // The 31 lines of the design report, CR LF, in the user's number text.
 std::string DesignText(const DesignOutcome& outcome);
 
+// The build sheet for the workshop (report/build_sheet_text.h), in the
+// user's number text. The outcome must have a sheet.
+std::string DesignSheet(const DesignOutcome& outcome);
+
+// The build sheet as the window saves it (report/sheet_paper.h): the A4 PDF,
+// dated today, and the drawing alone as SVG. The outcome must have a sheet,
+// and a QGuiApplication must exist.
+std::string DesignPdf(const DesignOutcome& outcome);
+std::string DesignSvg(const DesignOutcome& outcome);
+
 // One JSON object: "status" (as StatusWord gives it), "message" (empty when
 // designed), "record" with the 25 fields under their record names as the
-// stages left them, "stamping" (its "No" text or null) and "wire" (nominal
-// and coated diameter and covering, or null). Numbers in the shortest text
-// that reads back to the same double.
+// stages left them, "stamping" (its "No" text or null), "wire" (nominal
+// and coated diameter and covering, or null), "build" (the sheet, as
+// build_output.h writes it, or null) and "BuildMessage" (empty, or why there
+// is no sheet). Numbers in the shortest text that reads back to the same
+// double.
 std::string DesignJson(const DesignOutcome& outcome);
+
+// The outcome as a CSV row of a batch writes it, and its header: status,
+// stamping, message, the record's 25 fields by their record names (empty
+// for a design that is invalid), then the sheet's columns (build_output.h).
+void AppendOutcomeCsvHeader(std::string& out);
+void AppendOutcomeCsvCells(std::string& out, const DesignOutcome& outcome);
+
+// The header and the one row, each ending in LF.
+std::string DesignCsv(const DesignOutcome& outcome);
 
 // "designed", "refused", "failed" or "invalid".
 std::string_view StatusWord(DesignStatus status);

@@ -8,10 +8,22 @@
 #include "cli/exchange_number.h"
 #include "cli/shown_text.h"
 
+#include <algorithm>
+
 namespace halvory::cli {
 
 std::optional<Covering> DesignRequest::AdvisedCovering() const {
     return Given(Field::Covering) ? CoveringNamed(Word(Field::Covering)) : std::nullopt;
+}
+
+Construction DesignRequest::Assumptions() const {
+    Construction construction;
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        // Given or else the default: always there.
+        construction.*ConstructionFields[i].Member =
+            Number(static_cast<Field>(static_cast<std::size_t>(FirstAssumption) + i)).value_or(0);
+    }
+    return construction;
 }
 
 class RequestReader {
@@ -25,6 +37,7 @@ public:
             }
         }
         ReadWire();
+        ReadLamination();
         if (!error_.empty()) {
             return {std::nullopt, error_, aboutInputs_};
         }
@@ -64,8 +77,18 @@ private:
                 Fail(Name(row.Of) + " " + Shown(*text) + " must be " + ChoicesInWords(row));
             }
             break;
-        case Kind::Path:
         case Kind::Flag:
+            // An option has no value; a batch's cell says yes or no.
+            if (text->empty() || *text == WordAt(FlagWords, 0)) {
+                break;
+            }
+            value.Given = false;
+            if (*text != WordAt(FlagWords, 1)) {
+                Fail(Name(row.Of) + " " + Shown(*text) + " must be " + InWords(FlagWords));
+            }
+            break;
+        case Kind::Path:
+        case Kind::Text:
             break;
         }
     }
@@ -90,6 +113,32 @@ private:
             FailInputs(Name(Field::Covering) + " is required unless " +
                        Name(Field::NominalDiameter) + " and " + Name(Field::CoatedDiameter) +
                        " are given");
+        }
+    }
+
+    // The lamination is given by its window area or by its No, or left to the
+    // adviser, which may be asked to choose by the winding (--fit).
+    void ReadLamination() {
+        const bool area = request_.Given(Field::WindowArea);
+        const bool stamping = request_.Given(Field::Stamping);
+        if (area && stamping) {
+            FailInputs(Name(Field::Stamping) + " cannot be given with " + Name(Field::WindowArea) +
+                       ": the stamping's window area is the selected one");
+        } else if (request_.Given(Field::Fit) && (area || stamping)) {
+            FailInputs(Name(Field::Fit) + " cannot be given with " +
+                       Name(area ? Field::WindowArea : Field::Stamping) +
+                       ": the adviser chooses the stamping");
+        }
+        if (stamping) {
+            // Spaces around the No are no part of it, as around a number.
+            const std::string_view text = *texts_[static_cast<std::size_t>(Field::Stamping)];
+            const std::size_t first = std::min(text.find_first_not_of(" \t"), text.size());
+            const std::string_view no =
+                text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+            request_.stampingRow_ = StampingRowNamed(no);
+            if (!request_.stampingRow_) {
+                Fail(Name(Field::Stamping) + " " + Shown(text) + " names no stamping of Tabel 2");
+            }
         }
     }
 

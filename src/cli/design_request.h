@@ -6,6 +6,7 @@
 
 #include "cli/fields.h"
 #include "data/table_numbers.h"
+#include "engine/construction.h"
 
 #include <array>
 #include <cstddef>
@@ -17,9 +18,10 @@
 // its options or of a batch row's cells. Everything the window asks the
 // designer for, page by page, comes at once: the rating, the assumptions
 // (the window's own proposals unless given), and the wire and the lamination,
-// either given or left to the adviser. Every design input of the field table
-// is read here by its row; only the rules between inputs (the wire given
-// whole or left to the adviser) are written out.
+// either given or left to the adviser; besides, how the build sheet takes the
+// choke to be built. Every design input of the field table is read here by
+// its row; only the rules between inputs (the wire given whole or left to the
+// adviser, the lamination given one way or left to it) are written out.
 
 namespace halvory::cli {
 
@@ -38,6 +40,12 @@ public:
     // The covering the adviser chooses the wire in, when the wire is left to it.
     std::optional<Covering> AdvisedCovering() const;
 
+    // The stamping given by its No: its row of the stamping table, from 1.
+    std::optional<int> StampingRow() const { return stampingRow_; }
+
+    // How the choke is built: each assumption as given, or else its default.
+    Construction Assumptions() const;
+
 private:
     struct Value {
         bool Given = false;
@@ -48,11 +56,12 @@ private:
 
     friend class RequestReader;
     std::array<Value, FieldCount> values_{};
+    std::optional<int> stampingRow_;
 };
 
 // The request, or else the one-line message that names what is wrong with
 // the texts: a number that is none, a field that is missing, a word that is
-// not one of its choices, a wire half given.
+// not one of its choices, a wire half given, a stamping not in the table.
 struct RequestReading {
     std::optional<DesignRequest> Request;
     std::string Error;

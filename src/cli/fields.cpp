@@ -62,14 +62,25 @@ std::optional<double> DefaultNumber(Field field) {
     // Read once: a batch asks for them for every row.
     static const std::array<std::optional<double>, FieldCount> defaults = [] {
         std::array<std::optional<double>, FieldCount> numbers{};
+        const Construction construction;
         for (const FieldRow& row : Fields) {
-            if (row.Value == Kind::Number && !row.Default.empty()) {
+            if (const std::optional<std::size_t> assumption = AssumptionOf(row.Of)) {
+                numbers[static_cast<std::size_t>(row.Of)] =
+                    construction.*ConstructionFields[*assumption].Member;
+            } else if (row.Value == Kind::Number && !row.Default.empty()) {
                 numbers[static_cast<std::size_t>(row.Of)] = ReadExchangeNumber(row.Default);
             }
         }
         return numbers;
     }();
     return defaults[static_cast<std::size_t>(field)];
+}
+
+std::string DefaultText(const FieldRow& row) {
+    if (AssumptionOf(row.Of)) {
+        return ExchangeNumberText(*DefaultNumber(row.Of));
+    }
+    return std::string(row.Default);
 }
 
 } // namespace halvory::cli

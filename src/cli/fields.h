@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/assumptions.h"
+#include "engine/construction.h"
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,10 @@
 // takes it as an option and a batch as a column (when the row names one), and
 // the design reads it from the request by its Field (design_request.h). The
 // other rows say how a command runs.
+//
+// The build sheet's construction assumptions are rows too, one for each of
+// engine/construction.h in its order; their defaults are the Construction's
+// own, written there and nowhere else.
 
 namespace halvory::cli {
 
@@ -38,9 +43,20 @@ enum class Field : std::size_t {
     CoatedDiameter,
     Covering,
     WindowArea,
+    Stamping,
+    Fit,
+    LaminationThickness,
+    FormerWall,
+    EndClearance,
+    TopClearance,
+    LayerInsulation,
+    SteelLoss,
+    Ambient,
+    TemperatureLimit,
     Batch,
     Output,
     DesignFormat,
+    Compare,
     Quiet,
     TablesFormat,
     Help,
@@ -69,8 +85,12 @@ enum class Kind {
     Number, // one finite number, written with a point
     Choice, // one of the row's Choices
     Path,   // a file, or "-" for the standard stream
-    Flag,   // no value: given or not
+    Text,   // any text, which the design reads by its own rules
+    Flag,   // no value: given or not; in a batch's column, FlagWords
 };
+
+// The words of a flag's cell in a batch: given or not. An empty cell is not given.
+inline constexpr std::string_view FlagWords = "yes|no";
 
 enum class Use {
     Required, // a design input that must be given
@@ -84,9 +104,11 @@ struct FieldRow {
     char Short;                 // 'h' for -h, or 0 for none
     std::string_view Column;    // its batch column, "turns_per_volt"; empty for none
     Kind Value;                 //
-    std::string_view ValueName; // what a Number or a Path stands for: "turns", "file"
+    std::string_view ValueName; // what a Number, a Path or a Text stands for: "turns", "file"
     std::string_view Choices;   // a Choice's words, '|' between them: "text|json"
-    std::string_view Default;   // the value where none is given, as the window shows it; or empty
+    // The value where none is given, as the window shows it; or empty. A
+    // construction assumption's is the Construction's (DefaultText).
+    std::string_view Default;
     Use Need;
     unsigned In;           // CommandSet: the commands that take it
     std::string_view Help; // one sentence, or two
@@ -124,17 +146,52 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
     {Field::WindowArea, "window-area", 0, "window_area", Kind::Number, "mm2", {}, {},
      Use::Optional, InDesign,
      "Window area of the chosen lamination; unless given, the adviser chooses the stamping of "
-     "Table 2 with the smallest window area that reaches the required one."},
+     "Table 2 with the smallest window area that reaches the required one. The build sheet is "
+     "worked out on the first stamping of Table 2 with this window area, if any."},
+    {Field::Stamping, "stamping", 0, "stamping", Kind::Text, "No", {}, {}, Use::Optional,
+     InDesign,
+     "Instead of --window-area: the stamping of Table 2 by its No (11, \"12 A\"); its window "
+     "area is the selected one, held against the required one."},
+    {Field::Fit, "fit", 0, "fit", Kind::Flag, {}, {}, {}, Use::Optional, InDesign,
+     "Of the stampings whose window area reaches the required one, the adviser chooses the one "
+     "with the smallest window by its own dimensions in which the winding fits, instead of "
+     "the smallest window area. A batch's cell is yes or no."},
+    {Field::LaminationThickness, "lamination-thickness", 0, "lamination_thickness",
+     Kind::Number, "mm", {}, {}, Use::Optional, InDesign,
+     "Build sheet: thickness of one lamination."},
+    {Field::FormerWall, "former-wall", 0, "former_wall", Kind::Number, "mm", {}, {},
+     Use::Optional, InDesign, "Build sheet: wall of the former round the centre limb."},
+    {Field::EndClearance, "end-clearance", 0, "end_clearance", Kind::Number, "mm", {}, {},
+     Use::Optional, InDesign, "Build sheet: clearance at each end of a layer's traverse."},
+    {Field::TopClearance, "top-clearance", 0, "top_clearance", Kind::Number, "mm", {}, {},
+     Use::Optional, InDesign,
+     "Build sheet: clearance between the last layer and the outer limb."},
+    {Field::LayerInsulation, "layer-insulation", 0, "layer_insulation", Kind::Number, "mm", {},
+     {}, Use::Optional, InDesign, "Build sheet: insulation between two layers."},
+    {Field::SteelLoss, "steel-loss", 0, "steel_loss", Kind::Number, "W/kg", {}, {},
+     Use::Optional, InDesign, "Build sheet: specific loss of the steel at 1.5 T and 50 Hz."},
+    {Field::Ambient, "ambient", 0, "ambient", Kind::Number, "degC", {}, {}, Use::Optional,
+     InDesign, "Build sheet: ambient temperature."},
+    {Field::TemperatureLimit, "temperature-limit", 0, "temperature_limit", Kind::Number,
+     "degC", {}, {}, Use::Optional, InDesign,
+     "Build sheet: the temperature the winding's insulation stands (130 for class B)."},
     {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Work out every row of this CSV table (- for standard input) and write a CSV table of "
      "outcomes, one row for each."},
     {Field::Output, "output", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Write to this file, replaced as a whole, instead of standard output (- for standard "
      "output)."},
-    {Field::DesignFormat, "format", 0, {}, Kind::Choice, {}, "text|json", "text", Use::Control,
-     InDesign,
+    {Field::DesignFormat, "format", 0, {}, Kind::Choice, {}, "text|json|sheet|csv|pdf|svg",
+     "text", Use::Control, InDesign,
      "text: the design report, as the window writes it; json: one object for scripts, also "
-     "for a design that is not finished."},
+     "for a design that is not finished, with its build sheet; sheet: the build sheet for the "
+     "workshop; csv: the header and the row a batch writes; pdf: the build sheet on A4 with "
+     "the choke drawn to scale, as the window saves it; svg: the drawing alone, in mm. With "
+     "--compare: text one line for each stamping, json a list, csv a table, sheet each "
+     "stamping's sheet."},
+    {Field::Compare, "compare", 0, {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
+     "Instead of choosing a lamination, work out the build sheet on every stamping of Table 2 "
+     "whose window area reaches the required one, in table order."},
     {Field::Quiet, "quiet", 'q', {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
      "Do not name the adviser's choice on standard error."},
     {Field::TablesFormat, "format", 0, {}, Kind::Choice, {}, "text|csv|json", "text",
@@ -168,18 +225,33 @@ inline constexpr std::array<CommandRow, CommandCount> Commands{{
      "design",
      {},
      "Work out a whole design, or a batch of designs, without the window.",
-     "Works out a whole choke design without the window and writes its design report, or a "
-     "batch of designs from a CSV table. The text report follows the locale, as the window's "
-     "does; every other number, in options, CSV, JSON and messages, is written with a point. "
-     "Exit status: 0 designed (every row of a batch), 1 not designed (a choice refused, a "
-     "stage failed, nothing in the tables fits), 2 the options or the batch cannot be read, "
-     "or the output cannot be written."},
+     "Works out a whole choke design without the window and writes its design report or its "
+     "build sheet, what it takes to wind the choke on its stamping; or a batch of designs "
+     "from a CSV table; or the build sheets on every stamping that is large enough. The text "
+     "report and the sheet follow the locale, as the window's report does; every other "
+     "number, in options, CSV, JSON and messages, is written with a point. Exit status: 0 "
+     "designed (every row of a batch), 1 not designed (a choice refused, a stage failed, "
+     "nothing in the tables fits, no build sheet to print), 2 the options or the batch "
+     "cannot be read, or the output cannot be written."},
     {Command::Tables, "tables", "wire|stampings",
      "Print the wire table or the stamping table that the adviser chooses from.",
      "Prints Table 1, the wire sizes (wire), or Table 2, the E-I stampings (stampings), as "
      "stored; as CSV or JSON with the numbers the adviser reads from their cells, with a "
      "point."},
 }};
+
+// The construction's assumptions are the rows from this one on, one for each
+// of ConstructionFields, in its order.
+inline constexpr Field FirstAssumption = Field::LaminationThickness;
+
+// The assumption a field gives, as its index in ConstructionFields; none for
+// a field that gives none.
+constexpr std::optional<std::size_t> AssumptionOf(Field field) {
+    const auto at = static_cast<std::size_t>(field);
+    const auto first = static_cast<std::size_t>(FirstAssumption);
+    return at >= first && at - first < ConstructionFields.size() ? std::optional(at - first)
+                                                                 : std::nullopt;
+}
 
 namespace detail {
 
@@ -239,6 +311,39 @@ constexpr bool NamesAreUnique() {
     return true;
 }
 
+constexpr char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// "lamination-thickness" names "LaminationThickness": the same letters, but
+// for the case and the dashes.
+constexpr bool SameName(std::string_view option, std::string_view name) {
+    std::size_t i = 0;
+    for (const char c : option) {
+        if (c == '-') {
+            continue;
+        }
+        if (i >= name.size() || Lower(name[i]) != c) {
+            return false;
+        }
+        ++i;
+    }
+    return i == name.size();
+}
+
+// Each assumption of the construction has its row, in its order, by its
+// name: an optional number of a design with a column and no default of its own.
+constexpr bool AssumptionsAreLevel() {
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        const FieldRow& row = Fields[static_cast<std::size_t>(FirstAssumption) + i];
+        if (!SameName(row.Option, ConstructionFields[i].Name) || row.Value != Kind::Number ||
+            row.Need != Use::Optional || !row.Default.empty() || row.Column.empty()) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(FirstAssumption) + ConstructionFields.size() <= FieldCount;
+}
+
 constexpr bool CommandsInOrder() {
     for (std::size_t i = 0; i < Commands.size(); ++i) {
         if (static_cast<std::size_t>(Commands[i].Of) != i) {
@@ -253,6 +358,8 @@ constexpr bool CommandsInOrder() {
 static_assert(detail::RowsAreSound(), "a field's row is out of place or does not fit its kind");
 static_assert(detail::NamesAreUnique(), "two fields share an option or a column name");
 static_assert(detail::CommandsInOrder(), "a command's row is out of place");
+static_assert(detail::AssumptionsAreLevel(),
+              "the construction's assumptions and their rows are not level");
 
 constexpr const FieldRow& RowOf(Field field) {
     return Fields[static_cast<std::size_t>(field)];
@@ -302,5 +409,9 @@ std::optional<std::string_view> ChoiceNamed(const FieldRow& row, std::string_vie
 
 // A Number row's default, read once; nothing for a row without one.
 std::optional<double> DefaultNumber(Field field);
+
+// The default as the help tells it: the row's own, or a construction
+// assumption's in the shortest text with a point; empty for none.
+std::string DefaultText(const FieldRow& row);
 
 } // namespace halvory::cli

@@ -103,6 +103,7 @@ std::string ValueShown(const FieldRow& row) {
         return {};
     case Kind::Number:
     case Kind::Path:
+    case Kind::Text:
         break;
     }
     return std::string(row.ValueName);
@@ -113,8 +114,8 @@ std::string HelpSentences(const FieldRow& row) {
     if (row.Need == Use::Required) {
         help += " Required.";
     }
-    if (!row.Default.empty()) {
-        help += " Default: " + std::string(row.Default) + ".";
+    if (const std::string value = DefaultText(row); !value.empty()) {
+        help += " Default: " + value + ".";
     }
     return help;
 }

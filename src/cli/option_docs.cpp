@@ -54,6 +54,7 @@ std::string EntryHead(const FieldRow& row) {
     }
     case Kind::Number:
     case Kind::Path:
+    case Kind::Text:
         break;
     }
     return ".BI " + names + " \" " + Roff(row.ValueName) + "\"";
@@ -119,7 +120,11 @@ std::string ValueArms() {
     }
     arms += Arm(CaseNames(Kind::Path),
                 "COMPREPLY=($(compgen -f -- \"$cur\"))\n        compopt -o filenames 2>/dev/null");
-    arms += Arm(CaseNames(Kind::Number), "COMPREPLY=()");
+    // A number, or a stamping's No, which may hold a space: nothing to offer.
+    std::string unoffered = CaseNames(Kind::Number);
+    const std::string texts = CaseNames(Kind::Text);
+    unoffered += unoffered.empty() || texts.empty() ? texts : " | " + texts;
+    arms += Arm(unoffered, "COMPREPLY=()");
     return arms;
 }
 

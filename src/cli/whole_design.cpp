@@ -7,6 +7,7 @@
 #include "cli/covering.h"
 #include "cli/exchange_number.h"
 #include "engine/design_stages.h"
+#include "engine/stamping_choice.h"
 #include "engine/turns_per_volt.h"
 #include "report/status_texts.h"
 
@@ -109,20 +110,43 @@ bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request) {
                    {"nominal diameter", r.NominalDiameter, "mm"});
 }
 
+// The stamping the adviser takes: the smallest window area that reaches the
+// required one, or with --fit the smallest window by its dimensions that the
+// winding fits.
+bool AdviseLamination(DesignOutcome& outcome, const DesignRequest& request) {
+    const DesignRecord& r = outcome.Record;
+    // Written only when it is told: a batch advises on every row.
+    const auto required = [&r] {
+        return "the required window area of " + ExchangeNumberText(r.RequiredWindowArea) + " Sq.mm";
+    };
+    outcome.StampingRow = AdviseStamping(r.RequiredWindowArea);
+    if (!outcome.StampingRow) {
+        return Stop(outcome, DesignStatus::Refused, "no stamping of Tabel 2 reaches " + required());
+    }
+    if (request.Given(Field::Fit)) {
+        outcome.StampingRow = AdviseFittingStamping(r, request.Assumptions());
+        if (!outcome.StampingRow) {
+            return Stop(outcome, DesignStatus::Refused,
+                        "the winding fits in no stamping of Tabel 2 that reaches " + required());
+        }
+    }
+    outcome.StampingAdvised = true;
+    return true;
+}
+
 bool ChooseLamination(DesignOutcome& outcome, const DesignRequest& request) {
     DesignRecord& r = outcome.Record;
     const std::optional<double> given = request.Number(Field::WindowArea);
     double area = given.value_or(0);
-    if (given) {
+    if (const std::optional<int> named = request.StampingRow()) {
+        outcome.StampingRow = named;
+        area = StampingWindowArea(*named);
+    } else if (given) {
         outcome.StampingRow = MatchStamping(area);
     } else {
-        outcome.StampingRow = AdviseStamping(r.RequiredWindowArea);
-        if (!outcome.StampingRow) {
-            return Stop(outcome, DesignStatus::Refused,
-                        "no stamping of Tabel 2 reaches the required window area of " +
-                            ExchangeNumberText(r.RequiredWindowArea) + " Sq.mm");
+        if (!AdviseLamination(outcome, request)) {
+            return false;
         }
-        outcome.StampingAdvised = true;
         area = StampingWindowArea(*outcome.StampingRow);
     }
     return Checked(outcome, AcceptWindowArea(r, area), status::WindowAreaRejected(),
@@ -136,8 +160,24 @@ DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming) {
     if (SizeTheDesign(outcome, request, naming) && ChooseWire(outcome, request) &&
         ChooseLamination(outcome, request)) {
         outcome.Status = DesignStatus::Designed;
+        if (outcome.StampingRow) {
+            outcome.Build = WorkOutBuildSheet(outcome.Record, StampingOfRow(*outcome.StampingRow),
+                                              request.Assumptions());
+        }
     }
     return outcome;
+}
+
+Comparison WorkOutComparison(const DesignRequest& request, Naming naming) {
+    Comparison comparison;
+    DesignOutcome& outcome = comparison.Design;
+    if (SizeTheDesign(outcome, request, naming) && ChooseWire(outcome, request) &&
+        ChooseLamination(outcome, request)) {
+        outcome.Status = DesignStatus::Designed;
+        outcome.StampingAdvised = false;
+        comparison.Sheets = CompareStampings(outcome.Record, request.Assumptions());
+    }
+    return comparison;
 }
 
 } // namespace halvory::cli

@@ -6,16 +6,19 @@
 
 #include "cli/adviser.h"
 #include "cli/design_request.h"
+#include "engine/build_sheet.h"
 #include "engine/design_record.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One whole design without the window: the window's five stages run one after
 // another on a fresh record with what the request gives, with the adviser's
 // choices where it leaves the wire or the lamination open. A stage that
 // refuses a choice or cannot work its result out ends the design there, with
-// the words the window's status bar would show for it.
+// the words the window's status bar would show for it. A finished design on
+// a stamping of the table has its build sheet worked out too.
 
 namespace halvory::cli {
 
@@ -40,8 +43,22 @@ struct DesignOutcome {
     // sentence to follow the message ("It is below the calculated diameter
     // of 0.7440313223888173 mm.").
     std::string HeldAgainst;
+    // Designed on a stamping of the table: its build sheet, or why there is none.
+    std::optional<BuildSheetResult> Build;
 };
 
 DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming);
+
+// What --compare works out: the design up to its wire, then the build sheet
+// on every stamping whose window area reaches the required one, in table
+// order. The design's last stage needs a window area, and none of its results
+// depends on which one passes: it is finished on the adviser's stamping,
+// which stays unnamed. Designed exactly when there is at least one sheet.
+struct Comparison {
+    DesignOutcome Design;
+    std::vector<BuildSheetResult> Sheets;
+};
+
+Comparison WorkOutComparison(const DesignRequest& request, Naming naming);
 
 } // namespace halvory::cli

@@ -163,12 +163,21 @@ BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& s
 std::optional<BuildSheet> WorkOutWinding(const DesignRecord& record, const Stamping& stamping,
                                          const Construction& construction = {});
 
+// The window a stamping's dimensions leave beside the centre limb, mm: its
+// width (B - A - 2D) / 2 and its height C - 2E, whatever their sign.
+double WindowWidthOf(const Stamping& stamping);
+double WindowHeightOf(const Stamping& stamping);
+
 // How far the table's window area is from the one its dimensions give, as a
 // fraction of the latter: +0.625 is 62.5 % more than the dimensions give.
 double WindowAreaDisagreement(const BuildSheet& sheet);
 
 // How many turns the last layer holds; all others hold TurnsPerLayer.
 double TurnsOnLastLayer(const BuildSheet& sheet);
+
+// The room the winding leaves in the window, mm: WindingRoom less
+// WindingBuild, below zero by as much as it is short where it does not fit.
+double WindingMargin(const BuildSheet& sheet);
 
 // "stack height", "turns per layer", ...: lower case, for use in a sentence.
 std::string_view BuildQuantityName(BuildQuantity quantity);

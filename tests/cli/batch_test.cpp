@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/batch.h"
+#include "cli/build_cells.h"
 #include "cli/byte_source.h"
 #include "cli/exchange_number.h"
 #include "cli/output_sink.h"
@@ -61,17 +62,21 @@ std::string RecordHeader() {
     for (const DesignRecordField& field : DesignRecordFields) {
         header += ',' + std::string(field.Name);
     }
-    return header;
+    return header + test::BuildHeader();
 }
 
+// The example's record and its build sheet on stamping "11".
 std::string ExampleCells() {
     std::string cells;
     for (const DesignRecordField& field : DesignRecordFields) {
         cells += ',';
         AppendExchangeNumber(cells, test::ExampleFinished().*field.Member);
     }
-    return cells;
+    return cells + test::ExampleBuildCells();
 }
+
+// A row that cannot be read: no record and no sheet.
+const std::string NoRecord(25 + test::BuildColumnCount, ',');
 
 TEST(BatchHeader, NamesItsColumnsInAnyOrderAndAnyCaseWithTheThreeRequired) {
     struct Case {
@@ -215,7 +220,7 @@ TEST(BatchRows, EveryRowDesignedExitsZeroAndAnEmptyBatchToo) {
 TEST(BatchRows, AnInvalidRowHasNoRecordAndADesignedOneTheStagesOwn) {
     const Batch batch = RunOf("voltage,current,frequency,covering\n230,1,50,fine\n230,x,50,fine\n");
     ASSERT_EQ(batch.Lines.size(), 2u);
-    EXPECT_TRUE(batch.Lines[1].ends_with(std::string(25, ','))) << batch.Lines[1];
+    EXPECT_TRUE(batch.Lines[1].ends_with("is not a number\"" + NoRecord)) << batch.Lines[1];
     EXPECT_EQ(batch.Lines[0], "designed,11," + ExampleCells());
 }
 
@@ -228,7 +233,7 @@ TEST(BatchRows, ALastRowWithoutItsLineEndIsInvalid) {
     EXPECT_EQ(batch.Lines[0], "designed,11," + ExampleCells());
     EXPECT_EQ(batch.Lines[1], "invalid,,line 3: the row is malformed: the input ends inside this "
                               "row before its line end" +
-                                  std::string(25, ','));
+                                  NoRecord);
 }
 
 TEST(BatchRows, OneStrayQuoteCostsOneRow) {

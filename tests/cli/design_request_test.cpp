@@ -4,6 +4,7 @@
 
 #include "cli/design_request.h"
 #include "cli/message_names.h"
+#include "engine/construction.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,122 @@ TEST(ReadRequest, CoveringsByTheirNames) {
     }
 }
 
+TEST(ReadRequest, TakesTheConstructionsDefaultsAndEachAssumptionGiven) {
+    const RequestReading defaults =
+        ReadRequest(RatingWith({{Field::Covering, "fine"}}), Naming::Options);
+    ASSERT_TRUE(defaults.Request) << defaults.Error;
+    EXPECT_EQ(defaults.Request->Assumptions(), Construction{});
+
+    // Each by its own option, the others at their defaults.
+    const struct {
+        Field Of;
+        const char* Text;
+        double Construction::*Member;
+        double Value;
+    } cases[] = {
+        {.Of = Field::LaminationThickness,
+         .Text = "0.35",
+         .Member = &Construction::LaminationThickness,
+         .Value = 0.35},
+        {.Of = Field::FormerWall, .Text = "0", .Member = &Construction::FormerWall, .Value = 0},
+        {.Of = Field::EndClearance,
+         .Text = "1e-1",
+         .Member = &Construction::EndClearance,
+         .Value = 0.1},
+        {.Of = Field::TopClearance, .Text = "2", .Member = &Construction::TopClearance, .Value = 2},
+        {.Of = Field::LayerInsulation,
+         .Text = " 0.1 ",
+         .Member = &Construction::LayerInsulation,
+         .Value = 0.1},
+        {.Of = Field::SteelLoss, .Text = "+1.3", .Member = &Construction::SteelLoss, .Value = 1.3},
+        {.Of = Field::Ambient, .Text = "-20", .Member = &Construction::Ambient, .Value = -20},
+        {.Of = Field::TemperatureLimit,
+         .Text = "155",
+         .Member = &Construction::TemperatureLimit,
+         .Value = 155},
+    };
+    for (const auto& c : cases) {
+        const RequestReading reading =
+            ReadRequest(RatingWith({{Field::Covering, "fine"}, {c.Of, c.Text}}), Naming::Columns);
+        ASSERT_TRUE(reading.Request) << reading.Error;
+        Construction expected;
+        expected.*c.Member = c.Value;
+        EXPECT_EQ(reading.Request->Assumptions(), expected) << RowOf(c.Of).Option;
+    }
+}
+
+TEST(ReadRequest, TakesAStampingByItsNoExactlyAsTheTableWritesIt) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        // Spaces around it are no part of it, as around a number.
+        {"11", 9},
+        {"12 A", 2},
+        {"17", 1},
+        {"8", 28},
+        {" 30\t", 12},
+        {"12A", std::nullopt},
+        {"12 a", std::nullopt},
+        {"12  A", std::nullopt},
+        {"011", std::nullopt},
+        {"99", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [no, row] : cases) {
+        SCOPED_TRACE(no);
+        const RequestReading reading = ReadRequest(
+            RatingWith({{Field::Covering, "fine"}, {Field::Stamping, no}}), Naming::Options);
+        EXPECT_EQ(reading.Request.has_value(), row.has_value());
+        if (reading.Request) {
+            EXPECT_EQ(reading.Request->StampingRow(), row);
+        } else {
+            EXPECT_EQ(reading.Error,
+                      "--stamping \"" + std::string(no) + "\" names no stamping of Tabel 2");
+        }
+    }
+}
+
+// A flag given as an option has no value; in a batch its cell says yes or no.
+TEST(ReadRequest, ReadsAFlagsCellAsYesOrNo) {
+    const struct {
+        const char* Name;
+        std::string_view Text;
+        Naming Names;
+        bool Given;
+        std::string Error;
+        bool WindowArea = false;
+    } cases[] = {
+        {.Name = "the option", .Text = "", .Names = Naming::Options, .Given = true, .Error = {}},
+        {.Name = "yes", .Text = "yes", .Names = Naming::Columns, .Given = true, .Error = {}},
+        {.Name = "no", .Text = "no", .Names = Naming::Columns, .Given = false, .Error = {}},
+        {.Name = "no, beside a window area",
+         .Text = "no",
+         .Names = Naming::Columns,
+         .Given = false,
+         .Error = {},
+         .WindowArea = true},
+        {.Name = "a capital",
+         .Text = "Yes",
+         .Names = Naming::Columns,
+         .Given = false,
+         .Error = "fit \"Yes\" must be yes or no"},
+        {.Name = "a number",
+         .Text = "1",
+         .Names = Naming::Columns,
+         .Given = false,
+         .Error = "fit \"1\" must be yes or no"},
+    };
+    for (const auto& c : cases) {
+        FieldTexts texts = RatingWith({{Field::Covering, "fine"}, {Field::Fit, c.Text}});
+        if (c.WindowArea) {
+            texts[static_cast<std::size_t>(Field::WindowArea)] = "725.805";
+        }
+        const RequestReading reading = ReadRequest(texts, c.Names);
+        EXPECT_EQ(reading.Error, c.Error) << c.Name;
+        if (reading.Request) {
+            EXPECT_EQ(reading.Request->Given(Field::Fit), c.Given) << c.Name;
+        }
+    }
+}
+
 struct ErrorCase {
     const char* Name;
     FieldTexts Texts;
@@ -184,6 +301,33 @@ TEST(ReadRequest, NamesTheFirstFieldThatIsWrongAsItWasGiven) {
          .Names = Naming::Options,
          .Error = "--covering cannot be given with --nominal: the adviser chooses the wire",
          .AboutInputs = true},
+        {.Name = "a stamping and a window area",
+         .Texts = RatingWith(
+             {{Field::Covering, "fine"}, {Field::Stamping, "11"}, {Field::WindowArea, "725.805"}}),
+         .Names = Naming::Options,
+         .Error = "--stamping cannot be given with --window-area: the stamping's window area is "
+                  "the selected one",
+         .AboutInputs = true},
+        {.Name = "fit with a window area",
+         .Texts = RatingWith(
+             {{Field::Covering, "fine"}, {Field::Fit, "yes"}, {Field::WindowArea, "725.805"}}),
+         .Names = Naming::Columns,
+         .Error = "fit cannot be given with window_area: the adviser chooses the stamping",
+         .AboutInputs = true},
+        {.Name = "fit with a stamping",
+         .Texts = RatingWith({{Field::Covering, "fine"}, {Field::Fit, ""}, {Field::Stamping, "2"}}),
+         .Names = Naming::Options,
+         .Error = "--fit cannot be given with --stamping: the adviser chooses the stamping",
+         .AboutInputs = true},
+        {.Name = "a fit cell neither yes nor no, beside a window area",
+         .Texts = RatingWith(
+             {{Field::Covering, "fine"}, {Field::Fit, "x"}, {Field::WindowArea, "725.805"}}),
+         .Names = Naming::Columns,
+         .Error = "fit \"x\" must be yes or no"},
+        {.Name = "an assumption that is no number",
+         .Texts = RatingWith({{Field::Covering, "fine"}, {Field::Ambient, "warm"}}),
+         .Names = Naming::Columns,
+         .Error = "ambient \"warm\" is not a number"},
         {.Name = "a bad nominal before a missing coated",
          .Texts = RatingWith({{Field::NominalDiameter, "x"}}),
          .Names = Naming::Options,

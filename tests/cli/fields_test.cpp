@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/fields.h"
+#include "cli/help_text.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,47 @@ TEST(Fields, TheDefaultsAreTheWindowsProposals) {
     }
 }
 
+// The build sheet's assumptions default to the workshop's, as the engine
+// holds them, and the help tells each with a point.
+TEST(Fields, TheAssumptionsDefaultToTheConstructionsOwn) {
+    const struct {
+        Field Of;
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {.Of = Field::LaminationThickness, .Value = 0.5, .Text = "0.5"},
+        {.Of = Field::FormerWall, .Value = 1.5, .Text = "1.5"},
+        {.Of = Field::EndClearance, .Value = 0.5, .Text = "0.5"},
+        {.Of = Field::TopClearance, .Value = 1.0, .Text = "1"},
+        {.Of = Field::LayerInsulation, .Value = 0.05, .Text = "0.05"},
+        {.Of = Field::SteelLoss, .Value = 4.0, .Text = "4"},
+        {.Of = Field::Ambient, .Value = 40, .Text = "40"},
+        {.Of = Field::TemperatureLimit, .Value = 130, .Text = "130"},
+    };
+    std::size_t assumptions = 0;
+    for (const FieldRow& row : Fields) {
+        assumptions += AssumptionOf(row.Of) ? 1 : 0;
+    }
+    EXPECT_EQ(assumptions, std::size(cases));
+    for (const auto& c : cases) {
+        const FieldRow& row = RowOf(c.Of);
+        EXPECT_TRUE(AssumptionOf(c.Of)) << row.Option;
+        EXPECT_EQ(DefaultNumber(c.Of), c.Value) << row.Option;
+        EXPECT_EQ(DefaultText(row), c.Text) << row.Option;
+        EXPECT_NE(HelpSentences(row).find(std::string(" Default: ") + c.Text + "."),
+                  std::string::npos)
+            << HelpSentences(row);
+    }
+    // The window's proposals keep their own texts.
+    EXPECT_EQ(DefaultText(RowOf(Field::MaxFluxDensity)), "1.0");
+    EXPECT_EQ(DefaultText(RowOf(Field::WindowArea)), "");
+    EXPECT_FALSE(AssumptionOf(Field::WindowArea));
+}
+
 TEST(Fields, ChoicesAreReadExactlyAndToldInWords) {
     const FieldRow& covering = RowOf(Field::Covering);
     EXPECT_EQ(ChoicesInWords(covering), "fine, medium, thick or extra-thick");
-    EXPECT_EQ(ChoicesInWords(RowOf(Field::DesignFormat)), "text or json");
+    EXPECT_EQ(ChoicesInWords(RowOf(Field::DesignFormat)), "text, json, sheet, csv, pdf or svg");
     EXPECT_EQ(ChoiceNamed(covering, "thick"), "thick");
     EXPECT_EQ(ChoiceNamed(covering, "extra-thick"), "extra-thick");
     for (const char* word : {"", "Thick", "thic", "thick ", "fine|medium", "|"}) {

@@ -45,8 +45,6 @@ DesignRecord RecordOf(const std::vector<std::string>& texts) {
     return record;
 }
 
-const std::string NoRecord(25, ',');
-
 TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
     const std::string batch = "frequency,covering,voltage,current,window_area,nominal,coated\r\n"
                               "50,fine,230,1,,,\r\n"
@@ -61,15 +59,14 @@ TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 7u) << run.Out;
     EXPECT_EQ(lines[0], OutcomeHeader());
-    const std::string example = RecordCells(ExampleFinished());
-    EXPECT_EQ(lines[1], "designed,11," + example);
-    EXPECT_EQ(lines[2], "designed,11," + example);
+    EXPECT_EQ(lines[1], ExampleDesignedRow());
+    EXPECT_EQ(lines[2], ExampleDesignedRow());
     EXPECT_EQ(lines[3],
               "invalid,,\"line 4: voltage \"\"two hundred\"\" is not a number\"" + NoRecord);
     DesignRecord refused = ExampleSized();
     refused.NominalDiameter = 0.71;
-    EXPECT_EQ(lines[4],
-              "refused,," + status::NominalDiameterRejected().toStdString() + RecordCells(refused));
+    EXPECT_EQ(lines[4], "refused,," + status::NominalDiameterRejected().toStdString() +
+                            RecordCells(refused) + Unfinished);
     EXPECT_TRUE(lines[5].starts_with(
         "failed,," +
         status::StageFailed(QStringLiteral("Frequency is zero: no core flux.")).toStdString() +
@@ -88,7 +85,7 @@ TEST(Program, ABatchOfGoodRowsExitsZeroAndReadsAFile) {
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "designed,11," + RecordCells(ExampleFinished()));
+    EXPECT_EQ(lines[1], ExampleDesignedRow());
     EXPECT_TRUE(lines[2].starts_with("designed,")) << lines[2];
 }
 
@@ -173,11 +170,13 @@ TEST(Program, JsonAndCsvHoldTheHandWorkedRecordsBitForBit) {
     ASSERT_EQ(lines.size(), 1 + WorkedDesigns.size()) << run.Out;
     for (std::size_t i = 0; i < WorkedDesigns.size(); ++i) {
         SCOPED_TRACE(WorkedDesigns[i].Name);
-        // status, stamping and an empty message, then the record.
+        // status, stamping and an empty message, then the record, then the sheet.
         const std::vector<std::string> cells = Cells(lines[i + 1]);
-        ASSERT_EQ(cells.size(), 3 + DesignRecordFields.size()) << lines[i + 1];
+        ASSERT_EQ(cells.size(), 3 + DesignRecordFields.size() + BuildColumnCount) << lines[i + 1];
         EXPECT_EQ(cells[0], "designed");
-        ExpectSameBits(RecordOf({cells.begin() + 3, cells.end()}), WorkedDesigns[i].Record);
+        const auto record = cells.begin() + 3;
+        ExpectSameBits(RecordOf({record, record + DesignRecordFields.size()}),
+                       WorkedDesigns[i].Record);
     }
 }
 
@@ -262,7 +261,7 @@ TEST(Program, ABatchWithAQuoteLeftOpenStillGivesEveryOtherRowItsOwnOutputRow) {
         EXPECT_EQ(run.Err, "");
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), 3u + good + (end.empty() ? 0 : 1));
-        const std::string designed = "designed,11," + RecordCells(ExampleFinished());
+        const std::string designed = ExampleDesignedRow();
         EXPECT_EQ(lines[1], designed);
         EXPECT_EQ(lines[2], "invalid,,line 3: the row is malformed: the quote that opens on line 3 "
                             "is not closed within 64 KiB" +
@@ -282,7 +281,7 @@ TEST(Program, ABatchWithAQuoteLeftOpenStillGivesEveryOtherRowItsOwnOutputRow) {
 // What spreadsheets write as "CSV UTF-8" starts with a byte-order mark, often
 // before a quoted header cell; old Macintosh files end lines with a CR alone.
 TEST(Program, ABatchReadsAByteOrderMarkBeforeAQuoteAndLinesEndedByACrAlone) {
-    const std::string designed = "designed,11," + RecordCells(ExampleFinished());
+    const std::string designed = ExampleDesignedRow();
     for (const std::string& batch :
          {std::string("\xEF\xBB\xBF\"voltage\",\"current\",frequency,covering\n230,1,50,fine\n"),
           std::string("voltage,current,frequency,covering\r230,1,50,fine\r230,1,50,fine\r"),
@@ -307,7 +306,7 @@ TEST(Program, ABatchCutOffInsideItsLastRowDoesNotDesignIt) {
     EXPECT_EQ(run.ExitStatus, 1);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3u) << run.Out;
-    EXPECT_EQ(lines[1], "designed,11," + RecordCells(ExampleFinished()));
+    EXPECT_EQ(lines[1], ExampleDesignedRow());
     EXPECT_EQ(lines[2], "invalid,,line 3: the row is malformed: the input ends inside this row "
                         "before its line end" +
                             NoRecord);
@@ -324,7 +323,7 @@ TEST(Program, ABatchCarriesTheColumnsItDoesNotUse) {
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3u) << run.Out;
     EXPECT_EQ(lines[0], "id,note,," + OutcomeHeader());
-    EXPECT_EQ(lines[1], "c-17,\"first, trial\",,designed,11," + RecordCells(ExampleFinished()));
+    EXPECT_EQ(lines[1], "c-17,\"first, trial\",," + ExampleDesignedRow());
     EXPECT_EQ(lines[2],
               "c-18,,x,invalid,,\"line 3: current \"\"one\"\" is not a number\"" + NoRecord);
 }
@@ -335,7 +334,7 @@ TEST(Program, ABatchFromAPipeAnswersEachRowAsItIsRead) {
     RunningHalvory batch({"design", "--batch", "-"});
     batch.Write("voltage,current,frequency,covering\n230,1,50,fine\n");
     const std::string first = batch.ReadLines(2, 10s);
-    EXPECT_EQ(first, OutcomeHeader() + "\ndesigned,11," + RecordCells(ExampleFinished()) + "\n");
+    EXPECT_EQ(first, OutcomeHeader() + "\n" + ExampleDesignedRow() + "\n");
     batch.Write("230,x,50,fine\n");
     EXPECT_EQ(Lines(batch.ReadLines(3, 10s)).size(), 3u);
     EXPECT_EQ(batch.Finish(), 1);

@@ -137,6 +137,58 @@ std::vector<MessageCase> MessageCases() {
          .ExitStatus = 2,
          .Err = "halvory: --format cannot be given with --batch: a batch is written as CSV\n" +
                 TryDesign},
+        {.Name = "design: a stamping and a window area",
+         .Arguments =
+             Example({"--covering", "fine", "--stamping", "11", "--window-area", "725.805"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --stamping cannot be given with --window-area: the stamping's window "
+                "area is the selected one\n" +
+                TryDesign},
+        {.Name = "design: the adviser by the winding, and a window area",
+         .Arguments = Example({"--covering", "fine", "--fit", "--window-area", "725.805"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --fit cannot be given with --window-area: the adviser chooses the "
+                "stamping\n" +
+                TryDesign},
+        {.Name = "design: the adviser by the winding, and a stamping",
+         .Arguments = Example({"--covering", "fine", "--stamping", "11", "--fit"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --fit cannot be given with --stamping: the adviser chooses the "
+                "stamping\n" +
+                TryDesign},
+        {.Name = "design: compare and a window area",
+         .Arguments = Example({"--covering", "fine", "--compare", "--window-area", "725.805"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --window-area cannot be given with --compare: every stamping that "
+                "reaches the required window area is compared\n" +
+                TryDesign},
+        {.Name = "design: compare and a stamping",
+         .Arguments = Example({"--covering", "fine", "--compare", "--stamping", "x"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --stamping cannot be given with --compare: every stamping that "
+                "reaches the required window area is compared\n" +
+                TryDesign},
+        {.Name = "design: compare and the adviser by the winding",
+         .Arguments = Example({"--covering", "fine", "--fit", "--compare"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --fit cannot be given with --compare: every stamping that reaches the "
+                "required window area is compared\n" +
+                TryDesign},
+        {.Name = "design: compare with a batch",
+         .Arguments = {"design", "--batch", "-", "--compare"},
+         .ExitStatus = 2,
+         .Err = "halvory: --compare cannot be given with --batch: a batch works out the sheet of "
+                "each row's own stamping\n" +
+                TryDesign},
+        {.Name = "design: an assumption with a batch",
+         .Arguments = {"design", "--batch", "-", "--ambient", "25"},
+         .ExitStatus = 2,
+         .Err = "halvory: --ambient cannot be given with --batch: the batch's columns give it\n" +
+                TryDesign},
+        {.Name = "design: a flag with a value",
+         .Arguments = Example({"--covering", "fine", "--fit=yes"}),
+         .ExitStatus = 2,
+         .Err = "halvory: option '--fit' takes no value\n" + TryDesign},
         {.Name = "tables: which",
          .Arguments = {"tables"},
          .ExitStatus = 2,
@@ -183,11 +235,23 @@ std::vector<MessageCase> MessageCases() {
         {.Name = "unknown format",
          .Arguments = Example({"--covering", "fine", "--format", "xml"}),
          .ExitStatus = 2,
-         .Err = "halvory: --format \"xml\" must be text or json\n"},
+         .Err = "halvory: --format \"xml\" must be text, json, sheet, csv, pdf or svg\n"},
         {.Name = "tables: unknown format",
          .Arguments = {"tables", "wire", "--format", "pdf"},
          .ExitStatus = 2,
          .Err = "halvory: --format \"pdf\" must be text, csv or json\n"},
+        {.Name = "no such stamping",
+         .Arguments = Example({"--covering", "fine", "--stamping", "12A"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --stamping \"12A\" names no stamping of Tabel 2\n"},
+        {.Name = "an assumption that is no number",
+         .Arguments = Example({"--covering", "fine", "--former-wall", "1.5mm"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --former-wall \"1.5mm\" is not a number\n"},
+        {.Name = "an assumption out of range",
+         .Arguments = Example({"--covering", "fine", "--ambient", "1e999"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --ambient \"1e999\" is a number out of range\n"},
         {.Name = "no proposal above 1000 VA",
          .Arguments = above({"--covering", "fine"}),
          .ExitStatus = 2,
@@ -238,6 +302,58 @@ std::vector<MessageCase> MessageCases() {
          .ExitStatus = 1,
          .Err = "halvory: no stamping of Tabel 2 reaches the required window area of "
                 "19623.167556299995 Sq.mm\n"},
+
+        {.Name = "a stamping given, refused",
+         .Arguments = Example({"--covering", "fine", "--stamping", "30"}),
+         .ExitStatus = 1,
+         .Err = "halvory: wire 0.750 mm, fine covering 0.808 mm\n" +
+                Said(status::WindowAreaRejected()) +
+                " It is below the required window area of 707.6079521280001 Sq.mm.\n"},
+        {.Name = "the winding fits no stamping",
+         .Arguments = Example({"--covering", "fine", "--fit", "--top-clearance", "50"}),
+         .ExitStatus = 1,
+         .Err = "halvory: wire 0.750 mm, fine covering 0.808 mm\n"
+                "halvory: the winding fits in no stamping of Tabel 2 that reaches the required "
+                "window area of 707.6079521280001 Sq.mm\n"},
+        {.Name = "by the winding, none reaches the area",
+         .Arguments =
+             above({"--turns-per-volt", "4", "--nominal", "4", "--coated", "4.255", "--fit"}),
+         .ExitStatus = 1,
+         .Err = "halvory: no stamping of Tabel 2 reaches the required window area of "
+                "19623.167556299995 Sq.mm\n"},
+        {.Name = "a sheet on a window area no stamping has",
+         .Arguments = Example({"--covering", "fine", "--window-area", "800", "--format", "sheet"}),
+         .ExitStatus = 1,
+         .Err = "halvory: wire 0.750 mm, fine covering 0.808 mm\n"
+                "halvory: no build sheet: No stamping of Tabel 2 has the window area of 800 "
+                "Sq.mm.\n"},
+        {.Name = "a sheet that cannot be worked out",
+         .Arguments =
+             Example({"--covering", "fine", "-q", "--former-wall", "20", "--format", "sheet"}),
+         .ExitStatus = 1,
+         .Err = "halvory: no build sheet: The former's walls and end clearances fill the window's "
+                "height: no traverse.\n"},
+        {.Name = "a sheet of a design refused",
+         .Arguments = Example({"--nominal", "0.71", "--coated", "0.808", "--format", "sheet"}),
+         .ExitStatus = 1,
+         .Err = Said(status::NominalDiameterRejected()) +
+                " It is below the calculated diameter of 0.7440313223888173 mm.\n"},
+        {.Name = "compare, a design refused",
+         .Arguments = Example({"--nominal", "0.75", "--coated", "0.74", "--compare"}),
+         .ExitStatus = 1,
+         .Err = Said(status::CoatedDiameterRejected()) +
+                ". It is below the nominal diameter of 0.75 mm.\n"},
+        {.Name = "compare, no stamping reaches the area",
+         .Arguments = above({"--turns-per-volt", "4", "--nominal", "4", "--coated", "4.255",
+                             "--compare", "--format", "json"}),
+         .ExitStatus = 1,
+         .Err = "halvory: no stamping of Tabel 2 reaches the required window area of "
+                "19623.167556299995 Sq.mm\n"},
+        {.Name = "compare, no proposal above 1000 VA",
+         .Arguments = above({"--covering", "fine", "--compare"}),
+         .ExitStatus = 2,
+         .Err = "halvory: --turns-per-volt is required above 1000 VA: there is no proposal for "
+                "1150 VA\n"},
 
         // The window, where there is no display to show it on.
         {.Name = "the window", .Arguments = {}, .ExitStatus = 1, .Err = NoDisplay},

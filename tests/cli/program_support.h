@@ -4,9 +4,11 @@
 
 #pragma once
 
+#include "cli/build_cells.h"
 #include "cli/run_program.h"
 #include "engine/design_record.h"
 #include "engine/design_record_fields.h"
+#include "engine/example_design.h"
 #include "report/report_fixture.h"
 
 #include <QFile>
@@ -114,7 +116,18 @@ inline std::string OutcomeHeader() {
     for (const DesignRecordField& field : DesignRecordFields) {
         header += ',' + std::string(field.Name);
     }
-    return header;
+    return header + BuildHeader();
 }
+
+// The example's row of a batch's output: its record and its build sheet.
+inline std::string ExampleDesignedRow() {
+    return "designed,11," + RecordCells(ExampleFinished()) + ExampleBuildCells();
+}
+
+// What a row that cannot be read holds after its message: no record, no sheet.
+inline const std::string NoRecord(25 + BuildColumnCount, ',');
+
+// The message of a design that is not finished, in its build sheet's columns.
+inline const std::string Unfinished = NoBuildCells("The design is not finished.");
 
 } // namespace halvory::test

@@ -228,9 +228,11 @@ TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {
             QJsonDocument::fromJson(QByteArray::fromStdString(run.Out), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Out;
         const QJsonObject object = document.object();
-        EXPECT_EQ(object.keys(), (QStringList{QStringLiteral("message"), QStringLiteral("record"),
-                                              QStringLiteral("stamping"), QStringLiteral("status"),
-                                              QStringLiteral("wire")}));
+        // Sorted as QJsonObject keeps them: capitals first.
+        EXPECT_EQ(object.keys(), (QStringList{QStringLiteral("BuildMessage"),
+                                              QStringLiteral("build"), QStringLiteral("message"),
+                                              QStringLiteral("record"), QStringLiteral("stamping"),
+                                              QStringLiteral("status"), QStringLiteral("wire")}));
         EXPECT_EQ(object.value(QStringLiteral("status")).toString(), QStringLiteral("designed"));
         EXPECT_EQ(object.value(QStringLiteral("message")).toString(), QString());
         EXPECT_EQ(object.value(QStringLiteral("record")).toObject().size(), 25);

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "cli/whole_design.h"
+#include "engine/build_sheet.h"
+
+#include <string>
+#include <string_view>
+
+// A build sheet for machines, in JSON and in CSV: its quantities by their
+// names (engine/build_sheet_fields.h), "Warnings" as the warnings' codes and
+// the construction assumptions it was worked out with, under "Construction"
+// in JSON and by their own names in CSV. Where there is no sheet, JSON has
+// null and CSV empty cells, and "BuildMessage" says why. Numbers in the
+// shortest text that reads back to the same double; a quantity that is
+// absent (the temperatures of a winding that runs away) is null or empty.
+
+namespace halvory::cli {
+
+// Why there is no sheet, as a sentence; empty when there is one.
+std::string BuildMessage(const DesignOutcome& outcome);
+std::string BuildMessage(const BuildSheetResult& result);
+
+// The sheet as a JSON object whose lines start with `indent` and two
+// spaces more, or null.
+void AppendBuildJson(std::string& out, const BuildSheetResult* result, std::string_view indent);
+
+// The columns of a sheet in a CSV row, each cell after a comma: its
+// quantities, Warnings (the codes joined by ';'), the assumptions, and
+// BuildMessage.
+void AppendBuildCsvHeader(std::string& out);
+void AppendBuildCsvCells(std::string& out, const BuildSheetResult* result,
+                         std::string_view message);
+
+} // namespace halvory::cli

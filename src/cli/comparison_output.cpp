@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/comparison_output.h"
+
+#include "cli/build_output.h"
+#include "cli/csv_writer.h"
+#include "cli/json_writer.h"
+#include "engine/build_warnings.h"
+#include "report/build_sheet_text.h"
+#include "report/number_text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace halvory::cli {
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A figure that may be absent, as a person reads it.
+QString Figure(const std::optional<double>& value, const char* absent) {
+    return value ? NumberToText(*value) : QString::fromUtf8(absent);
+}
+
+QString WarningCodes(const BuildSheet& sheet) {
+    QStringList codes;
+    for (const BuildWarningCode& warning : BuildWarningCodes) {
+        if (sheet.Warnings.Has(warning.Warning)) {
+            codes << FromView(warning.Code);
+        }
+    }
+    return codes.isEmpty() ? QStringLiteral("none") : codes.join(QStringLiteral(", "));
+}
+
+constexpr std::array<const char*, 11> Headings{
+    "No",       "Stack mm", "Stack/A", "Fits",       "Margin mm", "Iron g",
+    "Copper g", "Copper W", "Core W",  "Winding °C", "Warnings",
+};
+
+QStringList Cells(const BuildSheetResult& result) {
+    const QString no = FromView(result.Lamination.No);
+    if (!result.Sheet) {
+        return {no, QStringLiteral("no sheet: ") + QString::fromStdString(BuildMessage(result))};
+    }
+    const BuildSheet& s = *result.Sheet;
+    return {no,
+            NumberToText(s.StackHeight),
+            NumberToText(s.StackRatio),
+            s.Fits ? QStringLiteral("yes") : QStringLiteral("no"),
+            NumberToText(WindingMargin(s)),
+            NumberToText(s.IronMass),
+            NumberToText(s.CopperMass),
+            Figure(s.CopperLoss, "-"),
+            NumberToText(s.CoreLoss),
+            Figure(s.WindingTemperature, "runs away"),
+            WarningCodes(s)};
+}
+
+} // namespace
+
+std::string ComparisonText(const Comparison& comparison) {
+    std::vector<QStringList> lines{{}};
+    for (const char* heading : Headings) {
+        lines.front() << QString::fromUtf8(heading);
+    }
+    for (const BuildSheetResult& result : comparison.Sheets) {
+        lines.push_back(Cells(result));
+    }
+    // Each column as wide as its widest cell, the last one as it is.
+    std::array<qsizetype, Headings.size()> widths{};
+    for (const QStringList& line : lines) {
+        for (qsizetype c = 0; c + 1 < line.size(); ++c) {
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], line[c].size());
+        }
+    }
+    QString out;
+    for (const QStringList& line : lines) {
+        for (qsizetype c = 0; c < line.size(); ++c) {
+            out += c + 1 < line.size()
+                       ? line[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2)
+                       : line[c];
+        }
+        out += u'\n';
+    }
+    return out.toStdString();
+}
+
+std::string ComparisonSheets(const Comparison& comparison) {
+    QString out;
+    for (const BuildSheetResult& result : comparison.Sheets) {
+        out += out.isEmpty() ? QString() : QStringLiteral("\n");
+        out += BuildSheetText(comparison.Design.Record, result);
+    }
+    return out.toStdString();
+}
+
+std::string ComparisonJson(const Comparison& comparison) {
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < comparison.Sheets.size(); ++i) {
+        const BuildSheetResult& result = comparison.Sheets[i];
+        out += "  {\n    \"stamping\": ";
+        AppendJsonString(out, result.Lamination.No);
+        out += ",\n    \"build\": ";
+        AppendBuildJson(out, &result, "    ");
+        out += ",\n    \"BuildMessage\": ";
+        AppendJsonString(out, BuildMessage(result));
+        out += i + 1 < comparison.Sheets.size() ? "\n  },\n" : "\n  }\n";
+    }
+    out += "]\n";
+    return out;
+}
+
+std::string ComparisonCsv(const Comparison& comparison) {
+    std::string out = "stamping";
+    AppendBuildCsvHeader(out);
+    out += '\n';
+    for (const BuildSheetResult& result : comparison.Sheets) {
+        AppendCsvCell(out, result.Lamination.No);
+        AppendBuildCsvCells(out, &result, BuildMessage(result));
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace halvory::cli
