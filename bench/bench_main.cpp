@@ -16,8 +16,8 @@
 #include <cstring>
 #include <unistd.h>
 
-// halvory_bench: the design stages, the build sheet, the command line's --compare, the report and
-// the main window, timed.
+// halvory_bench: the design stages, the build sheet, the command line's
+// --compare, the report, the main window and the build sheet's window, timed.
 //
 // The window runs on the offscreen platform unless QT_QPA_PLATFORM asks for
 // another, so the benchmark needs no display. HOME points at a temporary
@@ -62,6 +62,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "halvory_bench: no temporary folder for HOME\n");
         return 2;
     }
+    // The build sheet keeps its assumptions in settings of the run's own.
+    const halvory::testing::TemporarySettings settings;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     halvory::bench::RegisterEngineBenchmarks();
@@ -69,6 +71,7 @@ int main(int argc, char* argv[]) {
     halvory::bench::RegisterCommandLineBenchmarks();
     halvory::bench::RegisterReportBenchmarks();
     halvory::bench::RegisterWindowBenchmarks();
+    halvory::bench::RegisterSheetWindowBenchmarks();
 
     // Colours only on a terminal, as Google Benchmark's own reporter does.
     halvory::bench::BudgetReporter reporter(isatty(STDOUT_FILENO) != 0

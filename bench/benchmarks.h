@@ -15,5 +15,6 @@ void RegisterBuildSheetBenchmarks();
 void RegisterCommandLineBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterWindowBenchmarks();
+void RegisterSheetWindowBenchmarks();
 
 } // namespace halvory::bench

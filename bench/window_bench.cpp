@@ -8,29 +8,21 @@
 #include "report/status_texts.h"
 #include "support/window_driver.h"
 #include "ui/main_window/main_window.h"
+#include "window_timing.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QTableWidget>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-#include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 // The main window, driven by keys and clicks as a designer drives it.
 //
-// A step is timed from the key press or click that starts it until the window
-// has settled: the handler has run and all the work it left to the event loop
-// (layout, the repaints of everything it changed) is done, which is what the
-// designer waits for. The counter "handler_ms" is the handler alone, "paints" the paint
-// events that followed. What the designer types before the step is not timed.
+// A step is timed as window_timing.h says. What the designer types before the
+// step is not timed.
 //
 // Each page step gets a fresh window walked to the step's page, so every
 // iteration is the first design of a window, as the designer meets it. The
@@ -45,94 +37,6 @@ using testing::WindowDriver;
 
 constexpr double PageStepBudgetMs = 5;
 constexpr double TableSwitchBudgetMs = 2;
-
-// The driver reports what it could not do (a hidden button, a box without
-// the focus) as a failure of GoogleTest, printed at once; outside a test the
-// failures collect in one list. A benchmark notes its length when it starts.
-class DriverFailures {
-public:
-    bool Any() const { return Count() != atStart_; }
-
-private:
-    static int Count() {
-        return ::testing::UnitTest::GetInstance()->ad_hoc_test_result().total_part_count();
-    }
-    int atStart_ = Count();
-};
-
-// Runs what the last step left to do: posted events (geometry, layout,
-// repaints) and the zero-time timers by which item views defer their own
-// layout and repaint, until a pass of the event loop finds nothing to do.
-void Settle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    QCoreApplication::sendPostedEvents();
-    for (int pass = 0; pass < 100 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
-    }
-}
-
-// Counts the paint events of every widget while it lives.
-class PaintCounter final : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    PaintCounter(const PaintCounter&) = delete;
-    PaintCounter& operator=(const PaintCounter&) = delete;
-
-    long long Paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
-// One main window, shown and active, with an opener that only records.
-struct ShownWindow {
-    DriverFailures Failures;
-    testing::RecordingOpener Opener;
-    MainWindow Window{Opener};
-    WindowDriver Drive{Window};
-
-    bool Show() {
-        Window.show();
-        return QTest::qWaitForWindowActive(&Window);
-    }
-};
-
-// Times one action on the window: until settled for the benchmark's clock,
-// the action alone and the paints into the sums of the counters.
-class TimedAction {
-public:
-    explicit TimedAction(benchmark::State& state) : state_(state) {}
-
-    // Never inlined, so that a profiler can be limited to the timed work:
-    // valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedAction::Run*'
-    [[gnu::noinline]] void Run(const std::function<void()>& action) {
-        PaintCounter paints;
-        state_.ResumeTiming();
-        QElapsedTimer handler;
-        handler.start();
-        action();
-        handlerNs_ += handler.nsecsElapsed();
-        Settle();
-        state_.PauseTiming();
-        paints_ += paints.Paints;
-    }
-
-    // Call once the loop is over.
-    void Report() {
-        state_.counters["handler_ms"] = benchmark::Counter(static_cast<double>(handlerNs_) / 1e6,
-                                                           benchmark::Counter::kAvgIterations);
-        state_.counters["paints"] =
-            benchmark::Counter(static_cast<double>(paints_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& state_;
-    long long handlerNs_ = 0;
-    long long paints_ = 0;
-};
 
 struct PageStep {
     const char* Name;
@@ -293,11 +197,9 @@ void RunTableSwitch(benchmark::State& state, const TableSwitch& tableSwitch) {
 // finished design written anew and shown again.
 void RunSaveOnResultPage(benchmark::State& state) {
     ShownWindow shown;
-    if (!shown.Show()) {
-        state.SkipWithError("the main window did not become active");
+    if (!shown.WalkedTo(Page::Result, state)) {
         return;
     }
-    shown.Drive.WalkTo(Page::Result);
     Settle();
     TimedAction timed(state);
     for (auto _ : state) {

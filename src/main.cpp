@@ -27,6 +27,9 @@ int main(int argc, char* argv[]) {
         const halvory::cli::WindowStart start;
         app.emplace(argc, argv);
     }
+    // The build sheet keeps its construction assumptions in the settings of
+    // this organisation and application: ~/.config/Halvory/Halvory.conf.
+    QApplication::setOrganizationName(QStringLiteral("Halvory"));
     QApplication::setApplicationName(QStringLiteral("Halvory"));
     QApplication::setApplicationVersion(QLatin1String(halvory::Version));
     // Ties the window to its desktop entry on Wayland, for its name and icon.

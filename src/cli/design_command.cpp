@@ -92,6 +92,8 @@ bool WritesUnfinished(DesignFormat format) {
         return true;
     case DesignFormat::Text:
     case DesignFormat::Sheet:
+    case DesignFormat::Pdf:
+    case DesignFormat::Svg:
         break;
     }
     return false;
@@ -119,11 +121,15 @@ int RunDesign(const GivenOptions& given, const DesignRequest& request, DesignFor
         bytes = DesignCsv(outcome);
         break;
     case DesignFormat::Sheet:
+    case DesignFormat::Pdf:
+    case DesignFormat::Svg:
         if (!outcome.Build || !outcome.Build->Sheet) {
             Tell("no build sheet: " + BuildMessage(outcome));
             return NotDesigned;
         }
-        bytes = DesignSheet(outcome);
+        bytes = format == DesignFormat::Sheet ? DesignSheet(outcome)
+                : format == DesignFormat::Pdf ? DesignPdf(outcome)
+                                              : DesignSvg(outcome);
         break;
     }
     const int written = WriteOutput(given, bytes);
@@ -144,6 +150,8 @@ int RunComparison(const GivenOptions& given, const DesignRequest& request, Desig
     case DesignFormat::Csv:
         return WriteOutput(given, ComparisonCsv(comparison));
     case DesignFormat::Sheet:
+    case DesignFormat::Pdf:
+    case DesignFormat::Svg:
         break;
     }
     return WriteOutput(given, ComparisonSheets(comparison));
@@ -165,7 +173,15 @@ bool ComparesOnlyWhatIsOpen(const GivenOptions& given) {
 
 int RunOne(const GivenOptions& given) {
     const bool compare = given.Given(Field::Compare);
+    const DesignFormat format = DesignFormatNamed(given.ValueOr(Field::DesignFormat));
     if (compare && !ComparesOnlyWhatIsOpen(given)) {
+        return UsageError;
+    }
+    if (compare && IsPainted(format)) {
+        TellUsage("--format " + given.ValueOr(Field::DesignFormat) + " cannot be given with " +
+                      NameOf(Field::Compare, Naming::Options) +
+                      ": it draws the sheet of one stamping",
+                  Command::Design);
         return UsageError;
     }
     FieldTexts texts{};
@@ -184,7 +200,6 @@ int RunOne(const GivenOptions& given) {
         }
         return UsageError;
     }
-    const DesignFormat format = DesignFormatNamed(given.ValueOr(Field::DesignFormat));
     return compare ? RunComparison(given, *reading.Request, format)
                    : RunDesign(given, *reading.Request, format);
 }

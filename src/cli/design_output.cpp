@@ -13,6 +13,9 @@
 #include "engine/design_record_fields.h"
 #include "report/build_sheet_text.h"
 #include "report/design_report.h"
+#include "report/sheet_paper.h"
+
+#include <QDate>
 
 namespace halvory::cli {
 namespace {
@@ -22,7 +25,9 @@ static_assert(WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Text)) 
                   WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Json)) == "json" &&
                   WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Sheet)) == "sheet" &&
                   WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Csv)) == "csv" &&
-                  WordAt(FormatWords, 4).empty(),
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Pdf)) == "pdf" &&
+                  WordAt(FormatWords, static_cast<std::size_t>(DesignFormat::Svg)) == "svg" &&
+                  WordAt(FormatWords, 6).empty(),
               "the words of --format name the formats in DesignFormat's order");
 
 // The row 1 window area ends with a space; the line does not.
@@ -33,7 +38,8 @@ std::string_view WithoutTrailingSpaces(std::string_view text) {
 } // namespace
 
 DesignFormat DesignFormatNamed(std::string_view word) {
-    for (const DesignFormat format : {DesignFormat::Json, DesignFormat::Sheet, DesignFormat::Csv}) {
+    for (const DesignFormat format : {DesignFormat::Json, DesignFormat::Sheet, DesignFormat::Csv,
+                                      DesignFormat::Pdf, DesignFormat::Svg}) {
         if (word == WordAt(FormatWords, static_cast<std::size_t>(format))) {
             return format;
         }
@@ -47,6 +53,14 @@ std::string DesignText(const DesignOutcome& outcome) {
 
 std::string DesignSheet(const DesignOutcome& outcome) {
     return BuildSheetText(outcome.Record, *outcome.Build).toStdString();
+}
+
+std::string DesignPdf(const DesignOutcome& outcome) {
+    return BuildSheetPdf(outcome.Record, *outcome.Build, QDate::currentDate()).toStdString();
+}
+
+std::string DesignSvg(const DesignOutcome& outcome) {
+    return ChokeSvg(outcome.Record, *outcome.Build).toStdString();
 }
 
 std::string_view StatusWord(DesignStatus status) {

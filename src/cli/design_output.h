@@ -17,7 +17,12 @@
 namespace halvory::cli {
 
 // The forms a design is written in, in the order of the words of --format.
-enum class DesignFormat { Text, Json, Sheet, Csv };
+enum class DesignFormat { Text, Json, Sheet, Csv, Pdf, Svg };
+
+// Whether the format is painted, with fonts: it needs a QGuiApplication.
+constexpr bool IsPainted(DesignFormat format) {
+    return format == DesignFormat::Pdf || format == DesignFormat::Svg;
+}
 
 // The format that --format's word names; the words are its row's own.
 DesignFormat DesignFormatNamed(std::string_view word);
@@ -28,6 +33,12 @@ std::string DesignText(const DesignOutcome& outcome);
 // The build sheet for the workshop (report/build_sheet_text.h), in the
 // user's number text. The outcome must have a sheet.
 std::string DesignSheet(const DesignOutcome& outcome);
+
+// The build sheet as the window saves it (report/sheet_paper.h): the A4 PDF,
+// dated today, and the drawing alone as SVG. The outcome must have a sheet,
+// and a QGuiApplication must exist.
+std::string DesignPdf(const DesignOutcome& outcome);
+std::string DesignSvg(const DesignOutcome& outcome);
 
 // One JSON object: "status" (as StatusWord gives it), "message" (empty when
 // designed), "record" with the 25 fields under their record names as the

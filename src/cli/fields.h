@@ -181,12 +181,14 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
     {Field::Output, "output", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Write to this file, replaced as a whole, instead of standard output (- for standard "
      "output)."},
-    {Field::DesignFormat, "format", 0, {}, Kind::Choice, {}, "text|json|sheet|csv", "text",
-     Use::Control, InDesign,
+    {Field::DesignFormat, "format", 0, {}, Kind::Choice, {}, "text|json|sheet|csv|pdf|svg",
+     "text", Use::Control, InDesign,
      "text: the design report, as the window writes it; json: one object for scripts, also "
      "for a design that is not finished, with its build sheet; sheet: the build sheet for the "
-     "workshop; csv: the header and the row a batch writes. With --compare: text one line for "
-     "each stamping, json a list, csv a table, sheet each stamping's sheet."},
+     "workshop; csv: the header and the row a batch writes; pdf: the build sheet on A4 with "
+     "the choke drawn to scale, as the window saves it; svg: the drawing alone, in mm. With "
+     "--compare: text one line for each stamping, json a list, csv a table, sheet each "
+     "stamping's sheet."},
     {Field::Compare, "compare", 0, {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
      "Instead of choosing a lamination, work out the build sheet on every stamping of Table 2 "
      "whose window area reaches the required one, in table order."},

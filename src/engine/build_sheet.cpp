@@ -89,8 +89,8 @@ bool WorkOutWindow(BuildSteps& s, const Stamping& st, BuildSheet& o) {
     o.D = st.D;
     o.E = st.E;
     o.TableWindowArea = st.WindowArea;
-    o.WindowWidth = (o.B - o.A - 2 * o.D) / 2;
-    o.WindowHeight = o.C - 2 * o.E;
+    o.WindowWidth = WindowWidthOf(st);
+    o.WindowHeight = WindowHeightOf(st);
     o.WindowArea = o.WindowWidth * o.WindowHeight;
     return s.Positive(Q::WindowWidth, o.WindowWidth, "the limbs leave no window between them") &&
            s.Positive(Q::WindowHeight, o.WindowHeight, "the I piece and the back of the E meet") &&
@@ -409,6 +409,14 @@ BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& s
     AddWarnings(sheet);
     result.Sheet = sheet;
     return result;
+}
+
+double WindowWidthOf(const Stamping& stamping) {
+    return (stamping.B - stamping.A - 2 * stamping.D) / 2;
+}
+
+double WindowHeightOf(const Stamping& stamping) {
+    return stamping.C - 2 * stamping.E;
 }
 
 double WindowAreaDisagreement(const BuildSheet& sheet) {

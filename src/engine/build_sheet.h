@@ -163,6 +163,11 @@ BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& s
 std::optional<BuildSheet> WorkOutWinding(const DesignRecord& record, const Stamping& stamping,
                                          const Construction& construction = {});
 
+// The window a stamping's dimensions leave beside the centre limb, mm: its
+// width (B - A - 2D) / 2 and its height C - 2E, whatever their sign.
+double WindowWidthOf(const Stamping& stamping);
+double WindowHeightOf(const Stamping& stamping);
+
 // How far the table's window area is from the one its dimensions give, as a
 // fraction of the latter: +0.625 is 62.5 % more than the dimensions give.
 double WindowAreaDisagreement(const BuildSheet& sheet);

@@ -8,6 +8,7 @@
 #include "engine/construction.h"
 #include "engine/design_record.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,31 @@ namespace halvory {
 // that of a finished design; its SelectedWindowArea plays no part.
 std::vector<BuildSheetResult> CompareStampings(const DesignRecord& record,
                                                const Construction& construction = {});
+
+// Whether the method takes the stamping for the design: its stored window
+// area is at least the design's required one.
+bool PassesTheMethod(const Stamping& stamping, const DesignRecord& record);
+
+// A stamping a build sheet may be worked out on, and whether the design's
+// winding fits its window: none where the winding cannot be worked out there.
+struct StampingOption {
+    int Row = 0; // of the stamping table, from 1
+    std::optional<bool> Fits;
+
+    friend bool operator==(const StampingOption&, const StampingOption&) = default;
+};
+
+// Every stamping that passes the method's check for the design, in table
+// order, with whether its winding fits. It needs the design only up to its
+// conductor (stage 4).
+std::vector<StampingOption> StampingOptions(const DesignRecord& record,
+                                            const Construction& construction = {});
+
+// Which of the options a sheet begins with: the first whose stored window
+// area is the design's selected one, or the first of all where none is; none
+// when there are no options.
+std::optional<std::size_t> FirstStampingOption(const std::vector<StampingOption>& options,
+                                               const DesignRecord& record);
 
 // Of the stampings whose stored window area is at least the required one, the
 // row (from 1) of the one with the smallest window by its own dimensions in

@@ -216,16 +216,17 @@ QString BuildSheetText(const DesignRecord& record, const BuildSheetResult& resul
             out += LineEnd;
         }
     }
-    if (sheet.Warnings.Empty()) {
-        out += QStringLiteral("Warnings: none.");
-        out += LineEnd;
-        return out;
+    return out + BuildWarningsText(result) + LineEnd;
+}
+
+QString BuildWarningsText(const BuildSheetResult& result) {
+    if (result.Sheet->Warnings.Empty()) {
+        return QStringLiteral("Warnings: none.");
     }
-    out += QStringLiteral("Warnings:");
-    out += LineEnd;
+    QString out = QStringLiteral("Warnings:");
     for (const WarningWords& words : WarningSentences) {
-        if (sheet.Warnings.Has(words.Warning)) {
-            out += QStringLiteral("- ") + figures.Fill(words.Text, words.Figures) + LineEnd;
+        if (result.Sheet->Warnings.Has(words.Warning)) {
+            out += LineEnd + QStringLiteral("- ") + BuildWarningSentence(words.Warning, result);
         }
     }
     return out;

@@ -23,6 +23,11 @@ namespace halvory {
 // where there is none, its title and the reason.
 QString BuildSheetText(const DesignRecord& record, const BuildSheetResult& result);
 
+// The sheet's warnings as its last lines give them, without the last line's
+// end: "Warnings: none.", or "Warnings:" and a line "- " and its sentence for
+// each. The result must hold a sheet.
+QString BuildWarningsText(const BuildSheetResult& result);
+
 // One warning in words, naming its figures: "The winding builds 18.826 mm
 // where the window leaves 16.55 mm: it cannot be wound." The result must hold
 // a sheet.

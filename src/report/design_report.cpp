@@ -81,12 +81,15 @@ constexpr std::array<ValueLine, 16> DesignData{{
     {"Inductance of chock coil = ", &DesignRecord::Inductance, " Henry"},
 }};
 
-#ifndef Q_OS_WIN
-// The user's home folder: HOME, or where HOME is unset or empty (as some
-// service managers and sudo setups leave it) the home folder of the account;
-// nothing when neither names one. QDir::homePath() would give the root
-// folder instead, and a report there is no one's.
+} // namespace
+
+// Where HOME is unset or empty (as some service managers and sudo setups
+// leave it) the home folder of the account: QDir::homePath() would give the
+// root folder instead, and a report there is no one's.
 QString HomeFolder() {
+#ifdef Q_OS_WIN
+    return QDir::homePath();
+#else
     const QString home = QFile::decodeName(qgetenv("HOME"));
     if (!home.isEmpty()) {
         return home;
@@ -96,10 +99,8 @@ QString HomeFolder() {
         return QFile::decodeName(account->pw_dir);
     }
     return {};
-}
 #endif
-
-} // namespace
+}
 
 QString ReportPath() {
 #ifdef Q_OS_WIN

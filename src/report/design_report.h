@@ -22,6 +22,10 @@ namespace halvory {
 // where neither names one the path is empty and no report can be saved.
 QString ReportPath();
 
+// The user's home folder as ReportPath finds it: HOME, or the account's own
+// where HOME is unset or empty; empty where neither names one.
+QString HomeFolder();
+
 // The whole report for a record, byte for byte as it is written.
 QByteArray DesignReportText(const DesignRecord& record);
 

@@ -22,11 +22,15 @@ QLocale NumberLocale() {
 } // namespace
 
 QString NumberToText(double value) {
+    return NumberToText(value, SignificantDigits);
+}
+
+QString NumberToText(double value, int significantDigits) {
     // A zero is written as zero, without the sign that -0 would carry.
     if (value == 0) {
         value = 0;
     }
-    return NumberLocale().toString(value, 'g', SignificantDigits);
+    return NumberLocale().toString(value, 'g', significantDigits);
 }
 
 std::optional<double> TextToNumber(const QString& text) {

@@ -20,6 +20,11 @@ namespace halvory {
 
 QString NumberToText(double value);
 
+// The same to fewer significant digits, for the labels of a drawing, which
+// must fit beside their lines: 18.826 stays 18.826 at five digits, and
+// 66.1111111111111 becomes 66.111; never a fixed number of decimals.
+QString NumberToText(double value, int significantDigits);
+
 // The number a box holds, or nothing when the text is not one finite number.
 // Surrounding white space is ignored. Digit-group separators are refused, so
 // that under a locale with a decimal comma "0.75" is an error, not 75.

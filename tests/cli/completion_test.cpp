@@ -90,7 +90,7 @@ TEST(Completion, OffersWhatTheCommandLineTakes) {
         {.Typed = {"halvory", "design", "--covering", "="},
          .Offered = {"extra-thick", "fine", "medium", "thick"}},
         {.Typed = {"halvory", "design", "-q", "--format", ""},
-         .Offered = {"csv", "json", "sheet", "text"}},
+         .Offered = {"csv", "json", "pdf", "sheet", "svg", "text"}},
         {.Typed = {"halvory", "design", "--voltage", ""}, .Offered = {}},
         {.Typed = {"halvory", "design", "--stamping", ""}, .Offered = {}},
         {.Typed = {"halvory", "design", "--ambient", "="}, .Offered = {}},

@@ -95,7 +95,7 @@ TEST(Fields, TheAssumptionsDefaultToTheConstructionsOwn) {
 TEST(Fields, ChoicesAreReadExactlyAndToldInWords) {
     const FieldRow& covering = RowOf(Field::Covering);
     EXPECT_EQ(ChoicesInWords(covering), "fine, medium, thick or extra-thick");
-    EXPECT_EQ(ChoicesInWords(RowOf(Field::DesignFormat)), "text, json, sheet or csv");
+    EXPECT_EQ(ChoicesInWords(RowOf(Field::DesignFormat)), "text, json, sheet, csv, pdf or svg");
     EXPECT_EQ(ChoiceNamed(covering, "thick"), "thick");
     EXPECT_EQ(ChoiceNamed(covering, "extra-thick"), "extra-thick");
     for (const char* word : {"", "Thick", "thic", "thick ", "fine|medium", "|"}) {

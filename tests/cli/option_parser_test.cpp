@@ -124,9 +124,9 @@ TEST(ReadOptions, ReadsAsUnixProgramsDo) {
 TEST(WrongChoice, NamesTheOptionAndItsWords) {
     GivenOptions given;
     EXPECT_EQ(WrongChoice(given, Command::Design), "");
-    given.Values[static_cast<std::size_t>(Field::DesignFormat)] = "pdf";
+    given.Values[static_cast<std::size_t>(Field::DesignFormat)] = "png";
     EXPECT_EQ(WrongChoice(given, Command::Design),
-              "--format \"pdf\" must be text, json, sheet or csv");
+              "--format \"png\" must be text, json, sheet, csv, pdf or svg");
     given.Values[static_cast<std::size_t>(Field::DesignFormat)] = "json";
     EXPECT_EQ(WrongChoice(given, Command::Design), "");
     given.Values[static_cast<std::size_t>(Field::TablesFormat)] = "xml";

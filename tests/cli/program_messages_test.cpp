@@ -235,7 +235,7 @@ std::vector<MessageCase> MessageCases() {
         {.Name = "unknown format",
          .Arguments = Example({"--covering", "fine", "--format", "xml"}),
          .ExitStatus = 2,
-         .Err = "halvory: --format \"xml\" must be text, json, sheet or csv\n"},
+         .Err = "halvory: --format \"xml\" must be text, json, sheet, csv, pdf or svg\n"},
         {.Name = "tables: unknown format",
          .Arguments = {"tables", "wire", "--format", "pdf"},
          .ExitStatus = 2,

@@ -59,6 +59,59 @@ TEST(CompareStampings, ListsTheStampingsWithoutASheetToo) {
     EXPECT_TRUE(CompareStampings(huge).empty());
 }
 
+std::vector<std::string_view> NumbersOf(const std::vector<StampingOption>& options) {
+    std::vector<std::string_view> numbers;
+    for (const StampingOption& option : options) {
+        numbers.push_back(StampingOfRow(option.Row).No);
+    }
+    return numbers;
+}
+
+TEST(StampingOptions, OffersTheStampingsThatPassTheMethodWithWhetherTheWindingFits) {
+    const DesignRecord r = ExampleFinished();
+    const std::vector<StampingOption> options = StampingOptions(r);
+    ASSERT_EQ(NumbersOf(options), (std::vector<std::string_view>{"11", "2", "4", "3", "13", "4 A",
+                                                                 "16", "5", "6", "7", "43", "8"}));
+    for (const StampingOption& option : options) {
+        const std::string_view no = StampingOfRow(option.Row).No;
+        // Of these the winding fits all but "11" and "3".
+        EXPECT_EQ(option.Fits, std::optional<bool>(no != "11" && no != "3")) << no;
+    }
+    // Where no winding room is left it cannot be worked out on any of them.
+    for (const StampingOption& option : StampingOptions(r, {.TopClearance = 30})) {
+        EXPECT_EQ(option.Fits, std::nullopt) << StampingOfRow(option.Row).No;
+    }
+    // Before the last stage, as after it.
+    EXPECT_EQ(StampingOptions(ExampleWound()), options);
+}
+
+TEST(FirstStampingOption, IsTheFirstWhoseStoredAreaIsTheSelectedOneElseTheFirst) {
+    struct Case {
+        const char* Name;
+        double Selected;
+        std::string_view First;
+    };
+    const Case cases[] = {
+        {.Name = "one row holds it", .Selected = 725.805, .First = "11"},
+        // Rows 11 and 23 both store 1088.708 mm^2; row 25 and 27 1935.48.
+        {.Name = "two rows hold it", .Selected = 1088.708, .First = "2"},
+        {.Name = "two rows hold it, further down", .Selected = 1935.48, .First = "6"},
+        {.Name = "no row holds it", .Selected = 710, .First = "11"},
+        {.Name = "a row that fails the method holds it", .Selected = 443.5475, .First = "11"},
+    };
+    for (const Case& c : cases) {
+        DesignRecord r = ExampleWound();
+        r.SelectedWindowArea = c.Selected;
+        const std::vector<StampingOption> options = StampingOptions(r);
+        const std::optional<std::size_t> first = FirstStampingOption(options, r);
+        ASSERT_TRUE(first) << c.Name;
+        EXPECT_EQ(StampingOfRow(options[*first].Row).No, c.First) << c.Name;
+    }
+    DesignRecord huge = ExampleFinished();
+    huge.RequiredWindowArea = 5000;
+    EXPECT_EQ(FirstStampingOption(StampingOptions(huge), huge), std::nullopt);
+}
+
 TEST(AdviseFittingStamping, TakesTheSmallestWindowTheWindingFits) {
     struct Case {
         const char* Name;

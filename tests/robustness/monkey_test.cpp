@@ -6,6 +6,7 @@
 #include "report/number_text.h"
 #include "robustness/window_invariants.h"
 #include "support/window_driver.h"
+#include "ui/sheet/sheet_window.h"
 #include "ui/windows/disclaimer_window.h"
 #include "ui/windows/help_window.h"
 
@@ -86,6 +87,7 @@ public:
     int Checks() const { return checks_; }
     int Saves() const { return saves_; }
     int HelpOpened() const { return helpOpened_; }
+    int SheetOpened() const { return sheetOpened_; }
     int DeadEnds() const { return deadEnds_; }
     const std::map<Page, int>& Visits() const { return visits_; }
 
@@ -108,6 +110,8 @@ private:
     QString TypeNumber(const char* box, double value);
     double Shown(const char* label) const;
     void CloseHelp();
+    void CloseSheet();
+    void BackToMainWindow(const char* from);
 
     MainWindow* window_;
     RecordingOpener& opener_;
@@ -122,6 +126,7 @@ private:
     int checks_ = 0;
     int saves_ = 0;
     int helpOpened_ = 0;
+    int sheetOpened_ = 0;
     int deadEnds_ = 0;
     std::map<Page, int> visits_;
 };
@@ -389,6 +394,7 @@ QString Monkey::Act() {
     }
     QCoreApplication::processEvents();
     CloseHelp();
+    CloseSheet();
     return done;
 }
 
@@ -401,9 +407,24 @@ void Monkey::CloseHelp() {
     }
     ++helpOpened_;
     window_->Help().close();
+    BackToMainWindow("the help");
+}
+
+// Alt+B or a click on "&Build sheet" opens the build sheet; it is closed
+// again the same way.
+void Monkey::CloseSheet() {
+    if (window_->Sheet() == nullptr || !window_->Sheet()->isVisible()) {
+        return;
+    }
+    ++sheetOpened_;
+    window_->Sheet()->close();
+    BackToMainWindow("the build sheet");
+}
+
+void Monkey::BackToMainWindow(const char* from) {
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_, 2000)) {
-        ADD_FAILURE() << "the main window did not become active again after the help";
+        ADD_FAILURE() << "the main window did not become active again after " << from;
     }
 }
 
@@ -521,7 +542,7 @@ TEST_P(MonkeyTest, EveryEventLeavesOnePageATrueStatusAndTrueReports) {
     std::cout << "monkey: " << actions << " actions, " << monkey.Events() << " events, "
               << monkey.Checks() << " checks of every invariant, " << monkey.Saves()
               << " reports saved and checked, help opened " << monkey.HelpOpened() << " times, "
-              << monkey.DeadEnds()
+              << "the build sheet " << monkey.SheetOpened() << " times, " << monkey.DeadEnds()
               << " designs that could not be finished left by \"&New\"; pages seen after an "
                  "action:";
     for (const auto& [page, count] : monkey.Visits()) {

@@ -79,7 +79,7 @@ const std::array<PageLook, 5>& Pages() {
         // Whether Enter still has a button on the result page is left to the
         // window; the inductance must never be taken for a window area.
         {.Which = Page::Result,
-         .Shown = tables + sketch + Split("Command13 Command14"),
+         .Shown = tables + sketch + Split("Command13 Command14 Command15"),
          .Either = Split("Command12")},
     }};
     return pages;

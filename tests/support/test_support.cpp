@@ -4,7 +4,55 @@
 
 #include "support/test_support.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
 namespace halvory::testing {
+namespace {
+
+// Runs one of poppler's tools on the PDF, given as a file: its standard output.
+QString RunPoppler(const QString& tool, const QByteArray& pdf, QStringList arguments) {
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open() && file.write(pdf) == pdf.size() && file.flush());
+    arguments << file.fileName();
+    if (tool == QStringLiteral("pdftotext")) {
+        arguments << QStringLiteral("-");
+    }
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000))
+        << tool.toStdString() << " did not run (poppler-utils, which tools/dev installs)";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TemporarySettings::TemporarySettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+}
+
+QString TemporarySettings::File() const {
+    return QSettings().fileName();
+}
+
+QString PdfText(const QByteArray& pdf) {
+    return RunPoppler(QStringLiteral("pdftotext"), pdf,
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8")});
+}
+
+QString PdfInfo(const QByteArray& pdf, const QString& name) {
+    const QString info = RunPoppler(QStringLiteral("pdfinfo"), pdf, {});
+    const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) +
+                                      QStringLiteral(":\\s*(.*)$"),
+                                  QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
 
 TemporaryHome::TemporaryHome()
     : oldHome_(qgetenv("HOME")), hadHome_(qEnvironmentVariableIsSet("HOME")) {

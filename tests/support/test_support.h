@@ -91,4 +91,26 @@ private:
     bool hadHome_;
 };
 
+// The user's settings (QSettings) go to a fresh, empty folder while this
+// object lives, so that what a test keeps is neither the user's nor another
+// test's.
+class TemporarySettings {
+public:
+    TemporarySettings();
+    TemporarySettings(const TemporarySettings&) = delete;
+    TemporarySettings& operator=(const TemporarySettings&) = delete;
+
+    // The file the settings of this application are kept in.
+    QString File() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// What pdftotext (poppler-utils) reads out of a PDF, in its reading order; a
+// test fails when it cannot run or refuses the file.
+QString PdfText(const QByteArray& pdf);
+// What pdfinfo says of it: "Pages", "Page size" ... by name.
+QString PdfInfo(const QByteArray& pdf, const QString& name);
+
 } // namespace halvory::testing

@@ -111,6 +111,7 @@ protected:
 
     LocaleScope locale_{AmericanEnglish()};
     TemporaryHome home_;
+    TemporarySettings settings_;
     RecordingOpener opener_;
     MainWindow window_{opener_};
     WindowDriver drive_{window_};

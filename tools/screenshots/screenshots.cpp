@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/status_texts.h"
+#include "support/sheet_driver.h"
 #include "support/window_driver.h"
 #include "ui/windows/disclaimer_window.h"
 #include "ui/windows/help_window.h"
@@ -17,8 +18,9 @@
 #include <gtest/gtest.h>
 
 // The pictures of docs/screenshots: each of the five pages of the example
-// design and the two small windows, grabbed from the real widgets on the
-// offscreen platform. tools/screenshots/take runs this program once at 96 dpi
+// design, its build sheet, the build sheet of the same design on a stamping
+// its winding fits, and the two small windows, grabbed from the real widgets
+// on the offscreen platform. tools/screenshots/take runs this program once at 96 dpi
 // and once at QT_SCALE_FACTOR=2 with the folder to write into as its argument.
 // Run without one, as ctest does, it takes every picture, checks it and keeps
 // none, so a change of the window that breaks the walk is seen at once.
@@ -86,6 +88,32 @@ TEST_F(Screenshot, ResultPage) {
     drive_.WalkTo(Page::Result);
     ASSERT_EQ(drive_.Status(), status::DesignComplete(home_.ReportFile()));
     Save(window_, QStringLiteral("result-page"));
+}
+
+// The example's winding does not fit stamping "11": the drawing shows what
+// does not fit over the outer limb.
+TEST_F(Screenshot, BuildSheetWindow) {
+    drive_.WalkTo(Page::Result);
+    SheetDriver sheet(window_);
+    BuildSheetWindow* shown = sheet.Open();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(sheet.ChosenStamping().startsWith(QStringLiteral("11:")));
+    ASSERT_TRUE(sheet.Warnings().contains(QStringLiteral("it cannot be wound")));
+    Save(*shown, QStringLiteral("sheet-window"));
+}
+
+// The same design with the window area of stamping "2" typed: its winding fits.
+TEST_F(Screenshot, BuildSheetWindowThatFits) {
+    drive_.WalkTo(Page::Window);
+    drive_.Type(QStringLiteral("1088.708"));
+    drive_.PressEnter();
+    ASSERT_EQ(window_.CurrentPage(), Page::Result);
+    SheetDriver sheet(window_);
+    BuildSheetWindow* shown = sheet.Open();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(sheet.ChosenStamping().startsWith(QStringLiteral("2:")));
+    ASSERT_EQ(sheet.Figure(BuildQuantity::Fits), QStringLiteral("yes"));
+    Save(*shown, QStringLiteral("sheet-window-fits"));
 }
 
 TEST_F(Screenshot, HelpWindow) {

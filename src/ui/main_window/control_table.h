@@ -63,6 +63,7 @@ enum class ControlId : std::uint8_t {
     Command11,
     Text7,
     Command13,
+    Command15,
     // The table viewer's, built once the first frame is out (viewer/table_viewer.h).
     Label1,
     Command1,
@@ -342,6 +343,13 @@ inline constexpr ControlEntry Rows[]{
      "&New",
      Look::Button,
      {"New design", "Starts another design with every box empty."}},
+    {Command15,
+     "Command15",
+     {7920, 6240, 2175, 495},
+     "&Build sheet",
+     Look::Button,
+     {"Build sheet", "Opens the build sheet: the choke drawn to scale on a stamping, what it "
+                     "takes to wind it, and whether it fits."}},
 
     // The table viewer: the title over the grid, the two switch buttons beneath
     // it, the grid in front of them, and the sketch with its letters in front of

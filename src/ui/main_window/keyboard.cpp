@@ -22,9 +22,9 @@ using enum ControlId;
 // Tab moves the focus through the controls in this order, passing over those
 // that are hidden or disabled, and over the Enter buttons, which take no focus.
 constexpr ControlId TabOrder[]{
-    EI,       Command1, Command2, Text1,    Text2,  Text3,     Command5,  Command6, Command7,
-    Command8, Command9, Text4,    Text5,    Text6,  Command10, Command11, Text7,    Text8,
-    Text9,    Text10,   Command3, Command4, Text11, Command12, Command13, Command14};
+    EI,       Command1, Command2, Text1,    Text2,  Text3,     Command5,  Command6,  Command7,
+    Command8, Command9, Text4,    Text5,    Text6,  Command10, Command11, Text7,     Text8,
+    Text9,    Text10,   Command3, Command4, Text11, Command12, Command13, Command15, Command14};
 
 // A change of the box's text, typed or set by the program, makes its Enter
 // button the window's default button, which Enter in any box then presses.

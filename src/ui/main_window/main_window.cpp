@@ -15,6 +15,7 @@
 #include "ui/main_window/page_flow.h"
 #include "ui/main_window/pages.h"
 #include "ui/main_window/status_bar.h"
+#include "ui/sheet/sheet_window.h"
 #include "ui/start_up/after_first_frame.h"
 #include "ui/viewer/table_viewer.h"
 #include "ui/windows/disclaimer_window.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
     flow_ =
         new PageFlow({*this, controls_, [this]() -> TableViewer& { return Viewer(); }, *status_},
                      record_, opener_, this);
+    ConnectBuildSheet();
     // What the first page does not show, done while the user reads it: the
     // table viewer is made and its grid laid out, the help window is made,
     // and the faces and glyphs of the first table page, which the rating and
@@ -126,6 +128,29 @@ QWidget* MainWindow::Control(const QString& name) {
     return findChild<QWidget*>(name);
 }
 
+// One sheet window at a time, made when first asked for. A design finished
+// while it is open is shown there at once; one finished while it is closed,
+// when it is opened again.
+void MainWindow::ConnectBuildSheet() {
+    connect(flow_, &PageFlow::BuildSheetAsked, this, &MainWindow::OpenBuildSheet);
+    connect(flow_, &PageFlow::DesignFinished, this, [this] {
+        if (sheet_ && sheet_->isVisible()) {
+            sheet_->ShowDesign(record_);
+        }
+    });
+}
+
+void MainWindow::OpenBuildSheet() {
+    if (!sheet_) {
+        sheet_ = std::make_unique<BuildSheetWindow>();
+        sheet_->setWindowIcon(windowIcon());
+    }
+    sheet_->ShowDesign(record_);
+    sheet_->show();
+    sheet_->raise();
+    sheet_->activateWindow();
+}
+
 void MainWindow::ConnectHelpAndEnd() {
     new HelpTriggers(this, surface_, controls_[ControlId::Label3], [this] { Help().ShowHelp(); });
 }
@@ -161,6 +186,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Nothing cancels the closing; the design in progress is lost. The
     // disclaimer comes on the screen this window was on, which need not be
     // the first: it alone ends the program, so it must be seen.
+    // The build sheet is this window's design, which is gone with it.
+    if (sheet_) {
+        sheet_->close();
+    }
     DisclaimerWindow& disclaimer = Disclaimer();
     disclaimer.setScreen(screen());
     disclaimer.ShowCentred();

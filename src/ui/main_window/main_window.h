@@ -15,6 +15,7 @@
 
 namespace halvory {
 
+class BuildSheetWindow;
 class DefaultButton;
 class DisclaimerWindow;
 class DoubleClickGuard;
@@ -53,6 +54,8 @@ public:
     QWidget* Control(const QString& name);
     // Built at its first need: the closing of this window, which shows it.
     DisclaimerWindow& Disclaimer() const;
+    // "Build Sheet", built when "&Build sheet" is first pressed; none before.
+    BuildSheetWindow* Sheet() const { return sheet_.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,8 @@ private:
     // The keyboard and the guard against double-clicks take in the controls
     // just built.
     void ConnectControls(Built when);
+    void ConnectBuildSheet();
+    void OpenBuildSheet();
     // Its controls are built once the first frame is out, or at the first
     // need if that comes first, and connected as those built with the window.
     TableViewer& Viewer();
@@ -74,6 +79,7 @@ private:
     // Top-level windows of their own: they outlive the closing of this one.
     mutable std::unique_ptr<HelpWindow> help_;
     mutable std::unique_ptr<DisclaimerWindow> disclaimer_;
+    std::unique_ptr<BuildSheetWindow> sheet_;
     QWidget* const surface_;
     StatusBar* const status_;
     Controls controls_;

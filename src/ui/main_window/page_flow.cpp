@@ -83,6 +83,7 @@ void PageFlow::ConnectButtons() {
         // Shown on the window page too when no window area can finish the design.
         {c_.Get<Command13>(), {Page::Window, Page::Result}, &PageFlow::NewDesign},
         {c_.Get<Command14>(), {Page::Result}, &PageFlow::SaveReport},
+        {c_.Get<Command15>(), {Page::Result}, &PageFlow::BuildSheetAsked},
     };
     for (const Press& press : presses) {
         connect(press.Button, &QPushButton::clicked, this, [this, press] {
@@ -353,6 +354,7 @@ void PageFlow::WindowAreaStep() {
         AcceptWindowArea,
         [this] {
             ShowPage(Page::Result, record_);
+            Q_EMIT DesignFinished();
             // Saved last, so that its status text, the completion message or
             // why the report was not written, is the one that stays.
             c_.Get<Command14>()->click();

@@ -40,6 +40,12 @@ public:
     // tables, the first that shows faces the start does not need.
     void DrawAhead() const;
 
+Q_SIGNALS:
+    // The result page shows a design just finished.
+    void DesignFinished();
+    // "&Build sheet" on the result page.
+    void BuildSheetAsked();
+
 protected:
     // The guard of ">>>" on the rating page and the prompts of the rating
     // boxes, both run as the focus moves.

@@ -50,7 +50,7 @@ constexpr OwnLook OwnLookTable[]{
     // inductance for a window area.
     {Page::Result,
      ControlSet{Label1, EI, Command1, Command2, Label14, Label15, Label18, Label16, Text7, Label20,
-                Image1, Command3, Command4, Command13, Command14} |
+                Image1, Command3, Command4, Command13, Command15, Command14} |
          control_table::SketchLetters,
      std::nullopt, Qt::OtherFocusReason, nullptr, true},
 };

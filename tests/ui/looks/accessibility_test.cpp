@@ -79,6 +79,7 @@ TEST_F(AccessibilityTest, EveryBoxAndButtonIsNamedAsADesignerKnowsIt) {
         {.Control = "Command11", .Name = "Next"},
         {.Control = "Command13", .Name = "New design"},
         {.Control = "Command14", .Name = "Save report"},
+        {.Control = "Command15", .Name = "Build sheet"},
         {.Control = "Command1", .Name = "Show wire table"},
         {.Control = "Command2", .Name = "Show stamping table"},
     };
@@ -98,7 +99,7 @@ TEST_F(AccessibilityTest, EveryBoxAndButtonIsNamedAsADesignerKnowsIt) {
     for (QPushButton* button : surface->findChildren<QPushButton*>()) {
         controls << button;
     }
-    ASSERT_EQ(controls.size(), 11 + 14); // Text1 to Text11, Command1 to Command14
+    ASSERT_EQ(controls.size(), 11 + 15); // Text1 to Text11, Command1 to Command15
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(Name(control).isEmpty());
@@ -273,17 +274,19 @@ TEST_F(AccessibilityTest, APressOnAButtonOfAnotherPageDoesNothing) {
         {"rating page",
          Page::Rating,
          {"Command10", "Command11", "Command3", "Command4", "Command12", "Command13", "Command14",
-          "Command1", "Command2"}},
+          "Command15", "Command1", "Command2"}},
         {"assumptions page",
          Page::Assumptions,
          {"Command5", "Command9", "Command3", "Command4", "Command12", "Command13", "Command14",
-          "Command1", "Command2"}},
+          "Command15", "Command1", "Command2"}},
         {"conductor page",
          Page::Conductor,
-         {"Command5", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14"}},
+         {"Command5", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14",
+          "Command15"}},
         {"window page",
          Page::Window,
-         {"Command5", "Command9", "Command10", "Command11", "Command3", "Command13", "Command14"}},
+         {"Command5", "Command9", "Command10", "Command11", "Command3", "Command13", "Command14",
+          "Command15"}},
         {"result page",
          Page::Result,
          {"Command5", "Command9", "Command10", "Command11", "Command3", "Command4", "Command12"}},
@@ -309,6 +312,7 @@ TEST_F(AccessibilityTest, APressOnAButtonOfAnotherPageDoesNothing) {
             button->click();
             EXPECT_TRUE(StateOf(shown.Window, shown.Drive, opener_) == before)
                 << "clicked in code: " << shown.Drive.Status().toStdString();
+            EXPECT_EQ(shown.Window.Sheet(), nullptr) << "the build sheet without a result";
         }
         shown.Window.close();
     }

@@ -355,10 +355,10 @@ TEST_F(MainWindowTest, TheTableViewerJoinsOnceShownAsWhenAskedForFirst) {
                            "Label2_2", "Label2_3", "Label2_4", "Label2_5", "Label2_6"}));
     EXPECT_EQ(Stacking(asked), stacking);
     EXPECT_EQ(TabChain(window_),
-              QStringList({"EI",    "Command1",  "Command2",  "Text1",     "Text2",
-                           "Text3", "Command5",  "Command9",  "Text4",     "Text5",
-                           "Text6", "Command10", "Command11", "Text7",     "Text8",
-                           "Text9", "Text10",    "Text11",    "Command13", "Command14"}));
+              QStringList({"EI",        "Command1",  "Command2", "Text1", "Text2",  "Text3",
+                           "Command5",  "Command9",  "Text4",    "Text5", "Text6",  "Command10",
+                           "Command11", "Text7",     "Text8",    "Text9", "Text10", "Text11",
+                           "Command13", "Command15", "Command14"}));
     EXPECT_EQ(TabChain(asked), TabChain(window_));
     EXPECT_EQ(drive_.Control("EI")->accessibleName(), "Reference table");
 }

@@ -1,0 +1,710 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/choke_drawing.h"
+
+#include "report/number_text.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+// Lengths in the drawing are millimetres (x to the right from the left edge
+// of the lamination, y down from the top edge of the I); everything about the
+// labels (their size, the rows and columns the dimension lines take, the
+// widths of the lines) is in the target's units and follows the font's
+// height, so the texts keep the size the caller gave them at any scale.
+
+namespace halvory {
+namespace {
+
+namespace colour = drawing_colour;
+
+// Digits of a label: enough for the stamping's own dimensions (9.525) and a
+// winding's build (18.826), few enough to fit beside a line.
+constexpr int LabelDigits = 5;
+
+// Below these a turn or a layer is not told from its neighbours: on a screen,
+// in device pixels; on paper or in a vector file, in millimetres as printed.
+constexpr double LeastTurnPixels = 4;
+constexpr double LeastTurnPrinted = 0.3; // mm
+constexpr double LeastLayerPixels = 2;
+constexpr double LeastLayerPrinted = 0.1; // mm
+// More turns than this are drawn as layers, which show the same.
+constexpr double MostTurnsDrawn = 20000;
+constexpr double MostLayersDrawn = 5000;
+// A turn is drawn this much of its size, and copied on a screen with this
+// much room (target units) around it for its soft edge.
+constexpr double TurnShown = 0.86;
+constexpr double StampMargin = 1;
+// A layer whose outer edge passes the room by less than this still fits, as
+// the sheet's own comparison of the build with the room says.
+constexpr double FitAllowance = 1e-9; // mm
+
+QString Label(const char* name, double mm) {
+    return QString::fromLatin1(name) + QLatin1Char(' ') + NumberToText(mm, LabelDigits);
+}
+
+QString Short(double mm) {
+    return NumberToText(mm, LabelDigits);
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The lamination and its winding, in mm.
+struct Geometry {
+    double A = 0, B = 0, C = 0, D = 0, E = 0;
+    double W = 0;       // window width
+    double H = 0;       // window height
+    double Gap = 0;     // between the limbs' tops and the I
+    double LimbTop = 0; // y of the window's top, E + gap
+    double Height = 0;  // of the front view, C + gap
+    bool Outline = false;
+
+    bool Winding = false;
+    double Wall = 0, EndClearance = 0, TopClearance = 0, Insulation = 0, Coated = 0;
+    double Room = 0, Build = 0, TurnsPerLayer = 0, Layers = 0, LastLayer = 0;
+    double Stack = 0, Overhang = 0;
+    double FittingLayers = 0;
+
+    double Pitch() const { return Coated + Insulation; }
+    double RoomEdge() const { return Wall + Room; } // from the limb's face
+    double TraverseTop() const { return LimbTop + Wall + EndClearance; }
+    double SideWidth() const { return Stack + 2 * Overhang; }
+};
+
+bool PositiveLength(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+Geometry GeometryOf(const Stamping& st, const Construction& c, const std::optional<BuildSheet>& s,
+                    double coated, double gap) {
+    Geometry g;
+    g.A = st.A;
+    g.B = st.B;
+    g.C = st.C;
+    g.D = st.D;
+    g.E = st.E;
+    g.W = WindowWidthOf(st);
+    g.H = WindowHeightOf(st);
+    g.Gap = gap;
+    g.LimbTop = g.E + g.Gap;
+    g.Height = g.C + g.Gap;
+    g.Outline = PositiveLength(g.A) && PositiveLength(g.B) && PositiveLength(g.C) &&
+                PositiveLength(g.D) && PositiveLength(g.E) && PositiveLength(g.W) &&
+                PositiveLength(g.H) && std::isfinite(g.Gap) && g.Gap >= 0;
+    if (!g.Outline || !s) {
+        return g;
+    }
+    g.Wall = c.FormerWall;
+    g.EndClearance = c.EndClearance;
+    g.TopClearance = c.TopClearance;
+    g.Insulation = c.LayerInsulation;
+    g.Coated = coated;
+    g.Room = s->WindingRoom;
+    g.Build = s->WindingBuild;
+    g.TurnsPerLayer = s->TurnsPerLayer;
+    g.Layers = s->Layers;
+    g.LastLayer = TurnsOnLastLayer(*s);
+    g.Stack = s->StackHeight;
+    g.Overhang = g.Wall + g.Build;
+    // The layers whose outer edge stays within the room.
+    const double fitting = std::floor((g.Room - g.Coated + FitAllowance) / g.Pitch()) + 1;
+    g.FittingLayers = std::clamp(std::isfinite(fitting) ? fitting : 0.0, 0.0, g.Layers);
+    g.Winding = PositiveLength(g.Coated) && PositiveLength(g.Pitch()) && PositiveLength(g.Stack) &&
+                g.Layers >= 1 && g.TurnsPerLayer >= 1 && std::isfinite(g.Overhang) && g.Wall >= 0;
+    return g;
+}
+
+bool IsVector(const QPainter& painter) {
+    switch (painter.paintEngine()->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::User:
+    case QPaintEngine::Picture:
+    case QPaintEngine::SVG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a length of the drawing, in the target's units, is seen on the
+// painter's device: at least so many pixels on a screen, so many mm in print.
+class Visibility {
+public:
+    explicit Visibility(const QPainter& painter)
+        : vector_(IsVector(painter)),
+          devicePerUnit_(std::sqrt(std::abs(painter.deviceTransform().determinant()))),
+          devicePerMm_(painter.device()->logicalDpiX() * painter.device()->devicePixelRatioF() /
+                       25.4) {}
+
+    bool Seen(double units, double leastPixels, double leastPrinted) const {
+        const double device = units * devicePerUnit_;
+        return vector_ ? device >= leastPrinted * devicePerMm_ : device >= leastPixels;
+    }
+
+    bool Vector() const { return vector_; }
+
+private:
+    bool vector_;
+    double devicePerUnit_;
+    double devicePerMm_;
+};
+
+// Maps mm of one view into the target.
+struct Frame {
+    double Left = 0, Top = 0, K = 1;
+    double X(double mm) const { return Left + mm * K; }
+    double Y(double mm) const { return Top + mm * K; }
+    QPointF At(double x, double y) const { return {X(x), Y(y)}; }
+    // The rectangle between two corners, in whichever order they come.
+    QRectF Rect(double x0, double y0, double x1, double y1) const {
+        return QRectF(At(x0, y0), At(x1, y1)).normalized();
+    }
+};
+
+// The pens and sizes of the labels and lines, in the target's units.
+struct Ink {
+    double Text = 0;  // the font's height
+    double Pad = 0;   // between a text and its line
+    double Row = 0;   // of a row of dimension lines
+    double Thin = 0;  // dimension and extension lines, the turns' edges
+    double Edge = 0;  // the pieces' outlines
+    double Arrow = 0; // length of an arrowhead
+
+    explicit Ink(const QFontMetricsF& fm)
+        : Text(fm.height()), Pad(fm.height() * 0.35), Row(fm.height() * 1.6),
+          Thin(fm.height() / 14), Edge(fm.height() / 8), Arrow(fm.height() * 0.45) {}
+};
+
+class Pen {
+public:
+    static void Set(QPainter& p, const QColor& line, double width, const QColor& fill) {
+        p.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(fill);
+    }
+    static void Line(QPainter& p, const QColor& line, double width) {
+        p.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+    }
+    static void Fill(QPainter& p, const QColor& fill) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+    }
+};
+
+void Arrowhead(QPainter& p, const Ink& ink, const QPointF& tip, const QPointF& towards) {
+    const QLineF along(tip, towards);
+    if (along.length() <= 0) {
+        return;
+    }
+    const QPointF unit = (towards - tip) / along.length();
+    const QPointF across(-unit.y(), unit.x());
+    const QPointF base = tip + unit * ink.Arrow;
+    const QPolygonF head{tip, base + across * ink.Arrow * 0.3, base - across * ink.Arrow * 0.3};
+    Pen::Fill(p, colour::Ink);
+    p.drawPolygon(head);
+}
+
+void DimensionLine(QPainter& p, const Ink& ink, const QPointF& a, const QPointF& b) {
+    Pen::Line(p, colour::Ink, ink.Thin);
+    p.drawLine(a, b);
+    Arrowhead(p, ink, a, b);
+    Arrowhead(p, ink, b, a);
+}
+
+// A horizontal dimension between x0 and x1 (target units) on the line at y,
+// its extension lines down or up to the features at y0 and y1; the label above
+// the line, centred where it fits between the arrows, and where not before
+// the line, or after it where that would pass the drawing's left edge.
+struct Row {
+    double Y;
+    double Leftmost; // of a label
+};
+
+void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x0, double x1,
+                         const Row& row, double feature0, double feature1, const QString& label) {
+    const double y = row.Y;
+    Pen::Line(p, colour::Ink, ink.Thin);
+    const auto extension = [&](double x, double feature) {
+        const double beyond = feature > y ? -ink.Pad / 2 : ink.Pad / 2;
+        const double near = feature > y ? -ink.Pad / 3 : ink.Pad / 3;
+        p.drawLine(QPointF(x, feature + near), QPointF(x, y - beyond));
+    };
+    extension(x0, feature0);
+    extension(x1, feature1);
+    DimensionLine(p, ink, {x0, y}, {x1, y});
+    const double width = fm.horizontalAdvance(label);
+    double left = (x0 + x1 - width) / 2;
+    if (width + 2 * ink.Arrow > x1 - x0) {
+        left = x0 - ink.Pad - width >= row.Leftmost ? x0 - ink.Pad - width : x1 + ink.Pad;
+    }
+    p.setPen(colour::Ink);
+    p.drawText(QPointF(left, y - ink.Pad / 2 - fm.descent()), label);
+}
+
+// A chain of vertical dimensions on the line at x, between the heights in
+// `at` (target units, downwards), each with an extension line from the
+// feature's x; the labels to the left of the line, each at the middle of its
+// piece, moved apart where they would overlap.
+struct ChainBreak {
+    double Y;
+    double FeatureX;
+};
+
+void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x,
+                   const std::vector<ChainBreak>& breaks, const std::vector<QString>& labels) {
+    Pen::Line(p, colour::Ink, ink.Thin);
+    for (const ChainBreak& b : breaks) {
+        p.drawLine(QPointF(b.FeatureX - ink.Pad / 3, b.Y), QPointF(x - ink.Pad / 2, b.Y));
+    }
+    std::vector<double> middles;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        DimensionLine(p, ink, {x, breaks[i].Y}, {x, breaks[i + 1].Y});
+        middles.push_back((breaks[i].Y + breaks[i + 1].Y) / 2);
+    }
+    for (std::size_t i = 1; i < middles.size(); ++i) {
+        middles[i] = std::max(middles[i], middles[i - 1] + ink.Text);
+    }
+    p.setPen(colour::Ink);
+    for (std::size_t i = 0; i < middles.size() && i < labels.size(); ++i) {
+        const double width = fm.horizontalAdvance(labels[i]);
+        p.drawText(QPointF(x - ink.Pad - width, middles[i] + (fm.ascent() - fm.descent()) / 2),
+                   labels[i]);
+    }
+}
+
+// Diagonal strokes over a rectangle, cut at its edges, drawn together.
+void Hatch(QPainter& p, const Ink& ink, const QRectF& r) {
+    const double step = ink.Text * 0.45;
+    if (!(step > 0) || r.isEmpty()) {
+        return;
+    }
+    std::vector<QLineF> strokes;
+    for (double t = r.left() - r.height() + step / 2; t < r.right(); t += step) {
+        QPointF a(t, r.bottom());
+        QPointF b(t + r.height(), r.top());
+        if (a.x() < r.left()) {
+            a = QPointF(r.left(), r.bottom() - (r.left() - a.x()));
+        }
+        if (b.x() > r.right()) {
+            b = QPointF(r.right(), r.top() + (b.x() - r.right()));
+        }
+        if (a.x() <= b.x()) {
+            strokes.emplace_back(a, b);
+        }
+    }
+    Pen::Line(p, colour::OverflowEdge, ink.Thin);
+    p.drawLines(strokes.data(), static_cast<int>(strokes.size()));
+}
+
+// What one window holds, seen from the limb's face at x = face (mm of the
+// frame) outwards in the direction dir (+1 to the right, -1 to the left): the
+// former and the layers.
+class WindowContents {
+public:
+    WindowContents(const Geometry& g, const Frame& f, const Ink& ink, const Visibility& seen)
+        : g_(g), f_(f), ink_(ink), vector_(seen.Vector()),
+          turns_(seen.Seen(g.Coated * f.K, LeastTurnPixels, LeastTurnPrinted) &&
+                 4 * g.Layers * g.TurnsPerLayer <= MostTurnsDrawn),
+          layers_(seen.Seen(g.Pitch() * f.K, LeastLayerPixels, LeastLayerPrinted) &&
+                  g.Layers <= MostLayersDrawn) {}
+
+    void Paint(QPainter& p, double face, double dir) const {
+        PaintFormer(p, face, dir);
+        if (turns_) {
+            PaintTurns(p, face, dir);
+        } else if (layers_) {
+            PaintLayers(p, face, dir);
+        } else {
+            PaintBlocks(p, face, dir);
+        }
+        PaintOverflow(p, face, dir);
+    }
+
+private:
+    // The rectangle between u0 and u1 from the face and y0 and y1 down.
+    QRectF Span(double face, double dir, double u0, double u1, double y0, double y1) const {
+        return f_.Rect(face + dir * u0, y0, face + dir * u1, y1);
+    }
+
+    double LayerStart(double k) const { return g_.Wall + k * g_.Pitch(); }
+    double TurnsOn(double k) const { return k + 1 >= g_.Layers ? g_.LastLayer : g_.TurnsPerLayer; }
+    bool Fits(double k) const { return k < g_.FittingLayers; }
+
+    void PaintFormer(QPainter& p, double face, double dir) const {
+        const double wall = g_.Wall;
+        const double edge = std::max(g_.RoomEdge(), wall);
+        const double top = g_.LimbTop;
+        const double bottom = g_.LimbTop + g_.H;
+        const auto at = [&](double u, double y) {
+            return f_.At(face + dir * u, y);
+        };
+        const QPolygonF former{at(0, top),
+                               at(edge, top),
+                               at(edge, top + wall),
+                               at(wall, top + wall),
+                               at(wall, bottom - wall),
+                               at(edge, bottom - wall),
+                               at(edge, bottom),
+                               at(0, bottom)};
+        Pen::Set(p, colour::FormerEdge, ink_.Thin, colour::Former);
+        p.drawPolygon(former);
+    }
+
+    // Filled, with no outline, a little smaller than the wire, so that the
+    // paper between them parts them. On paper and in a vector file each is a
+    // circle; on a screen, where a thousand circles take long to draw, each
+    // is a copy of one drawn once, at the device's own resolution.
+    void PaintTurns(QPainter& p, double face, double dir) const {
+        const double r = g_.Coated / 2;
+        const double drawn = r * TurnShown * f_.K;
+        const std::array<QPixmap, 2> stamps =
+            vector_
+                ? std::array<QPixmap, 2>{}
+                : std::array{Stamp(p, drawn, colour::Copper), Stamp(p, drawn, colour::Overflow)};
+        for (double k = 0; k < g_.Layers; ++k) {
+            Pen::Fill(p, Fits(k) ? colour::Copper : colour::Overflow);
+            const QPixmap& stamp = stamps[Fits(k) ? 0 : 1];
+            const QPointF half(drawn + StampMargin, drawn + StampMargin);
+            const double u = LayerStart(k) + r;
+            const double turns = TurnsOn(k);
+            for (double j = 0; j < turns; ++j) {
+                const QPointF centre = f_.At(face + dir * u, g_.TraverseTop() + r + j * g_.Coated);
+                if (vector_) {
+                    p.drawEllipse(centre, drawn, drawn);
+                } else {
+                    p.drawPixmap(centre - half, stamp);
+                }
+            }
+        }
+    }
+
+    // One turn of this radius (target units), drawn for the painter's device.
+    static QPixmap Stamp(const QPainter& p, double radius, const QColor& fill) {
+        const double ratio = std::sqrt(std::abs(p.deviceTransform().determinant()));
+        const int side = static_cast<int>(std::ceil(2 * (radius + StampMargin) * ratio));
+        QPixmap stamp(side, side);
+        stamp.setDevicePixelRatio(ratio);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Pen::Fill(painter, fill);
+        painter.drawEllipse(QPointF(radius + StampMargin, radius + StampMargin), radius, radius);
+        return stamp;
+    }
+
+    // A band a layer, filled, and their long edges, which part them, drawn
+    // together.
+    void PaintLayers(QPainter& p, double face, double dir) const {
+        std::vector<QLineF> edges[2]; // of layers that fit, and of those that do not
+        for (double k = 0; k < g_.Layers; ++k) {
+            const double u = LayerStart(k);
+            const QRectF band = Span(face, dir, u, u + g_.Coated, g_.TraverseTop(),
+                                     g_.TraverseTop() + TurnsOn(k) * g_.Coated);
+            Pen::Fill(p, Fits(k) ? colour::Copper : colour::Overflow);
+            p.drawRect(band);
+            std::vector<QLineF>& lines = edges[Fits(k) ? 0 : 1];
+            lines.emplace_back(band.topLeft(), band.bottomLeft());
+            lines.emplace_back(band.topRight(), band.bottomRight());
+            lines.emplace_back(band.bottomLeft(), band.bottomRight());
+        }
+        Pen::Line(p, colour::CopperEdge, ink_.Thin);
+        p.drawLines(edges[0].data(), static_cast<int>(edges[0].size()));
+        Pen::Line(p, colour::OverflowEdge, ink_.Thin);
+        p.drawLines(edges[1].data(), static_cast<int>(edges[1].size()));
+    }
+
+    void PaintBlocks(QPainter& p, double face, double dir) const {
+        const double top = g_.TraverseTop();
+        const double bottom = top + g_.TurnsPerLayer * g_.Coated;
+        if (g_.FittingLayers > 0) {
+            Pen::Set(p, colour::CopperEdge, ink_.Thin, colour::Copper);
+            p.drawRect(Span(face, dir, g_.Wall, LayerStart(g_.FittingLayers - 1) + g_.Coated, top,
+                            bottom));
+        }
+        if (g_.FittingLayers < g_.Layers) {
+            Pen::Set(p, colour::OverflowEdge, ink_.Thin, colour::Overflow);
+            p.drawRect(
+                Span(face, dir, LayerStart(g_.FittingLayers), g_.Wall + g_.Build, top, bottom));
+        }
+    }
+
+    void PaintOverflow(QPainter& p, double face, double dir) const {
+        if (g_.FittingLayers >= g_.Layers) {
+            return;
+        }
+        const QRectF over = Span(face, dir, LayerStart(g_.FittingLayers), g_.Wall + g_.Build,
+                                 g_.TraverseTop(), g_.TraverseTop() + g_.TurnsPerLayer * g_.Coated);
+        Hatch(p, ink_, over);
+        Pen::Line(p, colour::OverflowEdge, ink_.Edge);
+        p.drawRect(over);
+    }
+
+    const Geometry& g_;
+    const Frame& f_;
+    const Ink& ink_;
+    const bool vector_;
+    const bool turns_;
+    const bool layers_;
+};
+
+struct Labels {
+    QString A, B, C, D, E, W, H, Gap, Room, Build, Stack, Overhang, Legend;
+    QString FrontCaption, SideCaption;
+
+    Labels(const Geometry& g)
+        : A(Label("A", g.A)), B(Label("B", g.B)), C(Label("C", g.C)), D(Label("D", g.D)),
+          E(Label("E", g.E)), W(Label("w", g.W)), H(Label("h", g.H)), Gap(Label("gap", g.Gap)),
+          Room(Label("room", g.Room)), Build(Label("build", g.Build)),
+          Stack(Label("stack", g.Stack)), Overhang(Label("overhang", g.Overhang)),
+          Legend(QStringLiteral("Hatched: does not fit, %1 mm beyond the room")
+                     .arg(Short(g.Build - g.Room))),
+          FrontCaption(QStringLiteral("Front view, in mm")),
+          SideCaption(QStringLiteral("Side view")) {}
+
+    double WidestRowLabel(const QFontMetricsF& fm) const {
+        double widest = 0;
+        for (const QString* label : {&A, &B, &D, &W, &Room, &Build, &Stack, &Overhang}) {
+            widest = std::max(widest, fm.horizontalAdvance(*label));
+        }
+        return widest;
+    }
+    double WidestChainLabel(const QFontMetricsF& fm) const {
+        return std::max(
+            {fm.horizontalAdvance(E), fm.horizontalAdvance(H), fm.horizontalAdvance(Gap)});
+    }
+};
+
+constexpr int RowsAbove = 2; // the build and the room; the overhang beside them
+constexpr int RowsBelow = 4; // w, A, D and B; the stack beside B
+
+} // namespace
+
+// Where everything goes in the target, in its units.
+struct ChokeDrawing::Layout {
+    Geometry G;
+    bool Drawn = false;
+    bool Side = false;
+    bool Legend = false;
+    double FixedWidth = 0, FixedHeight = 0; // of what the scale does not enlarge
+    double SpanWidth = 0, SpanHeight = 0;   // mm that it does
+    double Left = 0;                        // of the chains, from the front view's left edge
+    double Between = 0;                     // between the two views
+    double Above = 0, Below = 0;
+    double ChainLabel = 0;
+};
+
+ChokeDrawing::ChokeDrawing(const DesignRecord& record, const BuildSheetResult& result)
+    : lamination_(result.Lamination), assumed_(result.Assumptions), sheet_(result.Sheet),
+      failure_(result.Failure), coated_(record.CoatedDiameter),
+      gap_(result.Sheet ? result.Sheet->GapLength : 0) {}
+
+ChokeDrawing::Layout ChokeDrawing::LayOut(const QFont& font, QPaintDevice* device) const {
+    Layout l;
+    l.G = GeometryOf(lamination_, assumed_, sheet_, coated_, gap_);
+    if (!l.G.Outline) {
+        return l;
+    }
+    const QFontMetricsF fm(font, device);
+    const Ink ink(fm);
+    const Labels labels(l.G);
+    l.Drawn = true;
+    l.Side = l.G.Winding;
+    l.Legend = l.G.Winding && l.G.FittingLayers < l.G.Layers;
+    l.ChainLabel = labels.WidestChainLabel(fm);
+    const double widest = labels.WidestRowLabel(fm);
+    // Two columns left of the front view: the chain E, gap, h, E next to it,
+    // and C outside it, each line with its labels to its left.
+    l.Left = l.ChainLabel + fm.horizontalAdvance(labels.C) + 7 * ink.Pad;
+    // Room between the views and to the right for a label that finds none
+    // before its line, which only a drawing smaller than its texts lacks.
+    l.Between = l.Side ? widest / 2 + 4 * ink.Pad : 0;
+    const double right = 2 * ink.Pad;
+    l.Above = ink.Text + ink.Pad + (l.G.Winding ? RowsAbove * ink.Row : 0);
+    l.Below = RowsBelow * ink.Row + 2 * ink.Pad + (l.Legend ? ink.Row : 0);
+    l.FixedWidth = l.Left + l.Between + right;
+    l.FixedHeight = l.Above + l.Below;
+    l.SpanWidth = l.G.B + (l.Side ? l.G.SideWidth() : 0);
+    l.SpanHeight = l.G.Height;
+    return l;
+}
+
+QSizeF ChokeDrawing::NaturalSize(const QFont& font, QPaintDevice* device) const {
+    const Layout l = LayOut(font, device);
+    if (!l.Drawn) {
+        return {};
+    }
+    return {l.FixedWidth + l.SpanWidth, l.FixedHeight + l.SpanHeight};
+}
+
+void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Pen::Fill(painter, colour::Paper);
+    painter.drawRect(target);
+    const Layout l = LayOut(painter.font(), painter.device());
+    const double k = l.Drawn ? std::min((target.width() - l.FixedWidth) / l.SpanWidth,
+                                        (target.height() - l.FixedHeight) / l.SpanHeight)
+                             : 0;
+    if (!std::isfinite(k) || k <= 0) {
+        painter.restore();
+        return;
+    }
+    const Geometry& g = l.G;
+    const QFontMetricsF fm(painter.font(), painter.device());
+    const Ink ink(fm);
+    const Labels labels(g);
+    const Visibility seen(painter);
+
+    const double width = l.FixedWidth + l.SpanWidth * k;
+    const double height = l.FixedHeight + l.SpanHeight * k;
+    const double left = target.left() + (target.width() - width) / 2;
+    const double top = target.top() + (target.height() - height) / 2;
+    const Frame front{left + l.Left, top + l.Above, k};
+    const Frame side{front.X(g.B) + l.Between + g.Overhang * k, front.Top, k};
+
+    // The captions.
+    painter.setPen(colour::Ink);
+    painter.drawText(QPointF(front.X(0), top + fm.ascent()), labels.FrontCaption);
+    if (l.Side) {
+        painter.drawText(QPointF(side.X(-g.Overhang), top + fm.ascent()), labels.SideCaption);
+    }
+
+    // The steel: the I, and the E below it with its limbs up, past the gap.
+    const double y0 = g.LimbTop;
+    const double y1 = g.LimbTop + g.H;
+    const double bottom = g.Height;
+    const double innerLeft = g.D + g.W;        // the centre limb's left face
+    const double innerRight = innerLeft + g.A; // its right face
+    const QPolygonF e{front.At(0, y0),          front.At(g.D, y0),       front.At(g.D, y1),
+                      front.At(innerLeft, y1),  front.At(innerLeft, y0), front.At(innerRight, y0),
+                      front.At(innerRight, y1), front.At(g.B - g.D, y1), front.At(g.B - g.D, y0),
+                      front.At(g.B, y0),        front.At(g.B, bottom),   front.At(0, bottom)};
+    Pen::Set(painter, colour::SteelEdge, ink.Edge, colour::Steel);
+    painter.drawRect(front.Rect(0, 0, g.B, g.E));
+    painter.drawPolygon(e);
+
+    if (l.Side) {
+        // The stack seen from the side, the coil standing out on either side.
+        Pen::Set(painter, colour::SteelEdge, ink.Edge, colour::Steel);
+        painter.drawRect(side.Rect(0, 0, g.Stack, g.E));
+        painter.drawRect(side.Rect(0, y0, g.Stack, bottom));
+        const WindowContents contents(g, front, ink, seen);
+        contents.Paint(painter, innerLeft, -1);
+        contents.Paint(painter, innerRight, +1);
+        const WindowContents ends(g, side, ink, seen);
+        ends.Paint(painter, 0, -1);
+        ends.Paint(painter, g.Stack, +1);
+    }
+
+    // The chain of heights beside the front view, and C outside it.
+    const double chainX = front.X(0) - 2 * ink.Pad;
+    VerticalChain(painter, ink, fm, chainX,
+                  {{front.Y(0), front.X(0)},
+                   {front.Y(g.E), front.X(0)},
+                   {front.Y(y0), front.X(0)},
+                   {front.Y(y1), front.X(g.D)},
+                   {front.Y(bottom), front.X(0)}},
+                  {labels.E, labels.Gap, labels.H, labels.E});
+    const double cX = chainX - ink.Pad - l.ChainLabel - 2 * ink.Pad;
+    VerticalChain(painter, ink, fm, cX,
+                  {{front.Y(0), chainX - ink.Pad - l.ChainLabel},
+                   {front.Y(bottom), chainX - ink.Pad - l.ChainLabel}},
+                  {labels.C});
+
+    // The rows below: w, A, D and B; the stack beside B.
+    const auto below = [&](int row) {
+        return Row{front.Y(bottom) + ink.Pad + (row + 1) * ink.Row, left};
+    };
+    HorizontalDimension(painter, ink, fm, front.X(innerRight), front.X(g.B - g.D), below(0),
+                        front.Y(y1), front.Y(y1), labels.W);
+    HorizontalDimension(painter, ink, fm, front.X(innerLeft), front.X(innerRight), below(1),
+                        front.Y(y1), front.Y(y1), labels.A);
+    HorizontalDimension(painter, ink, fm, front.X(0), front.X(g.D), below(2), front.Y(bottom),
+                        front.Y(y1), labels.D);
+    HorizontalDimension(painter, ink, fm, front.X(0), front.X(g.B), below(3), front.Y(bottom),
+                        front.Y(bottom), labels.B);
+    if (l.Side) {
+        HorizontalDimension(painter, ink, fm, side.X(0), side.X(g.Stack), below(3), side.Y(bottom),
+                            side.Y(bottom), labels.Stack);
+        // The rows above: the room the right window leaves and the build that
+        // goes into it; the overhang of the coil's right end.
+        const auto above = [&](int row) {
+            return Row{front.Y(0) - ink.Pad - row * ink.Row, left};
+        };
+        const double roomFrom = innerRight + g.Wall;
+        HorizontalDimension(painter, ink, fm, front.X(roomFrom), front.X(innerRight + g.RoomEdge()),
+                            above(0), front.Y(y0), front.Y(y0), labels.Room);
+        HorizontalDimension(painter, ink, fm, front.X(roomFrom),
+                            front.X(innerRight + g.Wall + g.Build), above(1), front.Y(y0),
+                            front.Y(y0), labels.Build);
+        HorizontalDimension(painter, ink, fm, side.X(g.Stack), side.X(g.Stack + g.Overhang),
+                            above(1), side.Y(y0), side.Y(y0), labels.Overhang);
+    }
+    if (l.Legend) {
+        const double y = below(3).Y + ink.Row;
+        const QRectF swatch(front.X(0), y - ink.Text * 0.8, ink.Text * 1.6, ink.Text * 0.8);
+        Pen::Set(painter, colour::OverflowEdge, ink.Thin, colour::Overflow);
+        painter.drawRect(swatch);
+        Hatch(painter, ink, swatch);
+        painter.setPen(colour::OverflowEdge);
+        painter.drawText(QPointF(swatch.right() + ink.Pad, y - fm.descent()), labels.Legend);
+    }
+    painter.restore();
+}
+
+QString ChokeDrawing::Title() const {
+    return QStringLiteral("Stamping %1, %2")
+        .arg(Latin1(lamination_.No),
+             sheet_ ? QStringLiteral("front and side view") : QStringLiteral("front view"));
+}
+
+QString ChokeDrawing::Description() const {
+    const Geometry g = GeometryOf(lamination_, assumed_, sheet_, coated_, gap_);
+    const QString no = Latin1(lamination_.No);
+    if (!g.Outline) {
+        return QStringLiteral("Stamping %1 cannot be drawn: its dimensions make no lamination.")
+            .arg(no);
+    }
+    if (!sheet_) {
+        QString text = QStringLiteral("Stamping %1 to scale in front view, dimensions in mm: the E "
+                                      "and the I. No winding is drawn")
+                           .arg(no);
+        if (failure_) {
+            text += QStringLiteral(": ") + QString::fromStdString(DescribeBuildFailure(*failure_));
+        } else {
+            text += QLatin1Char('.');
+        }
+        return text;
+    }
+    QString text = QStringLiteral("Stamping %1 to scale in front and side view, dimensions in mm: "
+                                  "the E and the I with a gap of %2 mm, %3 laminations stacked %4 "
+                                  "mm high. In each window the former and %5 layers, which build "
+                                  "%6 mm where the window leaves %7 mm")
+                       .arg(no, Short(g.Gap), NumberToText(sheet_->Laminations), Short(g.Stack),
+                            NumberToText(g.Layers), Short(g.Build), Short(g.Room));
+    if (sheet_->Fits) {
+        text += QStringLiteral(": they fit.");
+    } else {
+        text += QStringLiteral(": %1 mm does not fit and is drawn hatched, over the outer limb "
+                               "where it reaches it.")
+                    .arg(Short(g.Build - g.Room));
+    }
+    return text;
+}
+
+} // namespace halvory

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/build_sheet.h"
+#include "engine/design_record.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+class QFont;
+class QPaintDevice;
+class QPainter;
+
+// The choke of a build sheet drawn to scale, as vectors: the front view of the
+// E and the I with the gap between them, the former and the winding's layers
+// in both windows, and a side view of the stack with the coil standing out on
+// either side of it. The layers show their turns where a turn is large enough
+// to be seen on the device, and are bands where it is not; layers the window
+// has no room for are drawn in the overflow colour, hatched, over whatever
+// lies there, the outer limb too. Dimension lines give A to E, the window's
+// width and height, the room the window leaves the winding and the winding's
+// build, the gap, the stack height and the coil's overhang, in millimetres.
+//
+// One Paint serves the window's widget, the PDF and the SVG, so that the three
+// cannot differ. It draws on its own white paper in fixed colours, whatever
+// the desktop's palette, with its labels in the painter's font: the caller
+// chooses how large the texts are, and the drawing takes the rest of the
+// target at the largest scale that fits.
+//
+// Where there is no sheet the lamination alone is drawn, as long as its
+// dimensions make one.
+
+namespace halvory {
+
+// The drawing's colours, on its white paper.
+namespace drawing_colour {
+inline const QColor Paper{0xff, 0xff, 0xff};
+inline const QColor Steel{0xd3, 0xd7, 0xdc};
+inline const QColor SteelEdge{0x3c, 0x40, 0x46};
+inline const QColor Former{0xee, 0xdf, 0xb0};
+inline const QColor FormerEdge{0x6b, 0x5a, 0x2a};
+inline const QColor Copper{0xc8, 0x76, 0x33};
+inline const QColor CopperEdge{0x6e, 0x3b, 0x12};
+// What does not fit: far enough from the steel, the paper and the copper to be
+// told from each of them, and hatched besides, so that not colour alone says it.
+inline const QColor Overflow{0xb0, 0x00, 0x20};
+inline const QColor OverflowEdge{0x4d, 0x00, 0x0e};
+inline const QColor Ink{0x1a, 0x1a, 0x1a};
+} // namespace drawing_colour
+
+class ChokeDrawing {
+public:
+    // The record is that of the finished design the sheet was worked out from.
+    ChokeDrawing(const DesignRecord& record, const BuildSheetResult& result);
+
+    // Draws the choke into the target, in the painter's coordinates, with its
+    // labels in the painter's font, centred at the largest scale that fits.
+    void Paint(QPainter& painter, const QRectF& target) const;
+
+    // The size of a target in which Paint draws at one unit to the millimetre,
+    // with its labels in this font on this device.
+    QSizeF NaturalSize(const QFont& font, QPaintDevice* device) const;
+
+    // What the drawing shows, in a few sentences, for assistive technology
+    // and for the SVG's description.
+    QString Description() const;
+
+    // "Stamping 11, front and side view": the drawing's title.
+    QString Title() const;
+
+private:
+    struct Layout;
+    Layout LayOut(const QFont& font, QPaintDevice* device) const;
+
+    Stamping lamination_;
+    Construction assumed_;
+    std::optional<BuildSheet> sheet_;
+    std::optional<BuildFailure> failure_;
+    double coated_ = 0; // dc, mm
+    double gap_ = 0;    // drawn between the E and the I, mm
+};
+
+} // namespace halvory

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/sheet_paper.h"
+
+#include "report/build_sheet_text.h"
+#include "report/choke_drawing.h"
+#include "report/design_report.h"
+#include "report/svg_canvas.h"
+#include "version.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace halvory {
+namespace {
+
+constexpr int Resolution = 1200;        // dots per inch of the PDF's coordinates
+constexpr double Margin = 15;           // mm, on every side
+constexpr double LeastDrawing = 70;     // mm high, below which it goes on a page of its own
+constexpr double MostDrawing = 105;     // mm high
+constexpr double DrawingTextPoints = 7; // of the drawing's labels
+constexpr double SvgTextPoints = 8;
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ProgramAndDate(const QDate& date) {
+    return QStringLiteral("Halvory ") + QLatin1String(Version) + QStringLiteral(", ") +
+           date.toString(Qt::ISODate);
+}
+
+QFont Face(double points, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Lays the page out from top to bottom, in the writer's device units, and
+// starts a new page, with its footer, when the next block does not fit.
+class PaperFlow {
+public:
+    PaperFlow(QPdfWriter& writer, QPainter& painter, const QString& footer)
+        : writer_(writer), painter_(painter), footer_(footer) {
+        const QRect page = writer.pageLayout().paintRectPixels(Resolution);
+        width_ = page.width();
+        bottom_ = page.height() - Mm(6); // the footer's line
+        Footer();
+    }
+
+    static double Mm(double mm) { return mm * Resolution / 25.4; }
+    double Width() const { return width_; }
+    double Left() const { return 0; }
+    double Remaining() const { return bottom_ - y_; }
+
+    // Room for a block this high, on a new page if not on this one.
+    double Take(double height) {
+        if (height > Remaining() && y_ > 0) {
+            writer_.newPage();
+            y_ = 0;
+            Footer();
+        }
+        const double at = y_;
+        y_ += height;
+        return at;
+    }
+    void Skip(double height) { y_ = std::min(y_ + height, bottom_); }
+
+    // A paragraph, wrapped to the width.
+    void Paragraph(const QString& text, const QFont& font, double indent = 0) {
+        painter_.setFont(font);
+        const double width = width_ - indent;
+        const QRectF bounds =
+            painter_.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text);
+        const double at = Take(bounds.height());
+        painter_.drawText(QRectF(indent, at, width, bounds.height()),
+                          Qt::TextWordWrap | Qt::AlignLeft, text);
+    }
+
+private:
+    void Footer() {
+        painter_.setFont(Face(8));
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(0, bottom_, width_, Mm(6)), Qt::AlignLeft | Qt::AlignBottom,
+                          footer_);
+    }
+
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    QString footer_;
+    double width_ = 0;
+    double bottom_ = 0;
+    double y_ = 0;
+};
+
+// The design report's lines, in two columns: the basic data and the
+// assumptions, then the design's own figures. The report's headings lose the
+// spaces that centre them in a text file.
+void DesignColumns(PaperFlow& flow, QPainter& painter, const DesignRecord& record) {
+    QStringList lines = QString::fromUtf8(DesignReportText(record)).split(QStringLiteral("\r\n"));
+    QStringList first;
+    QStringList second;
+    bool designData = false;
+    for (const QString& line : lines) {
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text.startsWith(QStringLiteral("Halvory v"))) {
+            continue;
+        }
+        designData = designData || text.contains(QStringLiteral("Design Mode Data"));
+        (designData ? second : first).push_back(text);
+    }
+    const QFont body = Face(8);
+    const QFont heading = Face(8, true);
+    const QFontMetricsF fm(body, painter.device());
+    const double line = fm.lineSpacing();
+    const double height = std::max(first.size(), second.size()) * line;
+    const double top = flow.Take(height);
+    const double column = flow.Width() / 2;
+    for (int c = 0; c < 2; ++c) {
+        const QStringList& texts = c == 0 ? first : second;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const bool isHeading = texts[i].startsWith(QStringLiteral("***"));
+            painter.setFont(isHeading ? heading : body);
+            painter.drawText(QRectF(c * column, top + i * line, column, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        }
+    }
+}
+
+} // namespace
+
+QString BuildSheetPdfName(const BuildSheetResult& result) {
+    QString no = Latin1(result.Lamination.No).trimmed();
+    no.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return QStringLiteral("Halvory-stamping-") + no + QStringLiteral(".pdf");
+}
+
+QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& result,
+                         const QDate& date) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const ChokeDrawing drawing(record, result);
+    const QString title =
+        QStringLiteral("Build sheet: stamping ") + Latin1(result.Lamination.No).trimmed();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(Resolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(Margin, Margin, Margin, Margin),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Halvory ") + QLatin1String(Version));
+        QPainter painter(&writer);
+        PaperFlow flow(writer, painter, ProgramAndDate(date));
+
+        // The title, and who made the sheet on which day, on one line.
+        painter.setFont(Face(14, true));
+        const double titleHeight = QFontMetricsF(painter.font(), &writer).lineSpacing();
+        const double top = flow.Take(titleHeight);
+        painter.drawText(QRectF(0, top, flow.Width(), titleHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.setFont(Face(9));
+        painter.drawText(QRectF(0, top, flow.Width(), titleHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, ProgramAndDate(date));
+        flow.Skip(PaperFlow::Mm(3));
+
+        flow.Paragraph(QStringLiteral("Design"), Face(10, true));
+        DesignColumns(flow, painter, record);
+        flow.Skip(PaperFlow::Mm(3));
+
+        // The sheet's lines, but for its title, which heads the page.
+        QStringList lines = BuildSheetText(record, result).split(QLatin1Char('\n'));
+        lines.removeFirst();
+        while (!lines.isEmpty() && lines.back().isEmpty()) {
+            lines.removeLast();
+        }
+        const QFont body = Face(8.5);
+        const QFont warning = Face(8.5, true);
+        double sheetHeight = QFontMetricsF(Face(10, true), &writer).lineSpacing();
+        for (const QString& line : lines) {
+            painter.setFont(body);
+            sheetHeight += painter
+                               .boundingRect(QRectF(0, 0, flow.Width(), 1e9),
+                                             Qt::TextWordWrap | Qt::AlignLeft, line)
+                               .height();
+        }
+
+        // The drawing takes what the sheet leaves of this page, within bounds.
+        const double drawingHeight =
+            std::clamp(flow.Remaining() - sheetHeight - PaperFlow::Mm(4),
+                       PaperFlow::Mm(LeastDrawing), PaperFlow::Mm(MostDrawing));
+        const double drawingTop = flow.Take(drawingHeight);
+        painter.setFont(Face(DrawingTextPoints));
+        drawing.Paint(painter, QRectF(0, drawingTop, flow.Width(), drawingHeight));
+        flow.Skip(PaperFlow::Mm(4));
+
+        flow.Paragraph(QStringLiteral("Build sheet"), Face(10, true));
+        bool warnings = false;
+        for (const QString& line : lines) {
+            warnings = warnings || line.startsWith(QStringLiteral("Warnings:"));
+            flow.Paragraph(line,
+                           warnings && line.startsWith(QStringLiteral("- ")) ? warning : body);
+        }
+    }
+    return bytes;
+}
+
+QByteArray ChokeSvg(const DesignRecord& record, const BuildSheetResult& result) {
+    const ChokeDrawing drawing(record, result);
+    QFont font = Face(SvgTextPoints);
+    // Measured on a canvas of its own: the size decides the canvas.
+    SvgCanvas measure(QSizeF(1, 1), {}, {});
+    const QSizeF size = drawing.NaturalSize(font, &measure);
+    SvgCanvas canvas(size, drawing.Title(), drawing.Description());
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        drawing.Paint(painter, QRectF(QPointF(0, 0), size));
+    }
+    return canvas.Document();
+}
+
+} // namespace halvory

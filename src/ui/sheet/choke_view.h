@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "report/choke_drawing.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace halvory {
+
+// The choke drawn to scale (report/choke_drawing.h) at whatever size the
+// window gives it, crisp at any scale factor, with the drawing's own
+// description for assistive technology.
+class ChokeView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChokeView(QWidget* parent = nullptr);
+
+    // The drawing to show; none leaves the paper blank.
+    void Show(std::optional<ChokeDrawing> drawing);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<ChokeDrawing> drawing_;
+};
+
+} // namespace halvory

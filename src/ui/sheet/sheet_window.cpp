@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/sheet/sheet_window.h"
+
+#include "data/reference_table.h"
+#include "data/table_numbers.h"
+#include "report/build_sheet_text.h"
+#include "report/choke_drawing.h"
+#include "report/design_report.h"
+#include "report/number_text.h"
+#include "report/report_file.h"
+#include "report/sheet_paper.h"
+#include "ui/looks/accessible.h"
+#include "ui/looks/colour.h"
+#include "ui/sheet/choke_view.h"
+#include "ui/sheet/construction_entries.h"
+#include "ui/sheet/construction_settings.h"
+#include "ui/sheet/sheet_figures.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace halvory {
+namespace {
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "11: 725.805 Sq. mm, the winding fits".
+QString OptionText(const StampingOption& option) {
+    const Stamping& stamping = StampingOfRow(option.Row);
+    QString fit = QStringLiteral("no sheet");
+    if (option.Fits) {
+        fit = *option.Fits ? QStringLiteral("the winding fits")
+                           : QStringLiteral("the winding does not fit");
+    }
+    return QStringLiteral("%1: %2 Sq. mm, %3")
+        .arg(Latin1(stamping.No).trimmed(), NumberToText(stamping.WindowArea), fit);
+}
+
+// The warnings in words, each on a line of its own after "Warnings:", or why
+// there is no sheet.
+QString WarningsText(const BuildSheetResult& result) {
+    if (!result.Sheet) {
+        return QStringLiteral("No build sheet: ") +
+               (result.Failure ? QString::fromStdString(DescribeBuildFailure(*result.Failure))
+                               : QString());
+    }
+    return BuildWarningsText(result);
+}
+
+QString NoStampingText(const DesignRecord& record) {
+    return QStringLiteral("No stamping of Tabel 2 reaches the required window area of %1 Sq. mm: "
+                          "there is no build sheet.")
+        .arg(NumberToText(record.RequiredWindowArea));
+}
+
+// Dark red where it reads on the window's ground, in words all the same.
+constexpr QColor WarningColour{0x9c, 0x00, 0x00};
+// The warnings' lines in sight; more scroll.
+constexpr int WarningLines = 5;
+// How long after the last edit the assumptions are kept.
+constexpr int KeepAfterMs = 1000;
+
+} // namespace
+
+BuildSheetWindow::BuildSheetWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window), construction_(LoadConstruction()),
+      stamping_(new QComboBox(this)), entries_(new ConstructionEntries(this)),
+      defaults_(new QPushButton(QStringLiteral("Back to &defaults"), this)),
+      pdf_(new QPushButton(QStringLiteral("Save as &PDF…"), this)), drawing_(new ChokeView(this)),
+      warnings_(new QPlainTextEdit(this)), figures_(new SheetFigures(this)),
+      status_(new QLabel(this)), keep_(new QTimer(this)) {
+    keep_->setSingleShot(true);
+    keep_->setInterval(KeepAfterMs);
+    BuildWindow();
+    ConnectControls();
+    entries_->Show(construction_);
+}
+
+BuildSheetWindow::~BuildSheetWindow() {
+    KeepAssumptions();
+}
+
+void BuildSheetWindow::hideEvent(QHideEvent* event) {
+    KeepAssumptions();
+    QMainWindow::hideEvent(event);
+}
+
+void BuildSheetWindow::KeepAssumptions() {
+    keep_->stop();
+    if (unkept_) {
+        SaveConstruction(construction_);
+        unkept_ = false;
+    }
+}
+
+void BuildSheetWindow::BuildWindow() {
+    setObjectName(QStringLiteral("BuildSheet"));
+    setWindowTitle(QStringLiteral("Build Sheet"));
+    stamping_->setObjectName(QStringLiteral("Stamping"));
+    Describe(stamping_, QStringLiteral("Stamping"),
+             QStringLiteral("The stampings of table 2 whose window area the design's required "
+                            "one passes, each saying whether the winding fits its window."));
+    defaults_->setObjectName(QStringLiteral("Defaults"));
+    Describe(defaults_, QStringLiteral("Back to defaults"),
+             QStringLiteral("Puts every construction assumption back to its default."));
+    pdf_->setObjectName(QStringLiteral("SavePdf"));
+    Describe(pdf_, QStringLiteral("Save as PDF"),
+             QStringLiteral("Writes the design, the drawing and the sheet on A4 as a PDF file."));
+    // A text of its own height, read-only, that reads as a label on the
+    // window's ground: a new text is no new size, so an edit lays out nothing.
+    warnings_->setObjectName(QStringLiteral("Warnings"));
+    Describe(warnings_, QStringLiteral("Warnings"),
+             QStringLiteral("What the build sheet warns of, in words."));
+    warnings_->setReadOnly(true);
+    warnings_->setFrameShape(QFrame::NoFrame);
+    warnings_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    warnings_->setFocusPolicy(Qt::NoFocus);
+    warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = warnings_->font();
+    bold.setBold(true);
+    warnings_->setFont(bold);
+    const QColor ground = palette().color(QPalette::Window);
+    SetColour(warnings_, QPalette::Base, ground);
+    SetColour(warnings_, QPalette::Text, ReadableOn(ground, WarningColour));
+    warnings_->setFixedHeight(QFontMetrics(bold).lineSpacing() * WarningLines +
+                              2 * static_cast<int>(warnings_->document()->documentMargin()));
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setTextFormat(Qt::PlainText);
+
+    auto* central = new QWidget(this);
+    auto* rows = new QVBoxLayout(central);
+    auto* top = new QHBoxLayout;
+    auto* stampingCaption = new QLabel(QStringLiteral("&Stamping:"), central);
+    stampingCaption->setBuddy(stamping_);
+    top->addWidget(stampingCaption);
+    top->addWidget(stamping_, 1);
+    rows->addLayout(top);
+
+    // The drawing across the whole window; below it the assumptions beside
+    // the warnings and the figures.
+    rows->addWidget(drawing_, 1);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* assumptions = new QGroupBox(QStringLiteral("Construction"), central);
+    auto* inside = new QVBoxLayout(assumptions);
+    inside->addWidget(entries_);
+    inside->addWidget(defaults_, 0, Qt::AlignLeft);
+    left->addWidget(assumptions);
+    left->addStretch(1);
+    left->addWidget(pdf_, 0, Qt::AlignLeft);
+    columns->addLayout(left);
+    auto* right = new QVBoxLayout;
+    right->addWidget(warnings_);
+    right->addWidget(figures_, 1);
+    columns->addLayout(right, 1);
+    rows->addLayout(columns);
+    setCentralWidget(central);
+
+    // The bar's own message would hide the panel: it is never used.
+    statusBar()->addWidget(status_, 1);
+    resize(1100, 800);
+}
+
+void BuildSheetWindow::ConnectControls() {
+    connect(stamping_, &QComboBox::currentIndexChanged, this, &BuildSheetWindow::ChooseStamping);
+    connect(entries_, &ConstructionEntries::Edited, this, &BuildSheetWindow::AssumptionsEdited);
+    connect(defaults_, &QPushButton::clicked, this, &BuildSheetWindow::BackToDefaults);
+    connect(pdf_, &QPushButton::clicked, this, &BuildSheetWindow::AskForPdf);
+    connect(keep_, &QTimer::timeout, this, &BuildSheetWindow::KeepAssumptions);
+}
+
+void BuildSheetWindow::ShowDesign(const DesignRecord& record) {
+    if (record_ && *record_ == record) {
+        return;
+    }
+    record_ = record;
+    options_ = StampingOptions(record, construction_);
+    FillStampings();
+    SetStatusText(options_.empty() ? NoStampingText(record) : QString());
+}
+
+void BuildSheetWindow::FillStampings() {
+    {
+        const QSignalBlocker quiet(stamping_);
+        stamping_->clear();
+        for (const StampingOption& option : options_) {
+            stamping_->addItem(OptionText(option));
+        }
+        const std::optional<std::size_t> first = FirstStampingOption(options_, *record_);
+        stamping_->setCurrentIndex(first ? static_cast<int>(*first) : -1);
+    }
+    ChooseStamping();
+}
+
+// The same stampings, each marked again as the assumptions now let it fit.
+void BuildSheetWindow::MarkStampings() {
+    options_ = StampingOptions(*record_, construction_);
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        stamping_->setItemText(static_cast<int>(i), OptionText(options_[i]));
+    }
+}
+
+void BuildSheetWindow::ChooseStamping() {
+    const int index = stamping_->currentIndex();
+    if (!record_ || index < 0 || static_cast<std::size_t>(index) >= options_.size()) {
+        result_.reset();
+    } else {
+        result_ = WorkOutBuildSheet(*record_, StampingOfRow(options_[index].Row), construction_);
+    }
+    ShowSheet();
+}
+
+void BuildSheetWindow::AssumptionsEdited() {
+    const std::variant<Construction, QString> read = entries_->Read();
+    if (const auto* refused = std::get_if<QString>(&read)) {
+        SetStatusText(*refused);
+        return;
+    }
+    TakeAssumptions(std::get<Construction>(read));
+}
+
+void BuildSheetWindow::BackToDefaults() {
+    entries_->Show(Construction{});
+    TakeAssumptions(Construction{});
+}
+
+void BuildSheetWindow::TakeAssumptions(const Construction& construction) {
+    construction_ = construction;
+    unkept_ = true;
+    keep_->start();
+    SetStatusText(record_ && options_.empty() ? NoStampingText(*record_) : QString());
+    if (!record_) {
+        return;
+    }
+    MarkStampings();
+    ChooseStamping();
+}
+
+void BuildSheetWindow::ShowSheet() {
+    pdf_->setEnabled(result_.has_value());
+    if (!result_) {
+        drawing_->Show(std::nullopt);
+        warnings_->setPlainText(record_ && options_.empty() ? NoStampingText(*record_) : QString());
+        figures_->Show(nullptr);
+        return;
+    }
+    drawing_->Show(ChokeDrawing(*record_, *result_));
+    warnings_->setPlainText(WarningsText(*result_));
+    figures_->Show(result_->Sheet ? &*result_->Sheet : nullptr);
+}
+
+void BuildSheetWindow::AskForPdf() {
+    if (!result_) {
+        return;
+    }
+    if (dialog_ == nullptr) {
+        dialog_ = new QFileDialog(this, QStringLiteral("Save the build sheet as PDF"));
+        dialog_->setObjectName(QStringLiteral("PdfDialog"));
+        // Qt's own dialog, the same on every desktop, and one a test can drive.
+        dialog_->setOption(QFileDialog::DontUseNativeDialog);
+        dialog_->setAcceptMode(QFileDialog::AcceptSave);
+        dialog_->setFileMode(QFileDialog::AnyFile);
+        dialog_->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+        dialog_->setDefaultSuffix(QStringLiteral("pdf"));
+        connect(dialog_, &QFileDialog::fileSelected, this, &BuildSheetWindow::SavePdf);
+    }
+    const QString home = HomeFolder().isEmpty() ? QDir::homePath() : HomeFolder();
+    dialog_->setDirectory(home);
+    dialog_->selectFile(QDir(home).filePath(BuildSheetPdfName(*result_)));
+    dialog_->open();
+}
+
+void BuildSheetWindow::SavePdf(const QString& path) {
+    if (!result_ || !record_) {
+        return;
+    }
+    const QByteArray pdf = BuildSheetPdf(*record_, *result_, QDate::currentDate());
+    SavedReportFile file;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!file.Open(path) || !file.Write(pdf) || !file.Commit()) {
+        SetStatusText(QStringLiteral("Error: %1: build sheet not saved as %2")
+                          .arg(file.ErrorString(), shown));
+        return;
+    }
+    SetStatusText(QStringLiteral("Build sheet saved as ") + shown);
+}
+
+QString BuildSheetWindow::StatusText() const {
+    return status_->text();
+}
+
+// Told to assistive technology as it is set, as the main window's status is.
+void BuildSheetWindow::SetStatusText(const QString& text) {
+    status_->setText(text);
+    if (status_->accessibleName() != text) {
+        status_->setAccessibleName(text);
+    } else {
+        QAccessibleEvent renamed(status_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+} // namespace halvory

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/example_design.h"
+#include "report/build_sheet_text.h"
+#include "report/choke_drawing.h"
+#include "report/sheet_paper.h"
+#include "support/svg_reading.h"
+#include "support/test_support.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+// The drawing's SVG read back as XML, its shapes measured against the
+// stamping's dimensions; the PDF read back with poppler's pdftotext.
+
+namespace halvory::test {
+namespace {
+
+using halvory::testing::German;
+using halvory::testing::LocaleScope;
+using halvory::testing::ParseSvg;
+using halvory::testing::PdfInfo;
+using halvory::testing::PdfText;
+using halvory::testing::SvgDocument;
+using halvory::testing::SvgElement;
+
+constexpr double Exact = 1e-9; // mm
+
+BuildSheetResult SheetOn(const DesignRecord& record, const char* no, const Construction& c = {}) {
+    return WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed(no)), c);
+}
+
+// 12 V, 0.1 A, 50 Hz with the 0.236 mm wire coated to 0.266 mm, on stamping "8".
+DesignRecord SmallChoke() {
+    return Finished(Wound(Sized(12, 0.1, 50), 0.236, 0.266), 120.9675);
+}
+
+TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
+    // In inches, in mm, mixing the two, and with a space before its A.
+    for (const char* no : {"11", "33", "30", "31", "17", "12 A", "8"}) {
+        SCOPED_TRACE(no);
+        const DesignRecord record = ExampleFinished();
+        const BuildSheetResult result = SheetOn(record, no);
+        const Stamping& st = result.Lamination;
+        const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
+        const std::optional<double> gap = ExpectOutlineOf(svg, st);
+        ASSERT_TRUE(gap);
+        // The gap between the I and the limbs is the design's own; the side
+        // view's stack is the sheet's.
+        const std::vector<SvgElement> rects = svg.Named("rect", drawing_colour::Steel);
+        if (result.Sheet) {
+            EXPECT_NEAR(*gap, result.Sheet->GapLength, Exact);
+            ASSERT_EQ(rects.size(), 3u);
+            EXPECT_NEAR(rects[1].Number("width"), result.Sheet->StackHeight, Exact);
+            EXPECT_NEAR(rects[2].Number("height"), st.C - st.E, Exact);
+        } else {
+            EXPECT_NEAR(*gap, 0, Exact);
+            EXPECT_EQ(rects.size(), 1u);
+        }
+    }
+}
+
+TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11");
+    const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
+    const QString width = svg.Root.Attributes.value(QStringLiteral("width")).toString();
+    const QString height = svg.Root.Attributes.value(QStringLiteral("height")).toString();
+    ASSERT_TRUE(width.endsWith(QStringLiteral("mm")));
+    ASSERT_TRUE(height.endsWith(QStringLiteral("mm")));
+    EXPECT_EQ(svg.Root.Attributes.value(QStringLiteral("viewBox")).toString(),
+              QStringLiteral("0 0 ") + width.chopped(2) + u' ' + height.chopped(2));
+    // Wide enough for both views side by side.
+    EXPECT_GT(width.chopped(2).toDouble(), 76.2 + result.Sheet->StackHeight);
+    const ChokeDrawing drawing(record, result);
+    EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front and side view"));
+    EXPECT_EQ(svg.TextOf("desc"), drawing.Description());
+    EXPECT_TRUE(drawing.Description().contains(
+        QStringLiteral("22 layers, which build 18.826 mm where the window leaves 16.55 mm: 2.276 "
+                       "mm does not fit")));
+    // The labels of the dimension lines, in mm.
+    const QStringList texts = svg.Texts();
+    for (const char* label :
+         {"A 19.05", "B 76.2", "C 57.15", "D 9.525", "E 9.525", "w 19.05", "h 38.1", "room 16.55",
+          "build 18.826", "stack 66.111", "overhang 20.326", "gap 0.81317"}) {
+        EXPECT_TRUE(texts.contains(QLatin1String(label))) << label;
+    }
+}
+
+TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
+    struct Case {
+        const char* Name;
+        DesignRecord Record;
+        const char* Stamping;
+        std::size_t Turns;    // drawn, in both windows and at both ends of the coil
+        std::size_t Overflow; // of them, in the colour of what does not fit
+        std::size_t Layers;   // drawn as bands instead
+    };
+    const Case cases[] = {
+        // 920 turns of 0.808 mm: the last three layers, 42, 42 and 38 turns,
+        // are beyond the room.
+        {.Name = "does not fit",
+         .Record = ExampleFinished(),
+         .Stamping = "11",
+         .Turns = 4 * 920,
+         .Overflow = 4 * (42 + 42 + 38),
+         .Layers = 0},
+        {.Name = "fits",
+         .Record = ExampleFinished(),
+         .Stamping = "2",
+         .Turns = 4 * 920,
+         .Overflow = 0,
+         .Layers = 0},
+        // 280 turns of 0.266 mm, smaller than a turn that is drawn: one band.
+        {.Name = "thin wire",
+         .Record = SmallChoke(),
+         .Stamping = "8",
+         .Turns = 0,
+         .Overflow = 0,
+         .Layers = 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SvgDocument svg = ParseSvg(ChokeSvg(c.Record, SheetOn(c.Record, c.Stamping)));
+        EXPECT_EQ(svg.Count("ellipse"), c.Turns);
+        EXPECT_EQ(svg.Named("ellipse", drawing_colour::Overflow).size(), c.Overflow);
+        EXPECT_EQ(svg.Named("rect", drawing_colour::Copper).size(), c.Layers);
+        // What does not fit is hatched and has a legend, not its colour alone.
+        const bool legend =
+            std::any_of(svg.Elements.begin(), svg.Elements.end(), [](const auto& e) {
+                return e.Text.startsWith(QStringLiteral("Hatched: does not fit, 2.276 mm"));
+            });
+        EXPECT_EQ(legend, c.Overflow > 0);
+    }
+}
+
+TEST(ChokeSvg, DrawsTheLaminationAloneWhereThereIsNoSheet) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11", {.TopClearance = 30});
+    ASSERT_FALSE(result.Sheet);
+    const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
+    EXPECT_EQ(svg.Named("polygon", drawing_colour::Steel).size(), 1u);
+    EXPECT_EQ(svg.Count("ellipse"), 0u);
+    EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front view"));
+    EXPECT_TRUE(svg.TextOf("desc").contains(QStringLiteral("No winding is drawn: ")));
+}
+
+// The PDF's text with each run of white space, line ends too, made one space:
+// a line of the sheet wrapped on the page reads as one again.
+QString Flattened(const QString& text) {
+    return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11");
+    const QByteArray pdf = BuildSheetPdf(record, result, QDate(2026, 5, 1));
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(PdfInfo(pdf, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Build sheet: stamping 11"));
+    const QString text = Flattened(PdfText(pdf));
+    for (const char* expected :
+         {"Build sheet: stamping 11", "Halvory 1.2, 2026-05-01",
+          // The design, as its report gives it.
+          "Rated Voltage = 230 Volts.", "Turns/Volt = 4 Turns.", "Number of Turns = 920 Turns.",
+          "Coated diameter of conductor = 0.808 mm.", "Selected Window Area = 725.805 Sq.mm.",
+          "Length of air gap 0.00081317279836453 mm.",
+          "Inductance of chock coil = 0.731818181818182 Henry",
+          // The drawing's labels, drawn as text.
+          "stack 66.111", "build 18.826", "Hatched: does not fit, 2.276 mm beyond the room"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    // Every line of the sheet but its title, which heads the page; the warnings last.
+    QStringList lines = BuildSheetText(record, result).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeFirst();
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype found = text.indexOf(Flattened(line), at);
+        EXPECT_GE(found, 0) << line.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.1111111111111 mm")));
+}
+
+TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
+    const LocaleScope locale(German());
+    const DesignRecord record = ExampleFinished();
+    const QString text =
+        Flattened(PdfText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
+    for (const char* expected :
+         {"Build: 18,826 mm against 16,55 mm of room: it does not fit.",
+          "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,111"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+TEST(BuildSheetPdf, OfADesignWithoutASheetSaysWhy) {
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11", {.TopClearance = 30});
+    const QString text = Flattened(PdfText(BuildSheetPdf(record, result, QDate(2026, 5, 1))));
+    EXPECT_TRUE(
+        text.contains(Flattened(QString::fromStdString(DescribeBuildFailure(*result.Failure)))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Build sheet: stamping 11")));
+}
+
+TEST(BuildSheetPdfName, CarriesTheStampingsNumber) {
+    const DesignRecord record = ExampleFinished();
+    EXPECT_EQ(BuildSheetPdfName(SheetOn(record, "11")), QStringLiteral("Halvory-stamping-11.pdf"));
+    EXPECT_EQ(BuildSheetPdfName(SheetOn(record, "12 A")),
+              QStringLiteral("Halvory-stamping-12-A.pdf"));
+}
+
+} // namespace
+} // namespace halvory::test

@@ -1,0 +1,524 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "engine/build_sheet_fields.h"
+#include "report/build_sheet_figures.h"
+#include "report/build_sheet_text.h"
+#include "report/choke_drawing.h"
+#include "report/number_text.h"
+#include "support/sheet_driver.h"
+#include "ui/looks/colour.h"
+#include "ui/windows/disclaimer_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The build sheet window, driven through its real widgets from the result
+// page of the main window, as a designer opens it.
+
+namespace halvory::testing {
+namespace {
+
+const Stamping& StampingNamed(const char* no) {
+    return StampingOfRow(*StampingRowNamed(no));
+}
+
+// What the table shows for a sheet, row by row.
+QStringList FiguresOf(const BuildSheet& sheet) {
+    QStringList values;
+    for (const BuildSheetField& field : BuildSheetFields) {
+        values << BuildQuantityText(sheet, field.Quantity);
+    }
+    return values;
+}
+
+QStringList FiguresOf(const DesignRecord& record, const char* no, const Construction& c = {}) {
+    const BuildSheetResult result = WorkOutBuildSheet(record, StampingNamed(no), c);
+    EXPECT_TRUE(result.Sheet) << no;
+    return result.Sheet ? FiguresOf(*result.Sheet) : QStringList();
+}
+
+// Runs of white space, line ends too, made one space.
+QString Flattened(const QString& text) {
+    return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+class SheetWindowTest : public WindowTest {
+protected:
+    // The example design, with this window area typed on the window page.
+    void FinishWith(const QString& windowArea) {
+        drive_.WalkTo(Page::Window);
+        drive_.Type(windowArea);
+        drive_.PressEnter();
+        ASSERT_EQ(window_.CurrentPage(), Page::Result) << drive_.Status().toStdString();
+    }
+
+    QString PdfIn(const QString& name) const { return QDir(home_.Path()).filePath(name); }
+
+    SheetDriver sheet_{window_};
+};
+
+TEST_F(SheetWindowTest, TheButtonStandsBesideNewOnTheResultPageOnly) {
+    for (const Page page : {Page::Rating, Page::Assumptions, Page::Conductor, Page::Window}) {
+        drive_.ContinueTo(page);
+        EXPECT_FALSE(drive_.Shown("Command15")) << "page " << static_cast<int>(page);
+    }
+    drive_.ContinueTo(Page::Result);
+    QPushButton* sheet = drive_.Button("Command15");
+    QPushButton* next = drive_.Button("Command13");
+    ASSERT_TRUE(sheet != nullptr && next != nullptr);
+    EXPECT_TRUE(drive_.UserCanClick(sheet));
+    EXPECT_EQ(sheet->text(), "&Build sheet");
+    EXPECT_EQ(sheet->accessibleName(), "Build sheet");
+    EXPECT_FALSE(sheet->accessibleDescription().isEmpty());
+    // In the page's grid of twips: the row and the size of "&New", beside it.
+    EXPECT_EQ(sheet->geometry(), QRect(528, 416, 145, 33));
+    EXPECT_EQ(sheet->y(), next->y());
+    EXPECT_EQ(sheet->size(), next->size());
+    EXPECT_GT(sheet->x(), next->geometry().right());
+    // Tab goes from "&New" to it.
+    for (int i = 0; i < 30 && drive_.FocusName() != "Command13"; ++i) {
+        drive_.PressTab();
+    }
+    ASSERT_EQ(drive_.FocusName(), "Command13");
+    drive_.PressTab();
+    EXPECT_EQ(drive_.FocusName(), "Command15");
+    // "&New" hides it with the rest of the result page.
+    drive_.Click("Command13");
+    EXPECT_FALSE(drive_.Shown("Command15"));
+}
+
+TEST_F(SheetWindowTest, AltBOpensOneBuildSheetWindowOnTheResultPageOnly) {
+    drive_.WalkTo(Page::Window);
+    drive_.PressAlt(Qt::Key_B);
+    EXPECT_EQ(window_.Sheet(), nullptr) << "opened before the design is finished";
+    drive_.ContinueTo(Page::Result);
+    EXPECT_EQ(window_.Sheet(), nullptr) << "made before it is asked for";
+
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "Build Sheet");
+    EXPECT_TRUE(sheet->isWindow());
+    // Asked for again, from the main window, the same one comes to the front.
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_EQ(sheet_.Open(), sheet);
+    int shown = 0;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        shown += top->isVisible() && top->objectName() == "BuildSheet" ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    // A click opens it as Alt+B does.
+    sheet->close();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    drive_.Click("Command15");
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(SheetWindowTest, OffersTheStampingsThatPassTheMethodBeginningWithTheTypedOne) {
+    struct Case {
+        const char* Name;
+        QString WindowArea; // typed on the window page
+        QString Chosen;
+    };
+    const Case cases[] = {
+        {.Name = "a typed area one row holds",
+         .WindowArea = "725.805",
+         .Chosen = "11: 725.805 Sq. mm, the winding does not fit"},
+        // Rows 11, "2", and 23, "16", both hold 1088.708: the first is chosen.
+        {.Name = "a typed area two rows hold",
+         .WindowArea = "1088.708",
+         .Chosen = "2: 1088.708 Sq. mm, the winding fits"},
+        // No row holds 710: the first that passes the method.
+        {.Name = "a typed area no row holds",
+         .WindowArea = "710",
+         .Chosen = "11: 725.805 Sq. mm, the winding does not fit"},
+    };
+    // The twelve whose stored area reaches the required 707.608 mm^2, in table
+    // order; the winding fits all but "11" and "3" at the defaults.
+    const QStringList offered{"11: 725.805 Sq. mm, the winding does not fit",
+                              "2: 1088.708 Sq. mm, the winding fits",
+                              "4: 1589.967 Sq. mm, the winding fits",
+                              "3: 756.0469 Sq. mm, the winding does not fit",
+                              "13: 1411.288 Sq. mm, the winding fits",
+                              "4 A: 1028.224 Sq. mm, the winding fits",
+                              "16: 1088.708 Sq. mm, the winding fits",
+                              "5: 1270.159 Sq. mm, the winding fits",
+                              "6: 1935.48 Sq. mm, the winding fits",
+                              "7: 1895.185 Sq. mm, the winding fits",
+                              "43: 1935.48 Sq. mm, the winding fits",
+                              "8: 4979.829 Sq. mm, the winding fits"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TemporaryHome home;
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        shown.Drive.WalkTo(Page::Window);
+        shown.Drive.Type(c.WindowArea);
+        shown.Drive.PressEnter();
+        ASSERT_EQ(shown.Window.CurrentPage(), Page::Result);
+        SheetDriver sheet(shown.Window);
+        ASSERT_NE(sheet.Open(), nullptr);
+        EXPECT_EQ(sheet.Stampings(), offered);
+        EXPECT_EQ(sheet.ChosenStamping(), c.Chosen);
+        shown.Window.Sheet()->close();
+        shown.Window.close();
+        shown.Window.Disclaimer().close();
+    }
+}
+
+TEST_F(SheetWindowTest, AChoiceAndAnEditWorkTheSheetOutAgainAsTheEngineDoes) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    const DesignRecord& record = window_.Record();
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11"));
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.1111111111111");
+
+    sheet_.ChooseStamping("4 A");
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "4 A"));
+    EXPECT_EQ(sheet_.Warnings(), "Warnings: none.");
+
+    sheet_.ChooseStamping("11");
+    sheet_.TypeInto("FormerWall", "0.5");
+    const Construction thinner{.FormerWall = 0.5};
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11", thinner));
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::WindingRoom), "17.55");
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::Fits), "no");
+
+    // With less clearance to the outer limb the winding fits "11", and the
+    // list says so.
+    sheet_.TypeInto("TopClearance", "0.5");
+    const Construction fitting{.FormerWall = 0.5, .TopClearance = 0.5};
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11", fitting));
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::Fits), "yes");
+    EXPECT_EQ(sheet_.ChosenStamping(), "11: 725.805 Sq. mm, the winding fits");
+    EXPECT_FALSE(sheet_.Warnings().contains("cannot be wound"));
+    EXPECT_TRUE(sheet_.Drawing()->accessibleDescription().endsWith(": they fit."));
+    EXPECT_TRUE(sheet_.Status().isEmpty());
+}
+
+TEST_F(SheetWindowTest, ATextThatIsNoNumberIsToldAndChangesNothing) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    sheet_.TypeInto("Ambient", "25");
+    const QStringList figures = sheet_.FigureValues();
+    const QString warnings = sheet_.Warnings();
+    const QString description = sheet_.Drawing()->accessibleDescription();
+    const QStringList stampings = sheet_.Stampings();
+
+    // Each is typed a key at a time, and no text on the way is a number.
+    for (const char* text : {"abc", "", "-", "e5", ",5", " "}) {
+        SCOPED_TRACE(text);
+        sheet_.TypeInto("Ambient", QString::fromLatin1(text));
+        EXPECT_EQ(sheet_.Status(), "Error: Ambient must be a number.");
+        EXPECT_EQ(sheet_.FigureValues(), figures);
+        EXPECT_EQ(sheet_.Warnings(), warnings);
+        EXPECT_EQ(sheet_.Drawing()->accessibleDescription(), description);
+        EXPECT_EQ(sheet_.Stampings(), stampings);
+    }
+    // The last number is kept for the next start, not the texts after it.
+    window_.Sheet()->close();
+    EXPECT_EQ(QSettings().value("BuildSheet/Ambient").toDouble(), 25);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_EQ(sheet_.Entry("Ambient")->text(), " ") << "the window keeps what it was left with";
+    // A text typed on from a number is taken as far as it is one.
+    sheet_.TypeInto("Ambient", "35x");
+    EXPECT_EQ(sheet_.Status(), "Error: Ambient must be a number.");
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "11", {.Ambient = 35}));
+    // A number again takes the place of the message.
+    sheet_.TypeInto("Ambient", "30");
+    EXPECT_TRUE(sheet_.Status().isEmpty());
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "11", {.Ambient = 30}));
+}
+
+TEST_F(SheetWindowTest, TheAssumptionsAreKeptForTheNextStartAndGoBackToTheDefaults) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    sheet_.TypeInto("FormerWall", "2");
+    sheet_.TypeInto("SteelLoss", "2.5");
+    // Kept a moment after the last edit, the window still open.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QSettings().value("BuildSheet/SteelLoss").toString() == "2.5"; }, 3000));
+    window_.Sheet()->close();
+    window_.close();
+    window_.Disclaimer().close();
+    // On disk, by the assumptions' names.
+    QSettings kept(settings_.File(), QSettings::IniFormat);
+    EXPECT_EQ(kept.value("BuildSheet/FormerWall").toString(), "2");
+    EXPECT_EQ(kept.value("BuildSheet/SteelLoss").toString(), "2.5");
+    EXPECT_EQ(kept.value("BuildSheet/Ambient").toString(), "40");
+
+    // The next start shows them, in the user's locale, and works with them.
+    ShownWindow next(opener_);
+    ASSERT_TRUE(next.Active);
+    next.Drive.WalkTo(Page::Result);
+    const LocaleScope german(German());
+    SheetDriver sheet(next.Window);
+    ASSERT_NE(sheet.Open(), nullptr);
+    EXPECT_EQ(sheet.Entry("FormerWall")->text(), "2");
+    EXPECT_EQ(sheet.Entry("SteelLoss")->text(), "2,5");
+    EXPECT_EQ(sheet.Entry("LayerInsulation")->text(), "0,05");
+    EXPECT_EQ(sheet.FigureValues(),
+              FiguresOf(next.Window.Record(), "11", {.FormerWall = 2, .SteelLoss = 2.5}));
+
+    // Back to the defaults, on the screen and on disk.
+    sheet.PressAlt(Qt::Key_D);
+    EXPECT_EQ(sheet.Entry("FormerWall")->text(), "1,5");
+    EXPECT_EQ(sheet.Entry("SteelLoss")->text(), "4");
+    EXPECT_EQ(sheet.FigureValues(), FiguresOf(next.Window.Record(), "11"));
+    next.Window.Sheet()->close();
+    QSettings reset(settings_.File(), QSettings::IniFormat);
+    EXPECT_EQ(reset.value("BuildSheet/FormerWall").toString(), "1.5");
+    EXPECT_EQ(reset.value("BuildSheet/SteelLoss").toString(), "4");
+    next.Window.close();
+    next.Window.Disclaimer().close();
+}
+
+TEST_F(SheetWindowTest, ClosingLosesNothingAndANewDesignUpdatesIt) {
+    drive_.WalkTo(Page::Result);
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    sheet_.ChooseStamping("4 A");
+    sheet_.TypeInto("EndClearance", "1");
+    const QStringList figures = sheet_.FigureValues();
+    sheet->close();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_EQ(sheet_.Open(), sheet);
+    EXPECT_TRUE(sheet_.ChosenStamping().startsWith("4 A:"));
+    EXPECT_EQ(sheet_.Entry("EndClearance")->text(), "1");
+    EXPECT_EQ(sheet_.FigureValues(), figures);
+
+    // Another design, with the sheet left open: its result is shown there,
+    // from the stamping its typed area names.
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    drive_.Click("Command13");
+    FinishWith("1088.708");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet_.ChosenStamping().startsWith("2:"));
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "2", {.EndClearance = 1}));
+}
+
+TEST_F(SheetWindowTest, SavesTheA4PdfUnderTheStampingsNameInTheHomeFolder) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    QFileDialog* dialog = sheet_.AskForPdf();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    const QString offered = PdfIn("Halvory-stamping-11.pdf");
+    EXPECT_EQ(sheet_.OfferedPdf(), offered);
+    sheet_.SavePdfAs(QString()); // Enter on the name offered
+    EXPECT_EQ(sheet_.Status(), "Build sheet saved as " + QDir::toNativeSeparators(offered));
+
+    const QByteArray pdf = Contents(offered);
+    EXPECT_EQ(PdfInfo(pdf, "Page size").right(4), "(A4)");
+    const QString text = Flattened(PdfText(pdf));
+    EXPECT_TRUE(text.contains("Halvory 1.2, " + QDate::currentDate().toString(Qt::ISODate)));
+    // The figures the window shows stand in the PDF's sheet.
+    for (const BuildQuantity q : {BuildQuantity::StackHeight, BuildQuantity::WindingBuild,
+                                  BuildQuantity::WireLength, BuildQuantity::GapForInductance}) {
+        EXPECT_TRUE(text.contains(sheet_.Figure(q))) << sheet_.Figure(q).toStdString();
+    }
+    EXPECT_TRUE(text.contains(Flattened(sheet_.Warnings().section(u'\n', 1, 1).mid(2))));
+    // Another stamping is offered under its own name.
+    sheet_.ChooseStamping("4 A");
+    ASSERT_NE(sheet_.AskForPdf(), nullptr);
+    EXPECT_EQ(sheet_.OfferedPdf(), PdfIn("Halvory-stamping-4-A.pdf"));
+    dialog->reject();
+}
+
+TEST_F(SheetWindowTest, APdfThatCannotBeWrittenIsToldAndNothingIsLeft) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    // A full disk where the sheet would go.
+    const QString path = PdfIn("Halvory-stamping-11.pdf");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    const QStringList before = QDir(home_.Path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList figures = sheet_.FigureValues();
+    ASSERT_NE(sheet_.AskForPdf(), nullptr);
+    sheet_.SavePdfAs(QString());
+    EXPECT_EQ(sheet_.Status(), "Error: No space left on device: build sheet not saved as " +
+                                   QDir::toNativeSeparators(path));
+    EXPECT_EQ(QDir(home_.Path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    EXPECT_EQ(sheet_.FigureValues(), figures);
+}
+
+// The example design walked through the window ends with the sheet the
+// engine and the command line give: the fixture's, line by line in the PDF,
+// and its figures in the table.
+TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "11"));
+    QFile fixture(QStringLiteral(HALVORY_REPORT_FIXTURES "/example_build_sheet.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(fixture.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 22);
+    ASSERT_NE(sheet_.AskForPdf(), nullptr);
+    sheet_.SavePdfAs(QString());
+    const QString text = Flattened(PdfText(Contents(PdfIn("Halvory-stamping-11.pdf"))));
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype found = text.indexOf(Flattened(line), at);
+        EXPECT_GE(found, 0) << line.toStdString();
+        at = std::max(at, found);
+    }
+    // And the table's figures are the fixture's.
+    for (const auto& [quantity, figure] :
+         {std::pair{BuildQuantity::Laminations, "119"},
+          {BuildQuantity::Layers, "22"},
+          {BuildQuantity::WindingBuild, "18.826"},
+          {BuildQuantity::WindingRoom, "16.55"},
+          {BuildQuantity::WindingTemperature, "67.4916591593627"},
+          {BuildQuantity::GapForInductance, "0.923388147996277"}}) {
+        EXPECT_EQ(sheet_.Figure(quantity), figure);
+    }
+}
+
+TEST_F(SheetWindowTest, ADesignNoStampingTakesHasNoSheetAndSaysWhy) {
+    // A current density of 0.1 A/mm^2 asks for a window of 15405 mm^2.
+    drive_.WalkTo(Page::Assumptions);
+    drive_.TypeInto("Text6", "0.1");
+    drive_.Click("Command11");
+    drive_.TypeInto("Text9", "3.65");
+    drive_.PressEnter();
+    drive_.Type("3.77");
+    drive_.PressEnter();
+    drive_.Type("16000");
+    drive_.PressEnter();
+    ASSERT_EQ(window_.CurrentPage(), Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_TRUE(sheet_.Stampings().isEmpty());
+    const QString why = "No stamping of Tabel 2 reaches the required window area of " +
+                        NumberToText(window_.Record().RequiredWindowArea) +
+                        " Sq. mm: there is no build sheet.";
+    EXPECT_EQ(sheet_.Status(), why);
+    EXPECT_EQ(sheet_.Warnings(), why);
+    EXPECT_EQ(sheet_.FigureValues(), QStringList(38, QString()));
+    EXPECT_FALSE(sheet_.Child<QPushButton>("SavePdf")->isEnabled());
+    // An edit there is taken, and changes nothing of it.
+    sheet_.TypeInto("FormerWall", "1");
+    EXPECT_EQ(sheet_.Status(), why);
+}
+
+TEST_F(SheetWindowTest, ASheetTheEngineCannotWorkOutSaysWhyInWords) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    sheet_.TypeInto("TopClearance", "30");
+    const BuildSheetResult none =
+        WorkOutBuildSheet(window_.Record(), StampingNamed("11"), {.TopClearance = 30});
+    ASSERT_FALSE(none.Sheet);
+    EXPECT_EQ(sheet_.Warnings(),
+              "No build sheet: " + QString::fromStdString(DescribeBuildFailure(*none.Failure)));
+    EXPECT_EQ(sheet_.FigureValues(), QStringList(38, QString()));
+    EXPECT_TRUE(sheet_.Stampings().front().endsWith(", no sheet"));
+    EXPECT_TRUE(sheet_.Drawing()->accessibleDescription().contains("No winding is drawn: "));
+}
+
+// The warnings read on the window's ground, in words as well as in colour,
+// under a light palette and a dark one; the drawing's colours are told apart
+// on their own fixed grounds.
+TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    const auto warningsRead = [](SheetDriver& sheet) {
+        const QPalette palette = sheet.Child<QPlainTextEdit>("Warnings")->palette();
+        return ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base));
+    };
+    EXPECT_GE(warningsRead(sheet_), LeastTextContrast);
+    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 18.826 mm"));
+
+    const QPalette earlier = QApplication::palette();
+    QPalette dark = earlier;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    QApplication::setPalette(dark);
+    {
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        shown.Drive.WalkTo(Page::Result);
+        SheetDriver sheet(shown.Window);
+        ASSERT_NE(sheet.Open(), nullptr);
+        EXPECT_GE(warningsRead(sheet), LeastTextContrast);
+        shown.Window.Sheet()->close();
+        shown.Window.close();
+        shown.Window.Disclaimer().close();
+    }
+    QApplication::setPalette(earlier);
+
+    namespace c = drawing_colour;
+    // Graphics to be told apart want 3:1 at least, texts 4.5:1.
+    EXPECT_GE(ContrastRatio(c::Overflow, c::Steel), 3);
+    EXPECT_GE(ContrastRatio(c::Overflow, c::Paper), 3);
+    EXPECT_GE(ContrastRatio(c::Overflow, c::Former), 3);
+    EXPECT_GE(ContrastRatio(c::Ink, c::Paper), LeastTextContrast);
+    EXPECT_GE(ContrastRatio(c::OverflowEdge, c::Paper), LeastTextContrast);
+
+    const BuildSheetResult result = WorkOutBuildSheet(window_.Record(), StampingNamed("11"));
+    QWidget* drawing = sheet_.Drawing();
+    EXPECT_EQ(drawing->accessibleName(), "Drawing of the choke");
+    EXPECT_EQ(drawing->accessibleDescription(),
+              ChokeDrawing(window_.Record(), result).Description());
+}
+
+TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
+    drive_.WalkTo(Page::Result);
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    QList<QWidget*> controls;
+    for (QWidget* child : sheet->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(child) != nullptr ||
+            qobject_cast<QPushButton*>(child) != nullptr ||
+            qobject_cast<QComboBox*>(child) != nullptr || child->objectName() == "Figures" ||
+            child->objectName() == "Warnings" || child->objectName() == "Drawing") {
+            controls << child;
+        }
+    }
+    // Eight assumptions, two buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(controls.size(), 8 + 2 + 4);
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+        EXPECT_FALSE(control->accessibleDescription().isEmpty());
+    }
+    EXPECT_EQ(sheet_.Entry("LayerInsulation")->accessibleName(), "Insulation between layers in mm");
+}
+
+TEST_F(SheetWindowTest, ClosingTheMainWindowClosesTheSheet) {
+    drive_.WalkTo(Page::Result);
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    window_.close();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(window_.Disclaimer().isVisible());
+    window_.Disclaimer().close();
+}
+
+} // namespace
+} // namespace halvory::testing
