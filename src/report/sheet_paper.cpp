@@ -198,9 +198,12 @@ QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& res
                                .height();
         }
 
-        // The drawing takes what the sheet leaves of this page, within bounds.
+        // The drawing takes what the sheet leaves of this page, within bounds,
+        // less a millimetre: a drawing sized to the last unit would leave the
+        // sheet's last line to the rounding of the lines' heights, and that
+        // line on a page of its own.
         const double drawingHeight =
-            std::clamp(flow.Remaining() - sheetHeight - PaperFlow::Mm(4),
+            std::clamp(flow.Remaining() - sheetHeight - PaperFlow::Mm(4) - PaperFlow::Mm(1),
                        PaperFlow::Mm(LeastDrawing), PaperFlow::Mm(MostDrawing));
         const double drawingTop = flow.Take(drawingHeight);
         painter.setFont(Face(DrawingTextPoints));

@@ -228,8 +228,11 @@ int SvgCanvas::metric(PaintDeviceMetric metric) const {
         return 1;
     case PdmDevicePixelRatioScaled:
         return static_cast<int>(devicePixelRatioFScale());
+    default:
+        // Metrics of later Qt releases (from 6.8, the ratio as an encoded
+        // fraction): 0 tells Qt they are not given, and it takes those above.
+        return 0;
     }
-    return 0;
 }
 
 QByteArray SvgCanvas::Document() const {

@@ -57,11 +57,16 @@ endforeach()
 set(program ${STAGE}/usr/bin/halvory)
 if(EXISTS ${program})
     # Needs no display: the version comes before any window system is asked for.
+    # It goes to standard output; standard error holds none of the program's
+    # own lines ("halvory: ..."), though Qt may write there of its own (Qt 6.8,
+    # where the locale is not UTF-8, says that it switched to C.UTF-8).
     execute_process(COMMAND ${program} --version RESULT_VARIABLE status
-                    OUTPUT_VARIABLE said ERROR_VARIABLE said)
+                    OUTPUT_VARIABLE said ERROR_VARIABLE complained)
     string(FIND "${said}" "Halvory ${VERSION}\n" version_at)
-    if(NOT status EQUAL 0 OR NOT version_at EQUAL 0)
-        fail("/usr/bin/halvory --version exits ${status} saying: ${said}")
+    string(REGEX MATCH "(^|\n)halvory:[^\n]*" own_complaint "${complained}")
+    if(NOT status EQUAL 0 OR NOT version_at EQUAL 0 OR own_complaint)
+        fail("/usr/bin/halvory --version exits ${status} saying: ${said}\n"
+             "  and on standard error: ${complained}")
     endif()
     # It finds Qt where the system keeps its libraries, by no search path of its own.
     file(READ_ELF ${program} RPATH rpath RUNPATH runpath CAPTURE_ERROR elf_error)

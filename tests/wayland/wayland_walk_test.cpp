@@ -52,7 +52,15 @@ TEST(WaylandWalk, ShowsTheWindowAndWalksTheExampleDesign) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_NE(window.windowHandle(), nullptr);
     EXPECT_TRUE(window.windowHandle()->isExposed());
+    // QWidget::activateWindow, which Qt 6.5 names in place of this call, only
+    // asks the compositor, and Qt's Wayland platform cannot even ask (it lacks
+    // the WindowActivation capability): the window would stay inactive. This
+    // call sets Qt's own active window, as the compositor's keyboard focus
+    // does; it is deprecated from 6.5 but does the same on 6.4 and 6.8.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(&window);
+    QT_WARNING_POP
     ASSERT_TRUE(window.isActiveWindow());
     EXPECT_EQ(drive.FocusName(), "Text1");
     EXPECT_EQ(drive.Status(), "Enter Chock Operating voltage");
