@@ -99,7 +99,7 @@ void BatchColumns::AppendOutputHeader(std::string& out) const {
 }
 
 void BatchColumns::AppendOutputRow(std::string& out, const CsvRecord& row,
-                                   const DesignOutcome& outcome) const {
+                                   const DesignOutcome& outcome, OutcomeCsvWriter& writer) const {
     // A malformed row's cells are not what its writer meant: none is carried.
     const bool readable = row.Problem.empty();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -110,7 +110,7 @@ void BatchColumns::AppendOutputRow(std::string& out, const CsvRecord& row,
             out += ',';
         }
     }
-    AppendOutcomeCsvCells(out, outcome);
+    writer.AppendCells(out, outcome);
     out += '\n';
 }
 
@@ -137,6 +137,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
     std::string out;
     out.reserve(OutputChunk + 4096);
     columns->AppendOutputHeader(out);
+    OutcomeCsvWriter writer;
     bool allDesigned = true;
     const auto written = [&] {
         return BatchResult{UsageError, "the output could not be written to " + output.ErrorText()};
@@ -157,7 +158,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
         }
         const DesignOutcome outcome = columns->Design(record);
         allDesigned = allDesigned && outcome.Status == DesignStatus::Designed;
-        columns->AppendOutputRow(out, record, outcome);
+        columns->AppendOutputRow(out, record, outcome, writer);
         if (out.size() >= OutputChunk) {
             if (!output.Write(out)) {
                 return written();

@@ -6,6 +6,7 @@
 
 #include "cli/byte_source.h"
 #include "cli/csv_reader.h"
+#include "cli/design_output.h"
 #include "cli/design_request.h"
 #include "cli/exit_status.h"
 #include "cli/output_sink.h"
@@ -45,9 +46,9 @@ public:
     // The output's header: the carried columns' names, then the outcome's.
     void AppendOutputHeader(std::string& out) const;
 
-    // One output row for the outcome of one input row.
-    void AppendOutputRow(std::string& out, const CsvRecord& row,
-                         const DesignOutcome& outcome) const;
+    // One output row for the outcome of one input row, by the batch's writer.
+    void AppendOutputRow(std::string& out, const CsvRecord& row, const DesignOutcome& outcome,
+                         OutcomeCsvWriter& writer) const;
 
 private:
     // Of each column, in the header's order: the design input it gives, or

@@ -11,7 +11,10 @@
 #include "engine/build_warnings.h"
 #include "engine/construction.h"
 
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace halvory::cli {
@@ -63,6 +66,50 @@ constexpr bool CodesArePlain() {
     return true;
 }
 static_assert(CodesArePlain(), "a warning's code needs quoting");
+
+// The figures that repeat from row to row with the stamping: its dimensions
+// and window, and what the construction leaves of that window.
+constexpr bool RepeatsWithStamping(BuildQuantity quantity) {
+    return quantity <= BuildQuantity::TableWindowArea || quantity == BuildQuantity::Traverse ||
+           quantity == BuildQuantity::WindingRoom;
+}
+
+// Of the quantities before the I-th, how many repeat with the stamping.
+constexpr std::size_t StampingFigureIndex(std::size_t i) {
+    std::size_t index = 0;
+    for (std::size_t j = 0; j < i; ++j) {
+        index += RepeatsWithStamping(BuildSheetFields[j].Quantity) ? 1 : 0;
+    }
+    return index;
+}
+static_assert(StampingFigureIndex(BuildSheetFields.size()) == BuildCsvWriter::StampingFigures);
+
+// The I-th quantity's cell, after its comma.
+template <std::size_t I>
+char* WriteQuantity(char* at, const BuildSheet& sheet,
+                    std::array<ExchangeNumberMemo, BuildCsvWriter::StampingFigures>& repeating) {
+    constexpr BuildSheetMember Member = BuildSheetFields[I].Member;
+    *at++ = ',';
+    if constexpr (std::holds_alternative<bool BuildSheet::*>(Member)) {
+        constexpr std::string_view True = "true";
+        constexpr std::string_view False = "false";
+        const std::string_view text = sheet.*std::get<bool BuildSheet::*>(Member) ? True : False;
+        std::memcpy(at, text.data(), text.size());
+        return at + text.size();
+    } else if constexpr (std::holds_alternative<double BuildSheet::*>(Member)) {
+        const double value = sheet.*std::get<double BuildSheet::*>(Member);
+        if constexpr (RepeatsWithStamping(BuildSheetFields[I].Quantity)) {
+            return repeating[StampingFigureIndex(I)].Write(at, value);
+        } else {
+            return WriteExchangeNumber(at, value);
+        }
+    } else {
+        static_assert(!RepeatsWithStamping(BuildSheetFields[I].Quantity));
+        const std::optional<double>& value =
+            sheet.*std::get<std::optional<double> BuildSheet::*>(Member);
+        return value ? WriteExchangeNumber(at, *value) : at;
+    }
+}
 
 } // namespace
 
@@ -135,30 +182,58 @@ void AppendBuildCsvHeader(std::string& out) {
     out += BuildMessageName;
 }
 
-void AppendBuildCsvCells(std::string& out, const BuildSheetResult* result,
-                         std::string_view message) {
-    if (result != nullptr && result->Sheet) {
-        const BuildSheet& sheet = *result->Sheet;
-        for (const BuildSheetField& field : BuildSheetFields) {
-            out += ',';
-            AppendQuantity(out, sheet, field.Member, "");
-        }
-        out += ',';
-        bool first = true;
-        ForEachWarning(sheet, [&](std::string_view code) {
-            out += first ? "" : ";";
-            out += code;
-            first = false;
-        });
-        for (const ConstructionField& field : ConstructionFields) {
-            out += ',';
-            AppendExchangeNumber(out, result->Assumptions.*field.Member);
-        }
-    } else {
-        out.append(BuildSheetFields.size() + 1 + ConstructionFields.size(), ',');
+const std::size_t BuildCsvWriter::CellsRoom = [] {
+    std::size_t warnings = 0;
+    for (const BuildWarningCode& warning : BuildWarningCodes) {
+        warnings += warning.Code.size() + 1;
     }
+    // Each quantity a comma and a number at most ("false" is shorter), the
+    // warnings with their comma and separators, each assumption likewise, and
+    // what the last number may overwrite beyond its end.
+    return BuildSheetFields.size() * (1 + MostExchangeNumberChars) + warnings +
+           ConstructionFields.size() * (1 + MostExchangeNumberChars) + ExchangeNumberRoom;
+}();
+
+void BuildCsvWriter::AppendCells(std::string& out, const BuildSheetResult* result,
+                                 std::string_view message) {
+    char* const start = StartRun(out, CellsRoom);
+    EndRun(out, WriteCells(start, result));
     out += ',';
     AppendCsvCell(out, message);
+}
+
+char* BuildCsvWriter::WriteCells(char* at, const BuildSheetResult* result) {
+    constexpr std::size_t Empty = BuildSheetFields.size() + 1 + ConstructionFields.size();
+    if (result == nullptr || !result->Sheet) {
+        std::memset(at, ',', Empty);
+        return at + Empty;
+    }
+    const BuildSheet& sheet = *result->Sheet;
+    const std::size_t row = static_cast<std::size_t>(std::max(result->Lamination.Row, 0));
+    if (row >= stampings_.size()) {
+        stampings_.resize(row + 1);
+    }
+    StampingTexts& repeating = stampings_[row];
+    // Each quantity as its own code, the kind of its member known at compile time.
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((at = WriteQuantity<I>(at, sheet, repeating)), ...);
+    }
+    (std::make_index_sequence<BuildSheetFields.size()>());
+    *at++ = ',';
+    bool first = true;
+    ForEachWarning(sheet, [&](std::string_view code) {
+        if (!first) {
+            *at++ = ';';
+        }
+        std::memcpy(at, code.data(), code.size());
+        at += code.size();
+        first = false;
+    });
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        *at++ = ',';
+        at = construction_[i].Write(at, result->Assumptions.*ConstructionFields[i].Member);
+    }
+    return at;
 }
 
 } // namespace halvory::cli

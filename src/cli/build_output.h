@@ -4,11 +4,16 @@
 
 #pragma once
 
+#include "cli/exchange_number.h"
 #include "cli/whole_design.h"
 #include "engine/build_sheet.h"
+#include "engine/construction.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A build sheet for machines, in JSON and in CSV: its quantities by their
 // names (engine/build_sheet_fields.h), "Warnings" as the warnings' codes and
@@ -32,7 +37,29 @@ void AppendBuildJson(std::string& out, const BuildSheetResult* result, std::stri
 // quantities, Warnings (the codes joined by ';'), the assumptions, and
 // BuildMessage.
 void AppendBuildCsvHeader(std::string& out);
-void AppendBuildCsvCells(std::string& out, const BuildSheetResult* result,
-                         std::string_view message);
+
+// Writes those cells row after row. The figures that a stamping or the
+// construction repeats from row to row (the stamping's dimensions and window,
+// the traverse and room left in it, the assumptions) keep their texts, so
+// that a batch does not work out the same texts on every row.
+class BuildCsvWriter {
+public:
+    // Room for every cell but BuildMessage, whatever the sheet.
+    static const std::size_t CellsRoom;
+
+    void AppendCells(std::string& out, const BuildSheetResult* result, std::string_view message);
+
+    // The same cells but BuildMessage at `at`, which has CellsRoom characters
+    // of room; returns their end.
+    char* WriteCells(char* at, const BuildSheetResult* result);
+
+    // How many of a sheet's figures repeat with its stamping.
+    static constexpr std::size_t StampingFigures = 11;
+
+private:
+    using StampingTexts = std::array<ExchangeNumberMemo, StampingFigures>;
+    std::vector<StampingTexts> stampings_; // by the stamping's row
+    std::array<ExchangeNumberMemo, ConstructionFields.size()> construction_{};
+};
 
 } // namespace halvory::cli

@@ -123,9 +123,10 @@ std::string ComparisonCsv(const Comparison& comparison) {
     std::string out = "stamping";
     AppendBuildCsvHeader(out);
     out += '\n';
+    BuildCsvWriter writer;
     for (const BuildSheetResult& result : comparison.Sheets) {
         AppendCsvCell(out, result.Lamination.No);
-        AppendBuildCsvCells(out, &result, BuildMessage(result));
+        writer.AppendCells(out, &result, BuildMessage(result));
         out += '\n';
     }
     return out;

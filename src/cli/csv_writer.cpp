@@ -21,4 +21,14 @@ void AppendCsvCell(std::string& out, std::string_view text) {
     out += '"';
 }
 
+char* StartRun(std::string& out, std::size_t room) {
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    return out.data() + start;
+}
+
+void EndRun(std::string& out, const char* end) {
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
 } // namespace halvory::cli

@@ -125,30 +125,35 @@ void AppendOutcomeCsvHeader(std::string& out) {
     AppendBuildCsvHeader(out);
 }
 
-void AppendOutcomeCsvCells(std::string& out, const DesignOutcome& outcome) {
+void OutcomeCsvWriter::AppendCells(std::string& out, const DesignOutcome& outcome) {
     out += StatusWord(outcome.Status);
     out += ',';
     AppendCsvCell(out, StampingNumber(outcome));
     out += ',';
     AppendCsvCell(out, outcome.Message);
     // A design that could not be read has no record to show, nor a sheet.
-    if (outcome.Status == DesignStatus::Invalid) {
-        out.append(DesignRecordFields.size(), ',');
-        AppendBuildCsvCells(out, nullptr, {});
-        return;
-    }
+    const bool invalid = outcome.Status == DesignStatus::Invalid;
+    const BuildSheetResult* build = outcome.Build && !invalid ? &*outcome.Build : nullptr;
+    char* at = StartRun(out, DesignRecordFields.size() * (1 + MostExchangeNumberChars) +
+                                 BuildCsvWriter::CellsRoom);
     for (const DesignRecordField& field : DesignRecordFields) {
-        out += ',';
-        AppendExchangeNumber(out, outcome.Record.*field.Member);
+        *at++ = ',';
+        if (!invalid) {
+            at = WriteExchangeNumber(at, outcome.Record.*field.Member);
+        }
     }
-    AppendBuildCsvCells(out, outcome.Build ? &*outcome.Build : nullptr, BuildMessage(outcome));
+    EndRun(out, build_.WriteCells(at, build));
+    out += ',';
+    if (!invalid) {
+        AppendCsvCell(out, BuildMessage(outcome));
+    }
 }
 
 std::string DesignCsv(const DesignOutcome& outcome) {
     std::string out;
     AppendOutcomeCsvHeader(out);
     out += '\n';
-    AppendOutcomeCsvCells(out, outcome);
+    OutcomeCsvWriter().AppendCells(out, outcome);
     out += '\n';
     return out;
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "cli/build_output.h"
 #include "cli/whole_design.h"
 
 #include <string>
@@ -52,7 +53,15 @@ std::string DesignJson(const DesignOutcome& outcome);
 // stamping, message, the record's 25 fields by their record names (empty
 // for a design that is invalid), then the sheet's columns (build_output.h).
 void AppendOutcomeCsvHeader(std::string& out);
-void AppendOutcomeCsvCells(std::string& out, const DesignOutcome& outcome);
+
+// Writes the cells of outcome after outcome, row after row of a batch.
+class OutcomeCsvWriter {
+public:
+    void AppendCells(std::string& out, const DesignOutcome& outcome);
+
+private:
+    BuildCsvWriter build_;
+};
 
 // The header and the one row, each ending in LF.
 std::string DesignCsv(const DesignOutcome& outcome);

@@ -57,9 +57,8 @@ bool IsOutOfRange(std::string_view text) {
 }
 
 void AppendExchangeNumber(std::string& out, double value) {
-    char buffer[32]; // the longest shortest double, "-2.2250738585072014e-308", is 24
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, error == std::errc() ? end : buffer);
+    char buffer[ExchangeNumberRoom];
+    out.append(buffer, WriteExchangeNumber(buffer, value));
 }
 
 std::string ExchangeNumberText(double value) {

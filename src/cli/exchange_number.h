@@ -4,6 +4,12 @@
 
 #pragma once
 
+#include "cli/shortest_double.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +35,47 @@ std::optional<double> ReadExchangeNumber(std::string_view text);
 bool IsOutOfRange(std::string_view text);
 
 // Appends the shortest text that reads back to the value exactly: "230",
-// "0.808", "1e-07". The value must be finite.
+// "0.808", "1e-07", character for character what std::to_chars writes. The
+// value must be finite.
 void AppendExchangeNumber(std::string& out, double value);
+
+// The most characters that text has: "-2.2250738585072014e-308".
+inline constexpr std::size_t MostExchangeNumberChars = MostShortestDoubleChars;
+
+// The room WriteExchangeNumber needs; it may overwrite what lies past the
+// end it returns.
+inline constexpr std::size_t ExchangeNumberRoom = ShortestDoubleRoom;
+
+// Writes the same text at `at`, which has ExchangeNumberRoom characters of
+// room, and returns its end: for writers that fill a buffer of their own.
+inline char* WriteExchangeNumber(char* at, double value) {
+    return WriteShortestDouble(at, value);
+}
+
+// The text of the last number written through it, for a column whose numbers
+// often repeat from row to row: a number the same as the last is copied, not
+// worked out again.
+class ExchangeNumberMemo {
+public:
+    // As WriteExchangeNumber.
+    char* Write(char* at, double value) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        if (length_ != 0 && bits == bits_) {
+            std::memcpy(at, text_, MostExchangeNumberChars);
+            return at + length_;
+        }
+        char* const end = WriteExchangeNumber(at, value);
+        bits_ = bits;
+        length_ = static_cast<std::uint8_t>(end - at);
+        std::memcpy(text_, at, MostExchangeNumberChars);
+        return end;
+    }
+
+private:
+    std::uint64_t bits_ = 0;
+    std::uint8_t length_ = 0; // none kept yet while 0: every text has a character
+    char text_[MostExchangeNumberChars] = {};
+};
 
 // The same as a string of its own, for a message.
 std::string ExchangeNumberText(double value);

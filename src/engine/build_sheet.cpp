@@ -263,12 +263,14 @@ public:
 
     // L = mu0 Nw^2 Ai 10^-6 F / (gaps g / 1000), H; NaN where the gaps'
     // length in metres is too small for a double.
-    double Inductance(double g) const {
+    double Inductance(double g) const { return Inductance(g, Fringing(g)); }
+    // The same with F = Fringing(g) already worked out.
+    double Inductance(double g, double fringing) const {
         const double gapsInMetres = gaps_ * g / 1000;
         if (!(gapsInMetres > 0)) {
             return std::numeric_limits<double>::quiet_NaN();
         }
-        return Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * Fringing(g) / gapsInMetres;
+        return Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * fringing / gapsInMetres;
     }
 
     // L(g) is K / g + (K / sqrt(Ai)) ln(2h / g), with K = mu0 Nw^2 Ai 10^-6 1000 / gaps:
@@ -339,7 +341,7 @@ bool WorkOutGap(BuildSteps& s, const DesignRecord& r, BuildSheet& o) {
                      "the gap is too long for the fringing formula"))) {
         return false;
     }
-    o.GapInductance = gap.Inductance(o.GapLength);
+    o.GapInductance = gap.Inductance(o.GapLength, o.FringingFactor);
     o.GapForInductance = gap.GapFor(r.Inductance);
     if (o.FringingFactor > MostFringingFactor) {
         o.Warnings.Add(BuildWarning::LargeFringing);
