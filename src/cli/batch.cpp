@@ -4,6 +4,7 @@
 
 #include "cli/batch.h"
 
+#include "cli/blanks.h"
 #include "cli/csv_writer.h"
 #include "cli/design_output.h"
 #include "cli/shown_text.h"
@@ -14,14 +15,6 @@ namespace halvory::cli {
 namespace {
 
 constexpr std::size_t OutputChunk = 64 * 1024; // bytes gathered before each write
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 DesignOutcome InvalidRow(const CsvRecord& row, std::string message) {
     DesignOutcome outcome;
@@ -39,7 +32,7 @@ std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, st
     }
     BatchColumns columns;
     for (std::size_t i = 0; i < header.CellCount; ++i) {
-        const std::string_view name = Trimmed(header.Cell(i));
+        const std::string_view name = TrimBlanks(header.Cell(i));
         const std::optional<Field> field = FieldOfColumn(name);
         if (field && std::find(columns.fields_.begin(), columns.fields_.end(), field) !=
                          columns.fields_.end()) {
@@ -72,7 +65,7 @@ DesignOutcome BatchColumns::Design(const CsvRecord& row) const {
     }
     FieldTexts texts{};
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const std::string_view text = Trimmed(row.Cell(i));
+        const std::string_view text = TrimBlanks(row.Cell(i));
         // An empty cell is a field not given: the default or the adviser.
         if (fields_[i] && !text.empty()) {
             texts[static_cast<std::size_t>(*fields_[i])] = text;

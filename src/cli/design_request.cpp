@@ -4,6 +4,7 @@
 
 #include "cli/design_request.h"
 
+#include "cli/blanks.h"
 #include "cli/covering.h"
 #include "cli/exchange_number.h"
 #include "cli/shown_text.h"
@@ -132,10 +133,7 @@ private:
         if (stamping) {
             // Spaces around the No are no part of it, as around a number.
             const std::string_view text = *texts_[static_cast<std::size_t>(Field::Stamping)];
-            const std::size_t first = std::min(text.find_first_not_of(" \t"), text.size());
-            const std::string_view no =
-                text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-            request_.stampingRow_ = StampingRowNamed(no);
+            request_.stampingRow_ = StampingRowNamed(TrimBlanks(text));
             if (!request_.stampingRow_) {
                 Fail(Name(Field::Stamping) + " " + Shown(text) + " names no stamping of Tabel 2");
             }

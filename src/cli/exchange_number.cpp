@@ -4,20 +4,14 @@
 
 #include "cli/exchange_number.h"
 
+#include "cli/blanks.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace halvory::cli {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 struct Parsed {
     double Value = 0;
@@ -26,7 +20,7 @@ struct Parsed {
 };
 
 Parsed Parse(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     // from_chars takes a minus but no plus; a plus before a minus stays an error.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         text.remove_prefix(1);
