@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/exchange_number.h"
-#include "cli/shortest_double.h"
+#include "report/exchange_number.h"
+#include "report/shortest_double.h"
 
 #include <array>
 #include <bit>
@@ -34,7 +34,7 @@
 
 namespace {
 
-using namespace halvory::cli;
+using namespace halvory;
 
 [[noreturn]] void Broken(const char* what, double value) {
     std::fprintf(stderr, "exchange number broke a promise: %s (bits %016llx)\n", what,

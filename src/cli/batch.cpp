@@ -4,10 +4,10 @@
 
 #include "cli/batch.h"
 
-#include "cli/blanks.h"
 #include "cli/csv_writer.h"
 #include "cli/design_output.h"
 #include "cli/shown_text.h"
+#include "report/blanks.h"
 
 #include <algorithm>
 

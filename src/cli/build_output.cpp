@@ -5,11 +5,11 @@
 #include "cli/build_output.h"
 
 #include "cli/csv_writer.h"
-#include "cli/exchange_number.h"
 #include "cli/json_writer.h"
 #include "engine/build_sheet_fields.h"
 #include "engine/build_warnings.h"
 #include "engine/construction.h"
+#include "report/exchange_number.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,10 +4,10 @@
 
 #pragma once
 
-#include "cli/exchange_number.h"
 #include "cli/whole_design.h"
 #include "engine/build_sheet.h"
 #include "engine/construction.h"
+#include "report/exchange_number.h"
 
 #include <array>
 #include <cstddef>

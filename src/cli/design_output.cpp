@@ -7,12 +7,12 @@
 #include "cli/build_output.h"
 #include "cli/covering.h"
 #include "cli/csv_writer.h"
-#include "cli/exchange_number.h"
 #include "cli/json_writer.h"
 #include "data/reference_table.h"
 #include "engine/design_record_fields.h"
 #include "report/build_sheet_text.h"
 #include "report/design_report.h"
+#include "report/exchange_number.h"
 #include "report/sheet_paper.h"
 
 #include <QDate>

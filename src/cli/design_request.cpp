@@ -4,10 +4,10 @@
 
 #include "cli/design_request.h"
 
-#include "cli/blanks.h"
 #include "cli/covering.h"
-#include "cli/exchange_number.h"
 #include "cli/shown_text.h"
+#include "report/blanks.h"
+#include "report/exchange_number.h"
 
 #include <algorithm>
 

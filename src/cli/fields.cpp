@@ -4,7 +4,7 @@
 
 #include "cli/fields.h"
 
-#include "cli/exchange_number.h"
+#include "report/exchange_number.h"
 
 #include <algorithm>
 #include <cctype>

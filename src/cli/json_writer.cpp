@@ -4,7 +4,7 @@
 
 #include "cli/json_writer.h"
 
-#include "cli/exchange_number.h"
+#include "report/exchange_number.h"
 
 namespace halvory::cli {
 

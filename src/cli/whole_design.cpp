@@ -5,10 +5,10 @@
 #include "cli/whole_design.h"
 
 #include "cli/covering.h"
-#include "cli/exchange_number.h"
 #include "engine/design_stages.h"
 #include "engine/stamping_choice.h"
 #include "engine/turns_per_volt.h"
+#include "report/exchange_number.h"
 #include "report/status_texts.h"
 
 #include <string>

@@ -4,9 +4,10 @@
 
 #include "report/svg_canvas.h"
 
+#include "report/exchange_number.h"
+
 #include <QColor>
 #include <QFont>
-#include <QLocale>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
@@ -28,8 +29,10 @@ QByteArray Number(double value) {
     if (value == 0) {
         value = 0; // no "-0"
     }
-    // The shortest text that reads back as the same double, with the point.
-    return QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
+    // The shortest text that reads back as the same double, with the point,
+    // as the command line writes its numbers.
+    char text[ExchangeNumberRoom];
+    return QByteArray(text, WriteExchangeNumber(text, value) - text);
 }
 
 QByteArray Escaped(const QString& text) {

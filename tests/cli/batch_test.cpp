@@ -5,10 +5,10 @@
 #include "cli/batch.h"
 #include "cli/build_cells.h"
 #include "cli/byte_source.h"
-#include "cli/exchange_number.h"
 #include "cli/output_sink.h"
 #include "engine/design_record_fields.h"
 #include "engine/example_design.h"
+#include "report/exchange_number.h"
 #include "report/status_texts.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/shortest_double.h"
+#include "report/shortest_double.h"
 
 #include <array>
 #include <bit>
@@ -22,7 +22,7 @@
 // settled by the parity of one more product. What is left is to write the
 // digits as std::to_chars lays them out.
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 __extension__ using Uint128 = unsigned __int128;
@@ -521,4 +521,4 @@ char* WriteShortestDouble(char* at, double value) {
     return end != nullptr ? end : WriteByStandardLibrary(start, value);
 }
 
-} // namespace halvory::cli
+} // namespace halvory

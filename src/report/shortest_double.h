@@ -21,7 +21,7 @@
 // digits than a double holds (integers from 2^53 on written without an
 // exponent), infinities and NaNs are left to std::to_chars.
 
-namespace halvory::cli {
+namespace halvory {
 
 // The most characters WriteShortestDouble writes: "-2.2250738585072014e-308".
 inline constexpr std::size_t MostShortestDoubleChars = 24;
@@ -34,4 +34,4 @@ inline constexpr std::size_t ShortestDoubleRoom = 48;
 // and returns its end. Any double; no terminating null.
 char* WriteShortestDouble(char* at, double value);
 
-} // namespace halvory::cli
+} // namespace halvory

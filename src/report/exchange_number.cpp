@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/exchange_number.h"
+#include "report/exchange_number.h"
 
-#include "cli/blanks.h"
+#include "report/blanks.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 struct Parsed {
@@ -61,4 +61,4 @@ std::string ExchangeNumberText(double value) {
     return text;
 }
 
-} // namespace halvory::cli
+} // namespace halvory

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/exchange_number.h"
+#include "report/exchange_number.h"
 
 #include <QLocale>
 
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 TEST(ReadExchangeNumber, ReadsOneFiniteNumberWithAPointAndNothingElse) {
@@ -118,4 +118,4 @@ TEST(AppendExchangeNumber, WritesTheShortestTextThatReadsBack) {
 }
 
 } // namespace
-} // namespace halvory::cli
+} // namespace halvory

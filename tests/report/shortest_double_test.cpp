@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/exchange_number.h"
-#include "cli/shortest_double.h"
+#include "report/exchange_number.h"
+#include "report/shortest_double.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 // character, what std::to_chars writes: scripts and the fuzzers compare the
 // outputs of earlier versions, which wrote numbers with it.
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 std::string StandardText(double value) {
@@ -232,4 +232,4 @@ TEST(ExchangeNumberMemo, GivesEachNumberItsOwnText) {
 }
 
 } // namespace
-} // namespace halvory::cli
+} // namespace halvory

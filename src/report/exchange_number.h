@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "cli/shortest_double.h"
+#include "report/shortest_double.h"
 
 #include <bit>
 #include <cstddef>
@@ -14,14 +14,13 @@
 #include <string>
 #include <string_view>
 
-// Numbers as scripts exchange them with the command line: written with a
-// point whatever the user's locale, and printed in the shortest text that
-// reads back to the very same double. This is the machine's form, for option
-// values, batch cells, JSON and CSV; everything that people read, the design
-// report above all, keeps the program's own locale-aware number text
-// (report/number_text.h).
+// Numbers as machines exchange them: written with a point whatever the
+// user's locale, and printed in the shortest text that reads back to the very
+// same double. This is the form of the command line's option values, batch
+// cells, JSON and CSV, and of the drawing's SVG coordinates; everything that people read, the
+// design report above all, keeps the program's own locale-aware number text (report/number_text.h).
 
-namespace halvory::cli {
+namespace halvory {
 
 // The one finite number the text holds, or nothing. Spaces and tabs around it
 // are ignored, a leading '+' is allowed; anything else besides the number
@@ -80,4 +79,4 @@ private:
 // The same as a string of its own, for a message.
 std::string ExchangeNumberText(double value);
 
-} // namespace halvory::cli
+} // namespace halvory

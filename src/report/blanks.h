@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace halvory::cli {
+namespace halvory {
 
 // The text without the spaces and tabs around it: they are no part of a
 // number, a stamping's No or a batch's column name, whether typed after an
@@ -19,4 +19,4 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-} // namespace halvory::cli
+} // namespace halvory
