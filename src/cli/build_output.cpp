@@ -44,15 +44,6 @@ void AppendQuantity(std::string& out, const BuildSheet& sheet, const BuildSheetM
         member);
 }
 
-// Calls `each` with the code of each of the sheet's warnings, in their order.
-template <typename Each> void ForEachWarning(const BuildSheet& sheet, Each each) {
-    for (const BuildWarningCode& warning : BuildWarningCodes) {
-        if (sheet.Warnings.Has(warning.Warning)) {
-            each(warning.Code);
-        }
-    }
-}
-
 // Lower-case words and dashes, so that a CSV cell of codes joined by ';' needs
 // no quotes and a JSON string no escapes.
 constexpr bool CodesArePlain() {
@@ -147,7 +138,7 @@ void AppendBuildJson(std::string& out, const BuildSheetResult* result, std::stri
     AppendJsonString(out, WarningsName);
     out += ": [";
     bool first = true;
-    ForEachWarning(sheet, [&](std::string_view code) {
+    ForEachWarningCode(sheet.Warnings, [&](std::string_view code) {
         out += first ? "" : ", ";
         AppendJsonString(out, code);
         first = false;
@@ -221,7 +212,7 @@ char* BuildCsvWriter::WriteCells(char* at, const BuildSheetResult* result) {
     (std::make_index_sequence<BuildSheetFields.size()>());
     *at++ = ',';
     bool first = true;
-    ForEachWarning(sheet, [&](std::string_view code) {
+    ForEachWarningCode(sheet.Warnings, [&](std::string_view code) {
         if (!first) {
             *at++ = ';';
         }

@@ -32,11 +32,7 @@ QString Figure(const std::optional<double>& value, const char* absent) {
 
 QString WarningCodes(const BuildSheet& sheet) {
     QStringList codes;
-    for (const BuildWarningCode& warning : BuildWarningCodes) {
-        if (sheet.Warnings.Has(warning.Warning)) {
-            codes << FromView(warning.Code);
-        }
-    }
+    ForEachWarningCode(sheet.Warnings, [&](std::string_view code) { codes << FromView(code); });
     return codes.isEmpty() ? QStringLiteral("none") : codes.join(QStringLiteral(", "));
 }
 

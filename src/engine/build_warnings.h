@@ -70,4 +70,14 @@ private:
     unsigned bits_ = 0;
 };
 
+// Calls `each` with the code of each warning of the set, in the enum's order.
+template <typename Each>
+constexpr void ForEachWarningCode(const BuildWarnings& warnings, Each each) {
+    for (const BuildWarningCode& warning : BuildWarningCodes) {
+        if (warnings.Has(warning.Warning)) {
+            each(warning.Code);
+        }
+    }
+}
+
 } // namespace halvory
