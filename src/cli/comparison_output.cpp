@@ -21,10 +21,6 @@
 namespace halvory::cli {
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A figure that may be absent, as a person reads it.
 QString Figure(const std::optional<double>& value, const char* absent) {
     return value ? NumberToText(*value) : QString::fromUtf8(absent);
@@ -32,7 +28,8 @@ QString Figure(const std::optional<double>& value, const char* absent) {
 
 QString WarningCodes(const BuildSheet& sheet) {
     QStringList codes;
-    ForEachWarningCode(sheet.Warnings, [&](std::string_view code) { codes << FromView(code); });
+    ForEachWarningCode(sheet.Warnings,
+                       [&](std::string_view code) { codes << QString::fromUtf8(code); });
     return codes.isEmpty() ? QStringLiteral("none") : codes.join(QStringLiteral(", "));
 }
 
@@ -42,7 +39,7 @@ constexpr std::array<const char*, 11> Headings{
 };
 
 QStringList Cells(const BuildSheetResult& result) {
-    const QString no = FromView(result.Lamination.No);
+    const QString no = QString::fromUtf8(result.Lamination.No);
     if (!result.Sheet) {
         return {no, QStringLiteral("no sheet: ") + QString::fromStdString(BuildMessage(result))};
     }

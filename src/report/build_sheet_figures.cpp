@@ -64,10 +64,6 @@ constexpr std::array<Unit, 38> Units{{
 
 static_assert(KeyedInEnumOrder(Units, &Unit::Quantity, BuildQuantity::VoltageDrop));
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const BuildSheetField& FieldOf(BuildQuantity quantity) {
     return BuildSheetFields[static_cast<std::size_t>(quantity)];
 }
@@ -75,7 +71,7 @@ const BuildSheetField& FieldOf(BuildQuantity quantity) {
 } // namespace
 
 QString BuildQuantityCaption(BuildQuantity quantity) {
-    QString words = Utf8(FieldOf(quantity).Words);
+    QString words = QString::fromUtf8(FieldOf(quantity).Words);
     if (!words.isEmpty()) {
         words[0] = words[0].toUpper();
     }
@@ -83,7 +79,7 @@ QString BuildQuantityCaption(BuildQuantity quantity) {
 }
 
 QString BuildQuantityUnit(BuildQuantity quantity) {
-    return Utf8(Units[static_cast<std::size_t>(quantity)].Text);
+    return QString::fromUtf8(Units[static_cast<std::size_t>(quantity)].Text);
 }
 
 QString BuildQuantityText(const BuildSheet& sheet, BuildQuantity quantity) {

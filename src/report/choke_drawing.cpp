@@ -60,10 +60,6 @@ QString Short(double mm) {
     return NumberToText(mm, LabelDigits);
 }
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The lamination and its winding, in mm.
 struct Geometry {
     double A = 0, B = 0, C = 0, D = 0, E = 0;
@@ -669,13 +665,13 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
 
 QString ChokeDrawing::Title() const {
     return QStringLiteral("Stamping %1, %2")
-        .arg(Latin1(lamination_.No),
+        .arg(QString::fromLatin1(lamination_.No),
              sheet_ ? QStringLiteral("front and side view") : QStringLiteral("front view"));
 }
 
 QString ChokeDrawing::Description() const {
     const Geometry g = GeometryOf(lamination_, assumed_, sheet_, coated_, gap_);
-    const QString no = Latin1(lamination_.No);
+    const QString no = QString::fromLatin1(lamination_.No);
     if (!g.Outline) {
         return QStringLiteral("Stamping %1 cannot be drawn: its dimensions make no lamination.")
             .arg(no);

@@ -31,10 +31,6 @@ constexpr double MostDrawing = 105;     // mm high
 constexpr double DrawingTextPoints = 7; // of the drawing's labels
 constexpr double SvgTextPoints = 8;
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString ProgramAndDate(const QDate& date) {
     return QStringLiteral("Halvory ") + QLatin1String(Version) + QStringLiteral(", ") +
            date.toString(Qt::ISODate);
@@ -142,7 +138,7 @@ void DesignColumns(PaperFlow& flow, QPainter& painter, const DesignRecord& recor
 } // namespace
 
 QString BuildSheetPdfName(const BuildSheetResult& result) {
-    QString no = Latin1(result.Lamination.No).trimmed();
+    QString no = QString::fromLatin1(result.Lamination.No).trimmed();
     no.replace(QLatin1Char(' '), QLatin1Char('-'));
     return QStringLiteral("Halvory-stamping-") + no + QStringLiteral(".pdf");
 }
@@ -153,8 +149,8 @@ QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& res
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const ChokeDrawing drawing(record, result);
-    const QString title =
-        QStringLiteral("Build sheet: stamping ") + Latin1(result.Lamination.No).trimmed();
+    const QString title = QStringLiteral("Build sheet: stamping ") +
+                          QString::fromLatin1(result.Lamination.No).trimmed();
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(Resolution);

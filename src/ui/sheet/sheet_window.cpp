@@ -37,10 +37,6 @@
 namespace halvory {
 namespace {
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "11: 725.805 Sq. mm, the winding fits".
 QString OptionText(const StampingOption& option) {
     const Stamping& stamping = StampingOfRow(option.Row);
@@ -50,7 +46,7 @@ QString OptionText(const StampingOption& option) {
                            : QStringLiteral("the winding does not fit");
     }
     return QStringLiteral("%1: %2 Sq. mm, %3")
-        .arg(Latin1(stamping.No).trimmed(), NumberToText(stamping.WindowArea), fit);
+        .arg(QString::fromLatin1(stamping.No).trimmed(), NumberToText(stamping.WindowArea), fit);
 }
 
 // The warnings in words, each on a line of its own after "Warnings:", or why
