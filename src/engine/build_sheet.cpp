@@ -277,8 +277,9 @@ public:
     // it falls as g grows, and is convex. Its unfringed gap K / L and the
     // gap 2h, at which the fringing term vanishes, enclose the root. Newton
     // from the lower end climbs to it without passing it; where it climbs
-    // slowly (the ends orders of magnitude apart) the bracket is halved in
-    // orders of magnitude instead, so that it is at least halved each round.
+    // slowly (the excess inductance does not at least halve, as when the ends
+    // are orders of magnitude apart) the bracket is halved in orders of
+    // magnitude as well, so that it is at least halved in each slow round.
     // Done when a step moves the gap less than 1e-9 of itself: Newton's error
     // is then of the order of the step squared. NaN when the numbers are out
     // of range.
@@ -292,8 +293,28 @@ public:
         }
         double low = std::min(unfringed, vanishing);
         double high = std::max(unfringed, vanishing);
+        double excess = 0; // L(low) less the inductance asked for, never below 0 but by rounding
+        if (unfringed < vanishing) {
+            // The root g is K F(g) / L, the unfringed gap times F(g); F grows
+            // up to 2h / e, so that where it grows from the unfringed gap u
+            // to the root, u F(u) is a nearer lower end. Where it is not (the
+            // inductance there falls short), it is an upper end instead.
+            const double fringing = Fringing(unfringed);
+            excess = Inductance(unfringed, fringing) - inductance;
+            const double start = unfringed * fringing;
+            if (start > low && start < high) {
+                const double atStart = Inductance(start) - inductance;
+                if (atStart >= 0) {
+                    low = start;
+                    excess = atStart;
+                } else if (atStart < 0) {
+                    high = start;
+                }
+            }
+        } else {
+            excess = Inductance(low) - inductance;
+        }
         for (int round = 0; round < MostGapRounds; ++round) {
-            const double excess = Inductance(low) - inductance;
             if (!(low * low > 0 && rootIronArea_ * low > 0)) {
                 return None;
             }
@@ -305,15 +326,19 @@ public:
             if (!(std::abs(newton - low) > GapTolerance * low)) {
                 return newton;
             }
+            const double next = std::min(newton, high);
+            const double atNext = Inductance(next) - inductance;
             const double middle = std::sqrt(low) * std::sqrt(high);
-            if (newton >= middle) {
-                low = std::min(newton, high);
-            } else if (Inductance(middle) >= inductance) {
-                low = middle;
-            } else {
+            if (!(atNext <= excess / 2) && next < middle) {
+                if (const double atMiddle = Inductance(middle) - inductance; atMiddle >= 0) {
+                    low = middle;
+                    excess = atMiddle;
+                    continue;
+                }
                 high = middle;
-                low = std::max(low, newton);
             }
+            low = next;
+            excess = atNext;
         }
         return None;
     }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -388,6 +389,12 @@ TEST(BuildSheet, SolvesTheGapForTheInductanceAskedTo1e9) {
          .Design = Example,
          .Stamping = "11",
          .Inductance = 1e-4},
+        // Near 50 mm, above 2h / e = 28 mm, where the fringing factor falls
+        // as the gap grows.
+        {.Name = "a gap near twice the window's height",
+         .Design = Example,
+         .Stamping = "11",
+         .Inductance = 0.02},
         {.Name = "a gap far shorter than the design's",
          .Design = Example,
          .Stamping = "11",
@@ -407,6 +414,10 @@ TEST(BuildSheet, SolvesTheGapForTheInductanceAskedTo1e9) {
         EXPECT_NEAR(check.GapInductance, r.Inductance, 1e-9 * r.Inductance) << c.Name;
         if (c.Inductance == 1e-4) {
             EXPECT_GT(sheet.GapForInductance, 2 * sheet.WindowHeight) << c.Name;
+        }
+        if (c.Inductance == 0.02) {
+            EXPECT_GT(sheet.GapForInductance, 2 * sheet.WindowHeight / std::numbers::e) << c.Name;
+            EXPECT_LT(sheet.GapForInductance, 2 * sheet.WindowHeight) << c.Name;
         }
     }
 }
