@@ -419,7 +419,8 @@ std::optional<BuildSheet> WorkOutWinding(const DesignRecord& record, const Stamp
 BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& stamping,
                                    const Construction& construction) {
     BuildSheetResult result{stamping, construction, std::nullopt, std::nullopt};
-    BuildSheet sheet;
+    // Worked out where the result keeps it, not copied there.
+    BuildSheet& sheet = result.Sheet.emplace();
     BuildSteps steps;
     const bool done = WorkOutWindow(steps, stamping, sheet) &&
                       WorkOutCore(steps, record, construction, sheet) &&
@@ -428,11 +429,11 @@ BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& s
                       WorkOutHeat(steps, record, construction, sheet) &&
                       WorkOutGap(steps, record, sheet) && WorkOutPerformance(steps, record, sheet);
     if (!done) {
+        result.Sheet.reset();
         result.Failure = steps.Failure();
         return result;
     }
     AddWarnings(sheet);
-    result.Sheet = sheet;
     return result;
 }
 
