@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -335,6 +336,21 @@ TEST(BuildSheet, WarnsOfWhatItsCasesShow) {
               sheet.CopperLoss, sheet.Q, sheet.VoltageDrop}) {
             EXPECT_EQ(hot.has_value(), !runaway) << c.Name;
         }
+    }
+}
+
+// The core loss grows as (f / 50)^1.3 whatever frequency a sheet before
+// worked out, 50 Hz, the one before or another.
+TEST(BuildSheet, LosesInTheCoreAsItsFrequencyAloneSays) {
+    const double frequencies[] = {50, 60, 400, 60, 60, 50, 400, 25, 50, 25};
+    std::map<double, double> first;
+    for (double f : frequencies) {
+        DesignRecord r = Example();
+        r.RatedFrequency = f;
+        const double loss = SheetOf(r, "11").CoreLoss;
+        const auto [at, added] = first.emplace(f, loss);
+        EXPECT_EQ(loss, at->second) << f << " Hz";
+        EXPECT_DOUBLE_EQ(loss, first.at(50) * std::pow(f / 50, 1.3)) << f << " Hz";
     }
 }
 
