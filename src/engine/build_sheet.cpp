@@ -293,10 +293,11 @@ public:
     // L(g) is K / g + (K / sqrt(Ai)) ln(2h / g), with K = mu0 Nw^2 Ai 10^-6 1000 / gaps:
     // it falls as g grows, and is convex. Its unfringed gap K / L and the
     // gap 2h, at which the fringing term vanishes, enclose the root. Newton
-    // from the lower end climbs to it without passing it; where it climbs
-    // slowly (the excess inductance does not at least halve, as when the ends
-    // are orders of magnitude apart) the bracket is halved in orders of
-    // magnitude as well, so that it is at least halved in each slow round.
+    // from the lower end climbs to it without passing it. Where it climbs
+    // slowly, the excess inductance not falling to a quarter (as where 1 / g
+    // rules: Newton then doubles the gap and halves the excess), the bracket
+    // is halved in orders of magnitude as well, so that it is at least halved
+    // in each slow round.
     // Done when a step moves the gap less than 1e-9 of itself: Newton's error
     // is then of the order of the step squared. NaN when the numbers are out
     // of range.
@@ -345,14 +346,16 @@ public:
             }
             const double next = std::min(newton, high);
             const double atNext = Inductance(next) - inductance;
-            const double middle = std::sqrt(low) * std::sqrt(high);
-            if (!(atNext <= excess / 2) && next < middle) {
-                if (const double atMiddle = Inductance(middle) - inductance; atMiddle >= 0) {
-                    low = middle;
-                    excess = atMiddle;
-                    continue;
+            if (!(atNext <= excess / 4)) {
+                const double middle = std::sqrt(low) * std::sqrt(high);
+                if (next < middle) {
+                    if (const double atMiddle = Inductance(middle) - inductance; atMiddle >= 0) {
+                        low = middle;
+                        excess = atMiddle;
+                        continue;
+                    }
+                    high = middle;
                 }
-                high = middle;
             }
             low = next;
             excess = atNext;
