@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
     halvory::bench::RegisterEngineBenchmarks();
     halvory::bench::RegisterBuildSheetBenchmarks();
     halvory::bench::RegisterCommandLineBenchmarks();
+    halvory::bench::RegisterNumberBenchmarks();
     halvory::bench::RegisterReportBenchmarks();
     halvory::bench::RegisterWindowBenchmarks();
     halvory::bench::RegisterSheetWindowBenchmarks();

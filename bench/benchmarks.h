@@ -13,6 +13,7 @@ namespace halvory::bench {
 void RegisterEngineBenchmarks();
 void RegisterBuildSheetBenchmarks();
 void RegisterCommandLineBenchmarks();
+void RegisterNumberBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterSheetWindowBenchmarks();
