@@ -161,24 +161,6 @@ bool WorkOutWinding(BuildSteps& s, const DesignRecord& r, const Construction& c,
     return s.Finite(Q::MeanTurnLength, o.MeanTurnLength);
 }
 
-// The core loss's growth with the frequency, (f / 50)^1.3. A batch works out
-// row after row at the few mains frequencies: at 50 Hz it is 1 exactly, as
-// pow(1, y) is, and the last other frequency's is kept, so that pow runs again
-// only for a new one. Either way it is pow's own result, to the bit.
-double LossFrequencyFactor(double frequency) {
-    const double ratio = frequency / SteelLossFrequency;
-    if (ratio == 1) {
-        return 1;
-    }
-    thread_local double lastRatio = std::numeric_limits<double>::quiet_NaN();
-    thread_local double lastFactor = std::numeric_limits<double>::quiet_NaN();
-    if (!(ratio == lastRatio)) {
-        lastFactor = std::pow(ratio, LossFrequencyExponent);
-        lastRatio = ratio;
-    }
-    return lastFactor;
-}
-
 // The wire, the masses, the core loss and the surface that sheds the heat.
 bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& c, BuildSheet& o) {
     const double a = r.ConductorArea;
@@ -194,8 +176,9 @@ bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& 
                  c.LaminationThickness * SteelDensity;
     o.CopperMass = CopperDensity * a * o.WireLength;
     const double flux = o.PeakFluxDensity / SteelLossFluxDensity;
-    o.CoreLoss =
-        c.SteelLoss * (flux * flux) * LossFrequencyFactor(r.RatedFrequency) * o.IronMass / 1000;
+    o.CoreLoss = c.SteelLoss * (flux * flux) *
+                 std::pow(r.RatedFrequency / SteelLossFrequency, LossFrequencyExponent) *
+                 o.IronMass / 1000;
     // The box round core and coil: the lamination's face twice, and its rim
     // as deep as the stack with the former and the winding on both sides.
     o.SurfaceArea =
