@@ -294,15 +294,16 @@ public:
         }
         double low = std::min(unfringed, vanishing);
         double high = std::max(unfringed, vanishing);
-        double excess = 0; // L(low) less the inductance asked for, never below 0 but by rounding
+        // L(low) less the inductance asked for, never below 0 but by rounding.
+        const double lowFringing = Fringing(low);
+        double excess = Inductance(low, lowFringing) - inductance;
         if (unfringed < vanishing) {
             // The root g is K F(g) / L, the unfringed gap times F(g); F grows
             // up to 2h / e, so that where it grows from the unfringed gap u
-            // to the root, u F(u) is a nearer lower end. Where it is not (the
-            // inductance there falls short), it is an upper end instead.
-            const double fringing = Fringing(unfringed);
-            excess = Inductance(unfringed, fringing) - inductance;
-            const double start = unfringed * fringing;
+            // (the lower end here) to the root, u F(u) is a nearer lower end.
+            // Where it is not (the inductance there falls short), it is an
+            // upper end instead; a NaN there is neither.
+            const double start = unfringed * lowFringing;
             if (start > low && start < high) {
                 const double atStart = Inductance(start) - inductance;
                 if (atStart >= 0) {
@@ -312,8 +313,6 @@ public:
                     high = start;
                 }
             }
-        } else {
-            excess = Inductance(low) - inductance;
         }
         for (int round = 0; round < MostGapRounds; ++round) {
             if (!(low * low > 0 && rootIronArea_ * low > 0)) {
