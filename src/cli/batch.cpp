@@ -82,6 +82,15 @@ DesignOutcome BatchColumns::Design(const CsvRecord& row) const {
     return outcome;
 }
 
+std::vector<bool> BatchColumns::ReadColumns() const {
+    std::vector<bool> read;
+    read.reserve(fields_.size());
+    for (const std::optional<Field>& field : fields_) {
+        read.push_back(field.has_value());
+    }
+    return read;
+}
+
 void BatchColumns::AppendOutputHeader(std::string& out) const {
     for (const std::string& name : carriedNames_) {
         AppendCsvCell(out, name);
@@ -126,6 +135,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
     if (!columns) {
         return {UsageError, error};
     }
+    reader.SingleLineCells(columns->ReadColumns());
 
     std::string out;
     out.reserve(OutputChunk + 4096);

@@ -43,6 +43,10 @@ public:
     // The design asked for by one row, worked out.
     DesignOutcome Design(const CsvRecord& row) const;
 
+    // Of each column, whether it is one the program reads (a number or a
+    // word, none of which holds a line break), not one it carries.
+    std::vector<bool> ReadColumns() const;
+
     // The output's header: the carried columns' names, then the outcome's.
     void AppendOutputHeader(std::string& out) const;
 

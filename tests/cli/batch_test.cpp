@@ -244,7 +244,8 @@ TEST(BatchRows, OneStrayQuoteCostsOneRow) {
     const Batch batch = RunOf(input);
     ASSERT_EQ(batch.Lines.size(), 10002u);
     EXPECT_EQ(Head(batch.Lines[1]), "invalid,,line 3: the row is malformed: the quote that opens "
-                                    "on line 3 is not closed within 64 KiB");
+                                    "on line 3 is not closed on its line: its column holds no "
+                                    "line break");
     for (std::size_t i = 2; i < batch.Lines.size(); ++i) {
         ASSERT_EQ(batch.Lines[i], "designed,11," + ExampleCells()) << i;
     }

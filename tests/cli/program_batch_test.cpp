@@ -247,33 +247,81 @@ TEST(Program, ABatchTakesNoDesignOptions) {
 }
 
 // One quote left open used to take every row after it into one cell, and
-// the batch ended two rows later saying the row was too long.
+// the batch ended two rows later saying the row was too long. In a carried
+// note, which may run over lines, it is given up 64 KiB on or where the input
+// ends; in a column the program reads, at its line's end.
 TEST(Program, ABatchWithAQuoteLeftOpenStillGivesEveryOtherRowItsOwnOutputRow) {
-    std::string batch = "voltage,current,frequency,covering\n230,1,50,fine\n230,1,50,\"fine\n";
+    std::string batch =
+        "voltage,current,frequency,covering,note\n230,1,50,fine,\n230,1,50,fine,\"x\n";
     const int good = 10000;
     for (int i = 0; i < good; ++i) {
-        batch += "230,1,50,fine\n";
+        batch += "230,1,50,fine,\n";
     }
-    for (const std::string& end : {std::string(), std::string("230,1,50,\"fine\n")}) {
-        SCOPED_TRACE(end.empty() ? "open past 64 KiB" : "open at the end too");
+    for (const std::string& end :
+         {std::string(), std::string("230,1,50,fine,\"x\n"), std::string("230,1,50,\"fine,x\n")}) {
+        SCOPED_TRACE(end.empty() ? "open past 64 KiB" : "open at the end too: " + end);
         const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch + end);
         EXPECT_EQ(run.ExitStatus, 1);
-        EXPECT_EQ(run.Err, "");
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), 3u + good + (end.empty() ? 0 : 1));
-        const std::string designed = ExampleDesignedRow();
+        const std::string designed = "," + ExampleDesignedRow();
         EXPECT_EQ(lines[1], designed);
-        EXPECT_EQ(lines[2], "invalid,,line 3: the row is malformed: the quote that opens on line 3 "
-                            "is not closed within 64 KiB" +
+        EXPECT_EQ(lines[2], ",invalid,,line 3: the row is malformed: the quote that opens on line "
+                            "3 is not closed within 64 KiB" +
                                 NoRecord);
         for (int i = 0; i < good; ++i) {
             ASSERT_EQ(lines[3 + static_cast<std::size_t>(i)], designed) << i;
         }
         if (!end.empty()) {
-            EXPECT_EQ(lines.back(), "invalid,,line " + std::to_string(good + 4) +
-                                        ": the row is malformed: the quote that opens on line " +
-                                        std::to_string(good + 4) +
-                                        " is not closed before the input ends" + NoRecord);
+            const std::string line = std::to_string(good + 4);
+            EXPECT_EQ(lines.back(),
+                      ",invalid,,line " + line +
+                          ": the row is malformed: the quote that opens on line " + line +
+                          (end.find("fine,\"") != std::string::npos
+                               ? " is not closed before the input ends"
+                               : " is not closed on its line: its column holds no line break") +
+                          NoRecord);
+        }
+    }
+}
+
+// A stray quote in a carried note used to close on a later row and take
+// the rows between into the note: now it costs its own line, as does a quote
+// that runs over a line end in a column the program reads; a note quoted over
+// lines, as spreadsheets write one, is still carried whole.
+TEST(Program, ABatchRowWithAStrayQuoteCostsItsOwnLineOnly) {
+    const std::string header = "id,note,voltage,current,frequency,covering\n";
+    const std::string designed = ExampleDesignedRow();
+    struct Case {
+        const char* Name;
+        std::string Rows;
+        std::vector<std::string> Out; // after the header
+    };
+    const std::string closesLater = "the row is malformed: the quote that opens on line 3 closes "
+                                    "on a later line with text after it";
+    const Case cases[] = {
+        {"closed on a later line, text after it",
+         "1,\"ok\",230,1,50,fine\n2,\"5 in former,230,1,50,fine\n3,\"ok\",230,1,50,fine\n"
+         "4,\"ok\",230,1,50,fine\n",
+         {"1,ok," + designed, ",,invalid,,line 3: " + closesLater + NoRecord,
+          "3,ok," + designed, "4,ok," + designed}},
+        {"over a line end in a column that is read",
+         "1,a,230,1,50,\"fine\n2,b,230,1,50,fine\n3,\"c\",230,1,50,\"fine\"\n",
+         {",,invalid,,line 2: the row is malformed: the quote that opens on line 2 is not closed "
+          "on its line: its column holds no line break" +
+              NoRecord,
+          "2,b," + designed, "3,c," + designed}},
+        {"a note over lines, CR LF",
+         "1,\"first,\r\nsecond\",230,1,50,fine\r\n2,b,230,1,50,fine\r\n",
+         {"1,\"first,\r", "second\"," + designed, "2,b," + designed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ProgramRun run = RunHalvory({"design", "--batch", "-", "-q"}, header + c.Rows);
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), c.Out.size() + 1) << run.Out;
+        for (std::size_t i = 0; i < c.Out.size(); ++i) {
+            EXPECT_EQ(lines[i + 1], c.Out[i]) << i;
         }
     }
 }
