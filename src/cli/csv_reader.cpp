@@ -219,15 +219,17 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
             } else if (Counted()) {
                 record.Cells[record.CellCount - 1] += byte;
             } else {
-                return GiveUpQuote(record, NotClosed("within 64 KiB")) == ReadFailed ? Result::ReadError
-                                                                          : Result::Record;
+                return GiveUpQuote(record, NotClosed("within 64 KiB")) == ReadFailed
+                           ? Result::ReadError
+                           : Result::Record;
             }
             break;
         case State::AfterQuote:
             if (byte == '"') {
                 if (!Counted()) {
-                    return GiveUpQuote(record, NotClosed("within 64 KiB")) == ReadFailed ? Result::ReadError
-                                                                              : Result::Record;
+                    return GiveUpQuote(record, NotClosed("within 64 KiB")) == ReadFailed
+                               ? Result::ReadError
+                               : Result::Record;
                 }
                 record.Cells[record.CellCount - 1] += '"';
                 state = State::Quoted;
@@ -242,10 +244,9 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
             } else if (quoteLineEnd_ != std::string::npos) {
                 // A quote that ran over lines and closes as no cell does
                 // was most likely a stray one: its own line is the row.
-                return GiveUpQuote(record, "the quote that opens on line " +
-                                               std::to_string(quoteLine_) +
-                                               " closes on a later line with text after it") ==
-                               ReadFailed
+                return GiveUpQuote(record,
+                                   "the quote that opens on line " + std::to_string(quoteLine_) +
+                                       " closes on a later line with text after it") == ReadFailed
                            ? Result::ReadError
                            : Result::Record;
             } else {

@@ -41,9 +41,12 @@ constexpr double LeastTurnPixels = 4;
 constexpr double LeastTurnPrinted = 0.3; // mm
 constexpr double LeastLayerPixels = 2;
 constexpr double LeastLayerPrinted = 0.1; // mm
-// More turns than this are drawn as layers, which show the same.
-constexpr double MostTurnsDrawn = 20000;
-constexpr double MostLayersDrawn = 5000;
+// More turns than this, in all four views together, are drawn as layers,
+// and more layers than this, in each view, as blocks, which show the same:
+// with the strokes of the hatching, these keep a drawing to at most
+// ChokeDrawing::MostShapes shapes whatever its figures.
+constexpr double MostTurnsDrawn = ChokeDrawing::MostTurns;
+constexpr double MostLayersDrawn = ChokeDrawing::MostLayers;
 // A turn is drawn this much of its size, and copied on a screen with this
 // much room (target units) around it for its soft edge.
 constexpr double TurnShown = 0.86;
@@ -283,10 +286,13 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
     }
 }
 
-// Diagonal strokes over a rectangle, cut at its edges, drawn together.
+// Diagonal strokes over a rectangle, cut at its edges, drawn together: as
+// far apart as the labels' size sets, or wider where the rectangle is so
+// large that more than ChokeDrawing::MostHatchStrokes would cross it.
 void Hatch(QPainter& p, const Ink& ink, const QRectF& r) {
-    const double step = ink.Text * 0.45;
-    if (!(step > 0) || r.isEmpty()) {
+    const double step =
+        std::max(ink.Text * 0.45, (r.width() + r.height()) / (ChokeDrawing::MostHatchStrokes - 1));
+    if (!(step > 0) || !std::isfinite(step) || r.isEmpty()) {
         return;
     }
     std::vector<QLineF> strokes;

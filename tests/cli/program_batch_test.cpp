@@ -303,8 +303,8 @@ TEST(Program, ABatchRowWithAStrayQuoteCostsItsOwnLineOnly) {
         {"closed on a later line, text after it",
          "1,\"ok\",230,1,50,fine\n2,\"5 in former,230,1,50,fine\n3,\"ok\",230,1,50,fine\n"
          "4,\"ok\",230,1,50,fine\n",
-         {"1,ok," + designed, ",,invalid,,line 3: " + closesLater + NoRecord,
-          "3,ok," + designed, "4,ok," + designed}},
+         {"1,ok," + designed, ",,invalid,,line 3: " + closesLater + NoRecord, "3,ok," + designed,
+          "4,ok," + designed}},
         {"over a line end in a column that is read",
          "1,a,230,1,50,\"fine\n2,b,230,1,50,fine\n3,\"c\",230,1,50,\"fine\"\n",
          {",,invalid,,line 2: the row is malformed: the quote that opens on line 2 is not closed "
