@@ -202,13 +202,21 @@ std::vector<std::size_t> RecordLines(std::string_view input, const std::vector<b
                         ++j;
                     }
                 }
-                const bool strayClose = j < input.size() && inside > 0 && j + 1 < input.size() &&
+                const bool strayClose = j < input.size() && j + 1 < input.size() &&
                                         input[j + 1] != ',' && !isEnd(j + 1);
                 if (j >= input.size() || strayClose) {
                     // Never closed, or not as a cell closes: on from the line
-                    // after the quote's.
-                    i = std::min(afterFirstLine, input.size());
-                    line += afterFirstLine == std::string_view::npos ? 0 : 1;
+                    // after the quote's, which is this one's to its end when
+                    // the quote stayed on its line.
+                    if (afterFirstLine == std::string_view::npos) {
+                        i = std::min(j + 1, input.size());
+                        while (i < input.size() && !isEnd(i)) {
+                            ++i;
+                        }
+                        break;
+                    }
+                    i = afterFirstLine;
+                    ++line;
                     break;
                 }
                 line += inside;

@@ -23,6 +23,25 @@ DesignOutcome InvalidRow(const CsvRecord& row, std::string message) {
     return outcome;
 }
 
+// Whether a carried column of this name would stand beside one of the
+// outcome's own of the same name, whatever the case of its letters.
+bool WrittenByOutcome(std::string_view name) {
+    static const std::vector<std::string> names = [] {
+        std::string header;
+        AppendOutcomeCsvHeader(header);
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = header.find(',', from)) != std::string::npos;
+             from = comma + 1) {
+            cells.push_back(header.substr(from, comma - from));
+        }
+        cells.push_back(header.substr(from));
+        return cells;
+    }();
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& written) { return SameIgnoringCase(written, name); });
+}
+
 } // namespace
 
 std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, std::string& error) {
@@ -41,6 +60,11 @@ std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, st
         }
         columns.fields_.push_back(field);
         if (!field) {
+            if (WrittenByOutcome(name)) {
+                error = "the header of the batch names the column " + Shown(name) +
+                        ", which the output writes too: rename it";
+                return std::nullopt;
+            }
             columns.carriedNames_.emplace_back(header.Cell(i));
         }
     }
@@ -141,7 +165,8 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
     out.reserve(OutputChunk + 4096);
     columns->AppendOutputHeader(out);
     OutcomeCsvWriter writer;
-    bool allDesigned = true;
+    std::size_t rows = 0;
+    std::size_t notDesigned = 0;
     const auto written = [&] {
         return BatchResult{UsageError, "the output could not be written to " + output.ErrorText()};
     };
@@ -160,7 +185,8 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
             break;
         }
         const DesignOutcome outcome = columns->Design(record);
-        allDesigned = allDesigned && outcome.Status == DesignStatus::Designed;
+        ++rows;
+        notDesigned += outcome.Status == DesignStatus::Designed ? 0 : 1;
         columns->AppendOutputRow(out, record, outcome, writer);
         if (out.size() >= OutputChunk) {
             if (!output.Write(out)) {
@@ -172,7 +198,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
     if (!output.Write(out) || !output.Finish()) {
         return written();
     }
-    return {allDesigned ? Done : NotDesigned, {}};
+    return {notDesigned == 0 ? Done : NotDesigned, {}, rows, notDesigned};
 }
 
 } // namespace halvory::cli

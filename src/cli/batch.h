@@ -28,7 +28,8 @@
 // they were read, in the input's order, before the outcome. Each output row
 // then holds status (designed, refused, failed or invalid), stamping,
 // message, the record's 25 fields by their record names, as in JSON, and
-// the build sheet's columns with BuildMessage (build_output.h). A
+// the build sheet's columns with BuildMessage (build_output.h); a carried
+// column named as one of these, in any case, is refused. A
 // row that cannot be designed is reported in its own row, an invalid one with
 // the input line it starts on; the batch goes on.
 
@@ -64,6 +65,8 @@ private:
 struct BatchResult {
     ExitStatus Status = Done; // Done when every row was designed
     std::string Error;        // when UsageError: why the batch was not read or written
+    std::size_t Rows = 0;     // read after the header
+    std::size_t NotDesigned = 0;
 };
 
 // rowByRow: each output row is written as soon as its input row is read, for

@@ -241,20 +241,18 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
                 state = State::CellStart;
             } else if (IsLineEnd(c)) {
                 return Result::Record;
-            } else if (quoteLineEnd_ != std::string::npos) {
-                // A quote that ran over lines and closes as no cell does
-                // was most likely a stray one: its own line is the row.
-                return GiveUpQuote(record,
-                                   "the quote that opens on line " + std::to_string(quoteLine_) +
-                                       " closes on a later line with text after it") == ReadFailed
-                           ? Result::ReadError
-                           : Result::Record;
             } else {
-                Report(record, "text after the closing quote of a cell");
-                state = State::Unquoted;
-                if (Counted()) {
-                    record.Cells[record.CellCount - 1] += byte;
-                }
+                // A quoted cell closes with a comma or its line's end after
+                // it; one that does not ends its row with the line it opened
+                // on, and one that ran over lines to close so was most
+                // likely a stray quote: its own line is the row.
+                std::string problem = quoteLineEnd_ == std::string::npos
+                                          ? std::string("text after the closing quote of a cell")
+                                          : "the quote that opens on line " +
+                                                std::to_string(quoteLine_) +
+                                                " closes on a later line with text after it";
+                return GiveUpQuote(record, std::move(problem)) == ReadFailed ? Result::ReadError
+                                                                             : Result::Record;
             }
             break;
         }

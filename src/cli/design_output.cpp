@@ -130,7 +130,13 @@ void OutcomeCsvWriter::AppendCells(std::string& out, const DesignOutcome& outcom
     out += ',';
     AppendCsvCell(out, StampingNumber(outcome));
     out += ',';
-    AppendCsvCell(out, outcome.Message);
+    // A refused row names the figure its choice fell short of, as a single
+    // design's message does.
+    if (outcome.HeldAgainst.empty()) {
+        AppendCsvCell(out, outcome.Message);
+    } else {
+        AppendCsvCell(out, MessageWithFigure(outcome));
+    }
     // A design that could not be read has no record to show, nor a sheet.
     const bool invalid = outcome.Status == DesignStatus::Invalid;
     const BuildSheetResult* build = outcome.Build && !invalid ? &*outcome.Build : nullptr;

@@ -193,7 +193,8 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
      "Instead of choosing a lamination, work out the build sheet on every stamping of Table 2 "
      "whose window area reaches the required one, in table order."},
     {Field::Quiet, "quiet", 'q', {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
-     "Do not name the adviser's choice on standard error."},
+     "Do not name the adviser's choice, nor how many rows of a batch were not designed, on "
+     "standard error."},
     {Field::TablesFormat, "format", 0, {}, Kind::Choice, {}, "text|csv|json", "text",
      Use::Control, InTables,
      "text: the table as stored; csv and json: its cells as stored and the numbers the "
@@ -385,6 +386,9 @@ std::string NameOf(Field field, Naming naming);
 
 // The input whose batch column has this name, whatever the case of its letters.
 std::optional<Field> FieldOfColumn(std::string_view column);
+
+// Whether the two are the same name or word, whatever the case of their letters.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 // A list of words with '|' between them, for a message: "fine, medium,
 // thick or extra-thick"; a Choice's own.

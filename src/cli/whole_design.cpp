@@ -180,4 +180,12 @@ Comparison WorkOutComparison(const DesignRequest& request, Naming naming) {
     return comparison;
 }
 
+std::string MessageWithFigure(const DesignOutcome& outcome) {
+    std::string told = outcome.Message;
+    if (!outcome.HeldAgainst.empty()) {
+        told += (told.ends_with('.') ? " " : ". ") + outcome.HeldAgainst;
+    }
+    return told;
+}
+
 } // namespace halvory::cli

@@ -49,6 +49,10 @@ struct DesignOutcome {
 
 DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming);
 
+// The message, and after it, as a sentence of its own, the figure a refused
+// choice was held against: what a design not finished tells.
+std::string MessageWithFigure(const DesignOutcome& outcome);
+
 // What --compare works out: the design up to its wire, then the build sheet
 // on every stamping whose window area reaches the required one, in table
 // order. The design's last stage needs a window area, and none of its results

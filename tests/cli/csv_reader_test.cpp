@@ -121,10 +121,15 @@ TEST(CsvReader, ReadsRecordsAsRfc4180WritesThem) {
          .Records = {{.Cells = {"ab\"c", "d"},
                       .Problem = "a quote inside a cell that does not start with one"},
                      {.Cells = {"ok"}, .Line = 2}}},
+        // The row is its line, whatever follows on it: no quote after it
+        // opens a cell that could run on over lines.
         {.Name = "text after a closing quote",
-         .Input = "\"ab\"c,d\nok\n",
-         .Records = {{.Cells = {"abc", "d"}, .Problem = "text after the closing quote of a cell"},
-                     {.Cells = {"ok"}, .Line = 2}}},
+         .Input = "\"ab\"c,\"d\ne\"\nok\n",
+         .Records = {{.Cells = {"ab"}, .Problem = "text after the closing quote of a cell"},
+                     {.Cells = {"e\""},
+                      .Problem = "a quote inside a cell that does not start with one",
+                      .Line = 2},
+                     {.Cells = {"ok"}, .Line = 3}}},
         {.Name = "no line end at the end",
          .Input = "a,b\n1,2",
          .Records = {{.Cells = {"a", "b"}},

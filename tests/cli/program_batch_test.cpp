@@ -55,7 +55,7 @@ TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
                               "50,fine,230\r\n";
     const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, "halvory: 4 of 6 rows not designed\n");
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 7u) << run.Out;
     EXPECT_EQ(lines[0], OutcomeHeader());
@@ -66,6 +66,7 @@ TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
     DesignRecord refused = ExampleSized();
     refused.NominalDiameter = 0.71;
     EXPECT_EQ(lines[4], "refused,," + status::NominalDiameterRejected().toStdString() +
+                            " It is below the calculated diameter of 0.7440313223888173 mm." +
                             RecordCells(refused) + Unfinished);
     EXPECT_TRUE(lines[5].starts_with(
         "failed,," +
@@ -212,7 +213,8 @@ TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
         {.Name = "a folder",
          .Stdin = "",
          .Batch = dir.path().toStdString(),
-         .Err = "halvory: the batch cannot be read: Is a directory\n"},
+         .Err = "halvory: the batch \"" + dir.path().toStdString() +
+                "\" cannot be read: Is a directory\n"},
     };
     // Outputs where nothing stood, in a folder of their own.
     QTemporaryDir outputs;
