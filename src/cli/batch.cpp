@@ -23,33 +23,44 @@ DesignOutcome InvalidRow(const CsvRecord& row, std::string message) {
     return outcome;
 }
 
+// The names of the outcome's own columns.
+std::vector<std::string> OutcomeNames(Extent extent) {
+    std::string header;
+    if (extent == Extent::WithSheet) {
+        AppendOutcomeCsvHeader(header);
+    } else {
+        AppendRecordCsvHeader(header);
+    }
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = header.find(',', from)) != std::string::npos;
+         from = comma + 1) {
+        cells.push_back(header.substr(from, comma - from));
+    }
+    cells.push_back(header.substr(from));
+    return cells;
+}
+
 // Whether a carried column of this name would stand beside one of the
 // outcome's own of the same name, whatever the case of its letters.
-bool WrittenByOutcome(std::string_view name) {
-    static const std::vector<std::string> names = [] {
-        std::string header;
-        AppendOutcomeCsvHeader(header);
-        std::vector<std::string> cells;
-        std::size_t from = 0;
-        for (std::size_t comma; (comma = header.find(',', from)) != std::string::npos;
-             from = comma + 1) {
-            cells.push_back(header.substr(from, comma - from));
-        }
-        cells.push_back(header.substr(from));
-        return cells;
-    }();
+bool WrittenByOutcome(std::string_view name, Extent extent) {
+    static const std::vector<std::string> withSheet = OutcomeNames(Extent::WithSheet);
+    static const std::vector<std::string> recordOnly = OutcomeNames(Extent::RecordOnly);
+    const std::vector<std::string>& names = extent == Extent::WithSheet ? withSheet : recordOnly;
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& written) { return SameIgnoringCase(written, name); });
 }
 
 } // namespace
 
-std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, std::string& error) {
+std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, std::string& error,
+                                                     Extent extent) {
     if (!header.Problem.empty()) {
         error = "the header row of the batch is malformed: " + header.Problem;
         return std::nullopt;
     }
     BatchColumns columns;
+    columns.extent_ = extent;
     for (std::size_t i = 0; i < header.CellCount; ++i) {
         const std::string_view name = TrimBlanks(header.Cell(i));
         const std::optional<Field> field = FieldOfColumn(name);
@@ -60,7 +71,7 @@ std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, st
         }
         columns.fields_.push_back(field);
         if (!field) {
-            if (WrittenByOutcome(name)) {
+            if (WrittenByOutcome(name, extent)) {
                 error = "the header of the batch names the column " + Shown(name) +
                         ", which the output writes too: rename it";
                 return std::nullopt;
@@ -99,7 +110,7 @@ DesignOutcome BatchColumns::Design(const CsvRecord& row) const {
     if (!reading.Request) {
         return InvalidRow(row, reading.Error);
     }
-    DesignOutcome outcome = WorkOutDesign(*reading.Request, Naming::Columns);
+    DesignOutcome outcome = WorkOutDesign(*reading.Request, Naming::Columns, extent_);
     if (outcome.Status == DesignStatus::Invalid) {
         outcome.Message = "line " + std::to_string(row.Line) + ": " + outcome.Message;
     }
@@ -120,7 +131,11 @@ void BatchColumns::AppendOutputHeader(std::string& out) const {
         AppendCsvCell(out, name);
         out += ',';
     }
-    AppendOutcomeCsvHeader(out);
+    if (extent_ == Extent::WithSheet) {
+        AppendOutcomeCsvHeader(out);
+    } else {
+        AppendRecordCsvHeader(out);
+    }
     out += '\n';
 }
 
@@ -136,11 +151,15 @@ void BatchColumns::AppendOutputRow(std::string& out, const CsvRecord& row,
             out += ',';
         }
     }
-    writer.AppendCells(out, outcome);
+    if (extent_ == Extent::WithSheet) {
+        writer.AppendCells(out, outcome);
+    } else {
+        writer.AppendRecordCells(out, outcome);
+    }
     out += '\n';
 }
 
-BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
+BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow, Extent extent) {
     CsvReader reader(input);
     CsvRecord record;
     const auto unreadable = [&] {
@@ -155,7 +174,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
         break;
     }
     std::string error;
-    const std::optional<BatchColumns> columns = BatchColumns::FromHeader(record, error);
+    const std::optional<BatchColumns> columns = BatchColumns::FromHeader(record, error, extent);
     if (!columns) {
         return {UsageError, error};
     }

@@ -253,7 +253,8 @@ int RunBatchOption(const GivenOptions& given) {
     }
     // Row by row where someone may be feeding the rows and reading the outcomes.
     const BatchResult result =
-        RunBatch(input, output.Sink(), !input.IsRegularFile() && output.Sink().SeenAsWritten());
+        RunBatch(input, output.Sink(), !input.IsRegularFile() && output.Sink().SeenAsWritten(),
+                 given.Given(Field::NoSheet) ? Extent::RecordOnly : Extent::WithSheet);
     if (!result.Error.empty()) {
         Tell(result.Error);
     } else if (result.NotDesigned > 0 && !given.Given(Field::Quiet)) {
@@ -284,6 +285,12 @@ int RunDesignCommand(std::span<const std::string> arguments) {
             Tell(NameOf(field, Naming::Options) + " \"\" is an empty file name");
             return UsageError;
         }
+    }
+    if (given.Given(Field::NoSheet) && !given.Given(Field::Batch)) {
+        TellUsage("--no-sheet cannot be given without --batch: a single design's --format says "
+                  "what it writes",
+                  Command::Design);
+        return UsageError;
     }
     return given.Given(Field::Batch) ? RunBatchOption(given) : RunOne(given);
 }

@@ -125,6 +125,14 @@ void AppendOutcomeCsvHeader(std::string& out) {
     AppendBuildCsvHeader(out);
 }
 
+void AppendRecordCsvHeader(std::string& out) {
+    out += "status,message";
+    for (const DesignRecordField& field : DesignRecordFields) {
+        out += ',';
+        out += field.Name;
+    }
+}
+
 void OutcomeCsvWriter::AppendCells(std::string& out, const DesignOutcome& outcome) {
     out += StatusWord(outcome.Status);
     out += ',';
@@ -192,6 +200,25 @@ std::string_view StampingNumber(const DesignOutcome& outcome) {
         return {};
     }
     return StampingTable().Cell(*outcome.StampingRow, Column(StampingColumn::No));
+}
+
+void OutcomeCsvWriter::AppendRecordCells(std::string& out, const DesignOutcome& outcome) {
+    out += StatusWord(outcome.Status);
+    out += ',';
+    if (outcome.HeldAgainst.empty()) {
+        AppendCsvCell(out, outcome.Message);
+    } else {
+        AppendCsvCell(out, MessageWithFigure(outcome));
+    }
+    const bool invalid = outcome.Status == DesignStatus::Invalid;
+    char* at = StartRun(out, DesignRecordFields.size() * (1 + MostExchangeNumberChars));
+    for (const DesignRecordField& field : DesignRecordFields) {
+        *at++ = ',';
+        if (!invalid) {
+            at = WriteExchangeNumber(at, outcome.Record.*field.Member);
+        }
+    }
+    EndRun(out, at);
 }
 
 } // namespace halvory::cli

@@ -54,6 +54,7 @@ enum class Field : std::size_t {
     Ambient,
     TemperatureLimit,
     Batch,
+    NoSheet,
     Output,
     DesignFormat,
     Compare,
@@ -178,6 +179,10 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
     {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Work out every row of this CSV table (- for standard input) and write a CSV table of "
      "outcomes, one row for each."},
+    {Field::NoSheet, "no-sheet", 0, {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
+     "With --batch: leave the build sheet out; each output row holds the carried cells, "
+     "status, message and the record's 25 fields, and no stamping is looked up but to "
+     "choose one."},
     {Field::Output, "output", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Write to this file, replaced as a whole, instead of standard output (- for standard "
      "output)."},

@@ -328,6 +328,79 @@ TEST(Program, ABatchRowWithAStrayQuoteCostsItsOwnLineOnly) {
     }
 }
 
+// The cells of one CSV line, quotes taken off.
+std::vector<std::string> CsvCells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+// Without its sheet a batch row is the status, the message and the record:
+// the columns of the fixture, and the record the full batch writes.
+TEST(Program, ABatchWithoutSheetsWritesTheRecordAlone) {
+    const std::string rows = "id,voltage,current,frequency,covering,window_area\n"
+                             "a,230,1,50,fine,\n"
+                             "b,230,1,50,fine,100\n"
+                             "c,230,x,50,fine,\n";
+    const ProgramRun lean = RunHalvory({"design", "--batch", "-", "--no-sheet", "-q"}, rows);
+    EXPECT_EQ(lean.ExitStatus, 1);
+    EXPECT_EQ(lean.Err, "");
+    const std::vector<std::string> lines = Lines(lean.Out);
+    ASSERT_EQ(lines.size(), 4u) << lean.Out;
+    const std::vector<std::string> fixture =
+        Lines(ReadFile(QStringLiteral(HALVORY_CLI_FIXTURES "/no_sheet_batch.csv")));
+    ASSERT_EQ(fixture.size(), 2u);
+    EXPECT_EQ(lines[0], "id," + fixture[0]);
+    EXPECT_EQ(lines[1], "a," + fixture[1]);
+    // The same designs as with sheets, cell for cell, only without the
+    // stamping and the sheet.
+    const ProgramRun full = RunHalvory({"design", "--batch", "-", "-q"}, rows);
+    const std::vector<std::string> fullLines = Lines(full.Out);
+    ASSERT_EQ(fullLines.size(), 4u);
+    for (std::size_t i = 1; i < 4; ++i) {
+        std::vector<std::string> a = CsvCells(lines[i]);
+        std::vector<std::string> b = CsvCells(fullLines[i]);
+        ASSERT_EQ(a.size(), 3 + DesignRecordFields.size()) << lines[i];
+        b.erase(b.begin() + 2); // the stamping
+        b.resize(a.size());
+        EXPECT_EQ(a, b) << i;
+    }
+    EXPECT_TRUE(lines[2].starts_with("b,refused,Error : Selected window area is invalid. It is "
+                                     "below the required window area of "))
+        << lines[2];
+}
+
+// The sheet's names are no output column without it: a carried column may
+// have one; the record's names stay refused.
+TEST(Program, ABatchWithoutSheetsRefusesOnlyTheNamesItWrites) {
+    const std::string fits = "Fits,voltage,current,frequency,covering\nyes,230,1,50,fine\n";
+    EXPECT_EQ(RunHalvory({"design", "--batch", "-", "--no-sheet"}, fits).ExitStatus, 0);
+    EXPECT_EQ(RunHalvory({"design", "--batch", "-"}, fits).ExitStatus, 2);
+    const ProgramRun turns =
+        RunHalvory({"design", "--batch", "-", "--no-sheet"},
+                   "turns,voltage,current,frequency,covering\n1,230,1,50,fine\n");
+    EXPECT_EQ(turns.ExitStatus, 2);
+    EXPECT_EQ(turns.Err, "halvory: the header of the batch names the column \"turns\", which the "
+                         "output writes too: rename it\n");
+    const ProgramRun single = RunHalvory(Example({"--covering", "fine", "--no-sheet"}));
+    EXPECT_EQ(single.ExitStatus, 2);
+    EXPECT_EQ(single.Err, "halvory: --no-sheet cannot be given without --batch: a single "
+                          "design's --format says what it writes\nTry 'halvory design --help'.\n");
+}
+
 // What spreadsheets write as "CSV UTF-8" starts with a byte-order mark, often
 // before a quoted header cell; old Macintosh files end lines with a CR alone.
 TEST(Program, ABatchReadsAByteOrderMarkBeforeAQuoteAndLinesEndedByACrAlone) {
