@@ -51,6 +51,7 @@ constexpr double MostLayersDrawn = ChokeDrawing::MostLayers;
 // much room (target units) around it for its soft edge.
 constexpr double TurnShown = 0.86;
 constexpr double StampMargin = 1;
+constexpr double MostStampPixels = 512; // the radius of a turn copied on a screen
 // A layer whose outer edge passes the room by less than this still fits, as
 // the sheet's own comparison of the build with the room says.
 constexpr double FitAllowance = 1e-9; // mm
@@ -120,8 +121,11 @@ Geometry GeometryOf(const Stamping& st, const Construction& c, const std::option
     g.LastLayer = TurnsOnLastLayer(*s);
     g.Stack = s->StackHeight;
     g.Overhang = g.Wall + g.Build;
-    // The layers whose outer edge stays within the room.
-    const double fitting = std::floor((g.Room - g.Coated + FitAllowance) / g.Pitch()) + 1;
+    // The layers whose outer edge stays within the room; of a pitch that is
+    // no length, none (no winding is drawn then).
+    const double fitting = PositiveLength(g.Pitch())
+                               ? std::floor((g.Room - g.Coated + FitAllowance) / g.Pitch()) + 1
+                               : 0;
     g.FittingLayers = std::clamp(std::isfinite(fitting) ? fitting : 0.0, 0.0, g.Layers);
     g.Winding = PositiveLength(g.Coated) && PositiveLength(g.Pitch()) && PositiveLength(g.Stack) &&
                 g.Layers >= 1 && g.TurnsPerLayer >= 1 && std::isfinite(g.Overhang) && g.Wall >= 0;
@@ -370,12 +374,15 @@ private:
     // Filled, with no outline, a little smaller than the wire, so that the
     // paper between them parts them. On paper and in a vector file each is a
     // circle; on a screen, where a thousand circles take long to draw, each
-    // is a copy of one drawn once, at the device's own resolution.
+    // is a copy of one drawn once, at the device's own resolution, unless a
+    // turn is so large that few can be there and its copy would be vast.
     void PaintTurns(QPainter& p, double face, double dir) const {
         const double r = g_.Coated / 2;
         const double drawn = r * TurnShown * f_.K;
+        const double devicePerUnit = std::sqrt(std::abs(p.deviceTransform().determinant()));
+        const bool circles = vector_ || !(drawn * devicePerUnit <= MostStampPixels);
         const std::array<QPixmap, 2> stamps =
-            vector_
+            circles
                 ? std::array<QPixmap, 2>{}
                 : std::array{Stamp(p, drawn, colour::Copper), Stamp(p, drawn, colour::Overflow)};
         for (double k = 0; k < g_.Layers; ++k) {
@@ -386,7 +393,7 @@ private:
             const double turns = TurnsOn(k);
             for (double j = 0; j < turns; ++j) {
                 const QPointF centre = f_.At(face + dir * u, g_.TraverseTop() + r + j * g_.Coated);
-                if (vector_) {
+                if (circles) {
                     p.drawEllipse(centre, drawn, drawn);
                 } else {
                     p.drawPixmap(centre - half, stamp);
