@@ -333,13 +333,16 @@ TEST_F(SheetWindowTest, SavesTheA4PdfUnderTheStampingsNameInTheHomeFolder) {
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     const QString offered = PdfIn("Halvory-stamping-11.pdf");
     EXPECT_EQ(sheet_.OfferedPdf(), offered);
-    sheet_.SavePdfAs(QString()); // Enter on the name offered
+    const QDate before = QDate::currentDate(); // the day may turn over while it saves
+    sheet_.SavePdfAs(QString());               // Enter on the name offered
+    const QDate after = QDate::currentDate();
     EXPECT_EQ(sheet_.Status(), "Build sheet saved as " + QDir::toNativeSeparators(offered));
 
     const QByteArray pdf = Contents(offered);
     EXPECT_EQ(PdfInfo(pdf, "Page size").right(4), "(A4)");
     const QString text = Flattened(PdfText(pdf));
-    EXPECT_TRUE(text.contains("Halvory 1.2, " + QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_TRUE(text.contains("Halvory 1.2, " + before.toString(Qt::ISODate)) ||
+                text.contains("Halvory 1.2, " + after.toString(Qt::ISODate)));
     // The figures the window shows stand in the PDF's sheet.
     for (const BuildQuantity q : {BuildQuantity::StackHeight, BuildQuantity::WindingBuild,
                                   BuildQuantity::WireLength, BuildQuantity::GapForInductance}) {
