@@ -11,6 +11,7 @@
 #include "support/svg_reading.h"
 #include "support/test_support.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -72,6 +73,7 @@ TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
 }
 
 TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
+    const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     const DesignRecord record = ExampleFinished();
     const BuildSheetResult result = SheetOn(record, "11");
     const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
@@ -99,6 +101,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
 }
 
 TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
+    const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     struct Case {
         const char* Name;
         DesignRecord Record;
@@ -163,6 +166,7 @@ QString Flattened(const QString& text) {
 }
 
 TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
+    const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     const DesignRecord record = ExampleFinished();
     const BuildSheetResult result = SheetOn(record, "11");
     const QByteArray pdf = BuildSheetPdf(record, result, QDate(2026, 5, 1));
