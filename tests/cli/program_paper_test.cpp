@@ -127,10 +127,15 @@ TEST(ProgramPaper, ASheetOnPaperNeedsOneStampingAndItsSheet) {
         std::string Err; // its start
     };
     const Case cases[] = {
-        {.Name = "with --compare",
+        {.Name = "a PDF with --compare",
          .Arguments = Example({"--covering", "fine", "--compare", "--format", "pdf"}),
          .Status = 2,
          .Err = "halvory: --format pdf cannot be given with --compare: it draws the sheet of "
+                "one stamping\n"},
+        {.Name = "an SVG with --compare",
+         .Arguments = Example({"--covering", "fine", "--compare", "--format", "svg"}),
+         .Status = 2,
+         .Err = "halvory: --format svg cannot be given with --compare: it draws the sheet of "
                 "one stamping\n"},
         {.Name = "no stamping holds the window area",
          .Arguments = Example(
