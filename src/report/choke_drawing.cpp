@@ -702,10 +702,12 @@ QString ChokeDrawing::Description() const {
     }
     QString text = QStringLiteral("Stamping %1 to scale in front and side view, dimensions in mm: "
                                   "the E and the I with a gap of %2 mm, %3 laminations stacked %4 "
-                                  "mm high. In each window the former and %5 layers, which build "
+                                  "mm high. In each window the former and %5, which build "
                                   "%6 mm where the window leaves %7 mm")
                        .arg(no, Short(g.Gap), NumberToText(sheet_->Laminations), Short(g.Stack),
-                            NumberToText(g.Layers), Short(g.Build), Short(g.Room));
+                            g.Layers == 1 ? QStringLiteral("1 layer")
+                                          : NumberToText(g.Layers) + QStringLiteral(" layers"),
+                            Short(g.Build), Short(g.Room));
     if (sheet_->Fits) {
         text += QStringLiteral(": they fit.");
     } else {

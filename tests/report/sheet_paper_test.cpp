@@ -122,6 +122,20 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     }
 }
 
+TEST(ChokeSvg, DescribesOneLayerInTheSingular) {
+    const LocaleScope locale(halvory::testing::CLocale());
+    const DesignRecord record = ExampleFinished();
+    BuildSheetResult result = SheetOn(record, "11");
+    result.Sheet->Layers = 1;
+    EXPECT_TRUE(ChokeDrawing(record, result)
+                    .Description()
+                    .contains(QStringLiteral("In each window the former and 1 layer, which")));
+    result.Sheet->Layers = 21;
+    EXPECT_TRUE(ChokeDrawing(record, result)
+                    .Description()
+                    .contains(QStringLiteral("In each window the former and 21 layers, which")));
+}
+
 TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
     const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     struct Case {
