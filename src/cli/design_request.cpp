@@ -8,6 +8,7 @@
 #include "cli/shown_text.h"
 #include "report/blanks.h"
 #include "report/exchange_number.h"
+#include "report/range_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,7 @@ Construction DesignRequest::Assumptions() const {
     Construction construction;
     for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
         // Given or else the default: always there.
-        construction.*ConstructionFields[i].Member =
-            Number(static_cast<Field>(static_cast<std::size_t>(FirstAssumption) + i)).value_or(0);
+        construction.*ConstructionFields[i].Member = Number(AssumptionField(i)).value_or(0);
     }
     return construction;
 }
@@ -40,6 +40,7 @@ public:
         }
         ReadWire();
         ReadLamination();
+        ReadRanges();
         if (!error_.empty()) {
             return {std::nullopt, error_, aboutInputs_};
         }
@@ -146,6 +147,29 @@ private:
                 Fail(Name(Field::Stamping) + " " + Shown(text) + " names no stamping of Tabel 2");
             }
         }
+    }
+
+    // Each construction assumption within its range, as the window holds them:
+    // "--ambient 120 is out of range: from -60 to 100 °C".
+    void ReadRanges() {
+        if (!error_.empty()) {
+            return; // a text that is no number has no range to be out of
+        }
+        const Construction construction = request_.Assumptions();
+        const std::optional<ConstructionFault> fault = FirstFault(construction);
+        if (!fault) {
+            return;
+        }
+        const ConstructionField& field = ConstructionFields[fault->Field];
+        const std::string above =
+            field.Above != nullptr ? Name(AssumptionField(IndexOfAssumption(field.Above))) + " (" +
+                                         ExchangeNumberText(construction.*field.Above) + ")"
+                                   : std::string();
+        const Field given = AssumptionField(fault->Field);
+        const std::optional<std::string_view>& text = texts_[static_cast<std::size_t>(given)];
+        Fail(Name(given) + " " +
+             (text ? Shown(*text) : ExchangeNumberText(construction.*field.Member)) +
+             " is out of range: " + RangeInWords(field, above, ExchangeNumberText));
     }
 
     // Keeps the first error: it is the one the designer reads.

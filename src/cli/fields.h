@@ -259,6 +259,11 @@ constexpr std::optional<std::size_t> AssumptionOf(Field field) {
                                                                  : std::nullopt;
 }
 
+// The field that gives the assumption at this index in ConstructionFields.
+constexpr Field AssumptionField(std::size_t assumption) {
+    return static_cast<Field>(static_cast<std::size_t>(FirstAssumption) + assumption);
+}
+
 namespace detail {
 
 // The word of the '|'-separated list that is the given one, or an empty view.

@@ -310,7 +310,7 @@ std::vector<MessageCase> MessageCases() {
                 Said(status::WindowAreaRejected()) +
                 " It is below the required window area of 707.6079521280001 Sq.mm.\n"},
         {.Name = "the winding fits no stamping",
-         .Arguments = Example({"--covering", "fine", "--fit", "--top-clearance", "50"}),
+         .Arguments = Example({"--covering", "fine", "--fit", "--top-clearance", "20"}),
          .ExitStatus = 1,
          .Err = "halvory: wire 0.750 mm, fine covering 0.808 mm\n"
                 "halvory: the winding fits in no stamping of Tabel 2 that reaches the required "
