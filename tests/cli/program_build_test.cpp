@@ -329,7 +329,9 @@ TEST(ProgramBuild, ARunawayWindingHasNoTemperatureNorWhatFollowsFromIt) {
         ASSERT_GE(column, 0) << absent;
         EXPECT_EQ(row[column], QString()) << absent;
     }
-    EXPECT_NE(row[header.indexOf(QStringLiteral("CoreLoss"))], QString());
+    const qsizetype coreLoss = header.indexOf(QStringLiteral("CoreLoss"));
+    ASSERT_GE(coreLoss, 0);
+    EXPECT_NE(row[coreLoss], QString());
 
     const ProgramRun sheet = RunHalvory(With(runaway, {"--format", "sheet"}));
     EXPECT_EQ(sheet.ExitStatus, 0);
