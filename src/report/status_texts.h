@@ -58,6 +58,17 @@ inline QString DesignComplete(const QString& reportPath) {
 inline QString NotANumber(const QString& field) {
     return QStringLiteral("Error: ") + field + QStringLiteral(" must be a number.");
 }
+// A construction assumption of the build sheet out of its range, `range` as
+// RangeInWords (range_words.h) gives it.
+inline QString OutOfRange(const QString& field, const QString& range) {
+    return QStringLiteral("Error: ") + field + QStringLiteral(" must be ") + range +
+           QStringLiteral(".");
+}
+// The assumption another must stand above, edited to reach it.
+inline QString NotBelow(const QString& field, const QString& other) {
+    return QStringLiteral("Error: ") + field + QStringLiteral(" must be below the ") + other +
+           QStringLiteral(".");
+}
 inline QString StageFailed(const QString& description) {
     return QStringLiteral("Error: ") + description;
 }

@@ -6,12 +6,18 @@
 
 #include "engine/enum_table.h"
 #include "report/number_text.h"
+#include "report/range_words.h"
 #include "report/status_texts.h"
 #include "ui/looks/accessible.h"
+#include "ui/looks/colour.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
+#include <string>
 
 namespace halvory {
 namespace {
@@ -53,12 +59,43 @@ constexpr bool InFieldOrder() {
 }
 static_assert(InFieldOrder(), "an entry for every assumption, in the order of their names");
 
+// Red, as the sheet's warnings are, where it reads on the entry's ground.
+constexpr QColor MarkColour{0xc0, 0x00, 0x00};
+
+// What assistive technology hears of an entry that holds its assumption.
+QString UsualDescription(const Entry& row) {
+    return QStringLiteral(
+               "Assumed %1 unless changed; the sheet is worked out again at each change.")
+        .arg(NumberToText(Construction{}.*row.Member));
+}
+
+// "ambient": an assumption as a sentence names it.
+QString InSentence(const Entry& row) {
+    return QString::fromUtf8(row.Field).toLower();
+}
+
+std::string PeoplesNumber(double value) {
+    return NumberToText(value).toStdString();
+}
+
+// "from 0.05 to 5 mm", "above the ambient and at most 250 °C".
+QString RangeOf(std::size_t i) {
+    const ConstructionField& field = ConstructionFields[i];
+    const QString above =
+        field.Above != nullptr
+            ? QStringLiteral("the ") + InSentence(Rows[IndexOfAssumption(field.Above)])
+            : QString();
+    return QString::fromStdString(RangeInWords(field, above.toStdString(), PeoplesNumber));
+}
+
+// The property a marked entry carries, for the style sheet's frame.
+constexpr char MarkedProperty[] = "outOfRange";
+
 } // namespace
 
 ConstructionEntries::ConstructionEntries(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    const Construction defaults;
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const Entry& row = Rows[i];
         auto* caption = new QLabel(QString::fromUtf8(row.Caption), this);
@@ -68,16 +105,16 @@ ConstructionEntries::ConstructionEntries(QWidget* parent) : QWidget(parent) {
         entry->setObjectName(
             QString::fromLatin1(ConstructionFields[i].Name.data(),
                                 static_cast<qsizetype>(ConstructionFields[i].Name.size())));
-        Describe(entry, QString::fromUtf8(row.Spoken),
-                 QStringLiteral("Assumed %1 unless changed; the sheet is worked out again at each "
-                                "change.")
-                     .arg(NumberToText(defaults.*row.Member)));
+        Describe(entry, QString::fromUtf8(row.Spoken), UsualDescription(row));
         const int line = static_cast<int>(i);
         grid->addWidget(caption, line, 0);
         grid->addWidget(entry, line, 1);
         grid->addWidget(unit, line, 2);
         entries_[i] = entry;
-        connect(entry, &QLineEdit::textEdited, this, &ConstructionEntries::Edited);
+        connect(entry, &QLineEdit::textEdited, this, [this, i] {
+            lastEdited_ = i;
+            Q_EMIT Edited();
+        });
     }
     grid->setColumnStretch(1, 1);
 }
@@ -85,19 +122,101 @@ ConstructionEntries::ConstructionEntries(QWidget* parent) : QWidget(parent) {
 void ConstructionEntries::Show(const Construction& construction) {
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         entries_[i]->setText(NumberToText(construction.*Rows[i].Member));
+        Unmark(i);
     }
 }
 
-std::variant<Construction, QString> ConstructionEntries::Read() const {
+std::variant<Construction, QString> ConstructionEntries::Read() {
     Construction construction;
+    std::array<QString, Count> faults;
+    std::array<QString, Count> messages;
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const std::optional<double> value = TextToNumber(entries_[i]->text());
         if (!value) {
-            return status::NotANumber(QString::fromUtf8(Rows[i].Field));
+            faults[i] = QStringLiteral("Not a number.");
+            messages[i] = status::NotANumber(QString::fromUtf8(Rows[i].Field));
+        } else {
+            construction.*Rows[i].Member = *value;
         }
-        construction.*Rows[i].Member = *value;
     }
-    return construction;
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const ConstructionField& field = ConstructionFields[i];
+        if (!faults[i].isEmpty()) {
+            continue;
+        }
+        const std::optional<RangeFault> fault =
+            FaultOf(field, construction.*field.Member, construction);
+        if (!fault) {
+            continue;
+        }
+        const QString caption = QString::fromUtf8(Rows[i].Field);
+        messages[i] = status::OutOfRange(caption, RangeOf(i));
+        switch (*fault) {
+        case RangeFault::Below:
+            faults[i] = QStringLiteral("Below its range, ") + RangeOf(i) + u'.';
+            break;
+        case RangeFault::Above:
+            faults[i] = QStringLiteral("Above its range, ") + RangeOf(i) + u'.';
+            break;
+        case RangeFault::NotAbove: {
+            // Both stand marked; the one edited last is told.
+            const std::size_t other = IndexOfAssumption(field.Above);
+            faults[i] = QStringLiteral("Not above the ") + InSentence(Rows[other]) + u'.';
+            if (faults[other].isEmpty()) {
+                faults[other] = QStringLiteral("Not below the ") + InSentence(Rows[i]) + u'.';
+                messages[other] =
+                    status::NotBelow(QString::fromUtf8(Rows[other].Field), InSentence(Rows[i]));
+            }
+            break;
+        }
+        }
+    }
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        if (faults[i].isEmpty()) {
+            Unmark(i);
+        } else {
+            Mark(i, faults[i]);
+            first = first.value_or(i);
+        }
+    }
+    if (!first) {
+        return construction;
+    }
+    // The entry just edited is the one the designer looks at.
+    return messages[faults[lastEdited_].isEmpty() ? *first : lastEdited_];
+}
+
+QString ConstructionEntries::Caption(std::size_t assumption) {
+    return QString::fromUtf8(Rows[assumption].Field);
+}
+
+bool ConstructionEntries::IsMarked(const QLineEdit* entry) {
+    return entry->property(MarkedProperty).toBool();
+}
+
+// A frame in the warning colour where it reads on the entry's ground, in the
+// light theme as in the dark, and the fault in words for assistive
+// technology.
+void ConstructionEntries::Mark(std::size_t i, const QString& fault) {
+    QLineEdit* entry = entries_[i];
+    entry->setAccessibleDescription(fault);
+    if (IsMarked(entry)) {
+        return;
+    }
+    entry->setProperty(MarkedProperty, true);
+    const QColor frame = ReadableOn(entry->palette().color(QPalette::Base), MarkColour);
+    entry->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(frame.name()));
+}
+
+void ConstructionEntries::Unmark(std::size_t i) {
+    QLineEdit* entry = entries_[i];
+    entry->setAccessibleDescription(UsualDescription(Rows[i]));
+    if (!IsMarked(entry)) {
+        return;
+    }
+    entry->setProperty(MarkedProperty, false);
+    entry->setStyleSheet(QString());
 }
 
 } // namespace halvory

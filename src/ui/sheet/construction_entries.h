@@ -27,9 +27,18 @@ public:
     // Writes the assumptions into the entries, as number_text.h writes numbers.
     void Show(const Construction& construction);
 
-    // The assumptions the entries hold, or, where one holds no number, what
-    // the status bar says of it.
-    std::variant<Construction, QString> Read() const;
+    // The assumptions the entries hold, each a number within its range; or,
+    // where one is not, what the status bar says of it. Every entry that is
+    // not is marked, by a frame and in its description, and the others are
+    // unmarked; of two that stand too close (the ambient reaching the
+    // temperature limit) both are marked and the words name the one edited
+    // last.
+    std::variant<Construction, QString> Read();
+    // "Ambient": the assumption at this index of ConstructionFields, as the
+    // status bar names it.
+    static QString Caption(std::size_t assumption);
+    // Whether an entry is marked as holding no number within its range.
+    static bool IsMarked(const QLineEdit* entry);
 
     static constexpr std::size_t Count = ConstructionFields.size();
     // In the order of ConstructionFields.
@@ -39,7 +48,11 @@ Q_SIGNALS:
     void Edited();
 
 private:
+    void Mark(std::size_t entry, const QString& fault);
+    void Unmark(std::size_t entry);
+
     std::array<QLineEdit*, Count> entries_{};
+    std::size_t lastEdited_ = 0;
 };
 
 } // namespace halvory

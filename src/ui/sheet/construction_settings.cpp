@@ -6,8 +6,7 @@
 
 #include <QSettings>
 #include <QString>
-
-#include <cmath>
+#include <QVariant>
 
 namespace halvory {
 namespace {
@@ -19,17 +18,27 @@ QString KeyOf(const ConstructionField& field) {
 
 } // namespace
 
-Construction LoadConstruction() {
+LoadedConstruction LoadConstruction() {
     const QSettings settings;
-    Construction construction;
-    for (const ConstructionField& field : ConstructionFields) {
+    LoadedConstruction loaded;
+    Construction& construction = loaded.Assumptions;
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        const ConstructionField& field = ConstructionFields[i];
+        const QVariant kept = settings.value(KeyOf(field));
+        if (!kept.isValid()) {
+            continue;
+        }
         bool ok = false;
-        const double value = settings.value(KeyOf(field)).toDouble(&ok);
-        if (ok && std::isfinite(value)) {
+        const double value = kept.toDouble(&ok);
+        // In the order of the fields, so that the temperature limit is held
+        // above the ambient as it stands once the ambient is taken.
+        if (ok && !FaultOf(field, value, construction)) {
             construction.*field.Member = value;
+        } else {
+            loaded.Defaulted.push_back(i);
         }
     }
-    return construction;
+    return loaded;
 }
 
 void SaveConstruction(const Construction& construction) {

@@ -6,6 +6,9 @@
 
 #include "engine/construction.h"
 
+#include <cstddef>
+#include <vector>
+
 // The construction assumptions the build sheet last worked with, kept for the
 // next start in the user's settings (QSettings, under the application's
 // organisation and name), one number a key under "BuildSheet" by the names of
@@ -13,8 +16,14 @@
 
 namespace halvory {
 
-// The assumptions kept; the default where one is missing or no number.
-Construction LoadConstruction();
+// The assumptions kept; the default where one is missing, no number, or out
+// of its range (kept by an older version, or edited by hand), and then the
+// assumptions put back to their defaults.
+struct LoadedConstruction {
+    Construction Assumptions;
+    std::vector<std::size_t> Defaulted; // indices in ConstructionFields
+};
+LoadedConstruction LoadConstruction();
 
 void SaveConstruction(const Construction& construction);
 

@@ -31,8 +31,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace halvory {
 namespace {
@@ -73,17 +76,41 @@ constexpr int WarningLines = 5;
 // How long after the last edit the assumptions are kept.
 constexpr int KeepAfterMs = 1000;
 
+// "The kept Ambient and Steel loss were out of range: their defaults are
+// back." for the status bar, or nothing.
+QString DefaultedNotice(const std::vector<std::size_t>& assumptions) {
+    if (assumptions.empty()) {
+        return {};
+    }
+    QStringList words;
+    for (const std::size_t assumption : assumptions) {
+        words << ConstructionEntries::Caption(assumption);
+    }
+    const bool one = words.size() == 1;
+    return QStringLiteral("The kept %1 %2 out of range: %3 back to %4.")
+        .arg(words.join(QStringLiteral(", ")), one ? QStringLiteral("was") : QStringLiteral("were"),
+             one ? QStringLiteral("it is") : QStringLiteral("they are"),
+             one ? QStringLiteral("its default") : QStringLiteral("their defaults"));
+}
+
 } // namespace
 
 BuildSheetWindow::BuildSheetWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window), construction_(LoadConstruction()),
-      stamping_(new QComboBox(this)), entries_(new ConstructionEntries(this)),
+    : BuildSheetWindow(LoadConstruction(), parent) {}
+
+BuildSheetWindow::BuildSheetWindow(const LoadedConstruction& kept, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), construction_(kept.Assumptions),
+      notice_(DefaultedNotice(kept.Defaulted)), stamping_(new QComboBox(this)),
+      entries_(new ConstructionEntries(this)),
       defaults_(new QPushButton(QStringLiteral("Back to &defaults"), this)),
       pdf_(new QPushButton(QStringLiteral("Save as &PDF…"), this)), drawing_(new ChokeView(this)),
       warnings_(new QPlainTextEdit(this)), figures_(new SheetFigures(this)),
       status_(new QLabel(this)), keep_(new QTimer(this)) {
     keep_->setSingleShot(true);
     keep_->setInterval(KeepAfterMs);
+    // The defaults put back in place of kept values out of range are kept in
+    // their place.
+    unkept_ = !kept.Defaulted.empty();
     BuildWindow();
     ConnectControls();
     entries_->Show(construction_);
@@ -189,7 +216,8 @@ void BuildSheetWindow::ShowDesign(const DesignRecord& record) {
     record_ = record;
     options_ = StampingOptions(record, construction_);
     FillStampings();
-    SetStatusText(options_.empty() ? NoStampingText(record) : QString());
+    // The notice of defaults put back is told once, at the first design.
+    SetStatusText(options_.empty() ? NoStampingText(record) : std::exchange(notice_, QString()));
 }
 
 void BuildSheetWindow::FillStampings() {
@@ -262,8 +290,19 @@ void BuildSheetWindow::ShowSheet() {
     figures_->Show(result_->Sheet ? &*result_->Sheet : nullptr);
 }
 
+// A sheet on paper is worked out from what the entries show: while one holds
+// no number within its range, none is saved, and the status bar says why.
+bool BuildSheetWindow::RefusesPaper() {
+    const std::variant<Construction, QString> read = entries_->Read();
+    if (const auto* refused = std::get_if<QString>(&read)) {
+        SetStatusText(*refused);
+        return true;
+    }
+    return false;
+}
+
 void BuildSheetWindow::AskForPdf() {
-    if (!result_) {
+    if (!result_ || RefusesPaper()) {
         return;
     }
     if (dialog_ == nullptr) {
@@ -284,7 +323,7 @@ void BuildSheetWindow::AskForPdf() {
 }
 
 void BuildSheetWindow::SavePdf(const QString& path) {
-    if (!result_ || !record_) {
+    if (!result_ || !record_ || RefusesPaper()) {
         return;
     }
     const QByteArray pdf = BuildSheetPdf(*record_, *result_, QDate::currentDate());

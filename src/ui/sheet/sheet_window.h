@@ -8,6 +8,7 @@
 #include "engine/construction.h"
 #include "engine/design_record.h"
 #include "engine/stamping_choice.h"
+#include "ui/sheet/construction_settings.h"
 
 #include <QMainWindow>
 
@@ -67,9 +68,15 @@ private:
     void ShowSheet();
     void SetStatusText(const QString& text);
     void KeepAssumptions();
+    bool RefusesPaper();
+
+    // What the window says at its first design: the kept assumptions put back
+    // to their defaults, if any.
+    explicit BuildSheetWindow(const LoadedConstruction& kept, QWidget* parent);
 
     std::optional<DesignRecord> record_;
     Construction construction_;
+    QString notice_;
     std::vector<StampingOption> options_;
     std::optional<BuildSheetResult> result_;
 

@@ -11,6 +11,7 @@
 #include "report/number_text.h"
 #include "support/sheet_driver.h"
 #include "ui/looks/colour.h"
+#include "ui/sheet/construction_entries.h"
 #include "ui/windows/disclaimer_window.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
 
 // The build sheet window, driven through its real widgets from the result
 // page of the main window, as a designer opens it.
@@ -257,6 +261,162 @@ TEST_F(SheetWindowTest, ATextThatIsNoNumberIsToldAndChangesNothing) {
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "11", {.Ambient = 30}));
 }
 
+// An assumption's default as the window writes it.
+QString DefaultOf(std::string_view name) {
+    for (const ConstructionField& field : ConstructionFields) {
+        if (field.Name == name) {
+            return NumberToText(Construction{}.*field.Member);
+        }
+    }
+    ADD_FAILURE() << "no assumption " << name;
+    return {};
+}
+
+// Whether "Save as PDF" would write a sheet: the button pressed, a file
+// dialog is shown.
+bool OffersAPdf(SheetDriver& sheet) {
+    sheet.Click("SavePdf");
+    const auto* dialog = sheet.Window()->findChild<QFileDialog*>();
+    const bool shown = dialog != nullptr && dialog->isVisible();
+    if (shown) {
+        sheet.Window()->findChild<QFileDialog*>()->reject();
+    }
+    return shown;
+}
+
+// A box that holds no number within its range is marked, by a frame and in
+// what assistive technology hears of it; the window says why, the sheet stays
+// the last one worked out, and no PDF is saved until every box holds one.
+TEST_F(SheetWindowTest, ABoxOutOfItsRangeIsMarkedAndToldAndNoPdfIsSaved) {
+    struct Case {
+        const char* Entry;
+        const char* Text; // typed a key at a time
+        const char* Status;
+        const char* Description;
+        Construction Shown; // the sheet of the last text on the way that was taken
+    };
+    const Case cases[] = {
+        {.Entry = "LaminationThickness",
+         .Text = "0.3x",
+         .Status = "Error: Lamination thickness must be a number.",
+         .Description = "Not a number.",
+         .Shown = {.LaminationThickness = 0.3}},
+        {.Entry = "LaminationThickness",
+         .Text = "0.01",
+         .Status = "Error: Lamination thickness must be from 0.05 to 5 mm.",
+         .Description = "Below its range, from 0.05 to 5 mm.",
+         .Shown = {}},
+        {.Entry = "SteelLoss",
+         .Text = "60",
+         .Status = "Error: Steel loss must be from 0.1 to 50 W/kg.",
+         .Description = "Above its range, from 0.1 to 50 W/kg.",
+         .Shown = {.SteelLoss = 6}},
+        {.Entry = "Ambient",
+         .Text = "-61",
+         .Status = "Error: Ambient must be from -60 to 100 \u00b0C.",
+         .Description = "Below its range, from -60 to 100 \u00b0C.",
+         .Shown = {.Ambient = -6}},
+        {.Entry = "TemperatureLimit",
+         .Text = "251",
+         .Status = "Error: Temperature limit must be above the ambient and at most 250 \u00b0C.",
+         .Description = "Above its range, above the ambient and at most 250 \u00b0C.",
+         .Shown = {}},
+    };
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    const QStringList figures = sheet_.FigureValues();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Entry) + " " + c.Text);
+        QLineEdit* entry = sheet_.Entry(c.Entry);
+        ASSERT_NE(entry, nullptr);
+        const QString usual = entry->accessibleDescription();
+        sheet_.TypeInto(c.Entry, QString::fromUtf8(c.Text));
+        EXPECT_EQ(sheet_.Status(), QString::fromUtf8(c.Status));
+        EXPECT_TRUE(ConstructionEntries::IsMarked(entry));
+        EXPECT_FALSE(entry->styleSheet().isEmpty()) << "a frame marks it";
+        EXPECT_EQ(entry->accessibleDescription(), QString::fromUtf8(c.Description));
+        EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "11", c.Shown));
+        EXPECT_FALSE(OffersAPdf(sheet_));
+        EXPECT_EQ(sheet_.Status(), QString::fromUtf8(c.Status)) << "and says why";
+
+        // Its default again: unmarked, the sheet as it was, a PDF offered.
+        sheet_.TypeInto(c.Entry, DefaultOf(c.Entry));
+        EXPECT_FALSE(ConstructionEntries::IsMarked(entry));
+        EXPECT_TRUE(entry->styleSheet().isEmpty());
+        EXPECT_EQ(entry->accessibleDescription(), usual);
+        EXPECT_TRUE(sheet_.Status().isEmpty());
+        EXPECT_EQ(sheet_.FigureValues(), figures);
+        EXPECT_TRUE(OffersAPdf(sheet_));
+    }
+}
+
+// Where the ambient reaches the temperature limit both boxes are marked, and
+// the words name the one edited last.
+TEST_F(SheetWindowTest, AnAmbientThatReachesTheLimitMarksBothAndNamesTheOneEdited) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    QLineEdit* ambient = sheet_.Entry("Ambient");
+    QLineEdit* limit = sheet_.Entry("TemperatureLimit");
+    sheet_.TypeInto("TemperatureLimit", "50");
+    EXPECT_TRUE(sheet_.Status().isEmpty());
+
+    // "6" on the way is taken; "60" reaches the limit.
+    sheet_.TypeInto("Ambient", "60");
+    EXPECT_EQ(sheet_.Status(), "Error: Ambient must be below the temperature limit.");
+    EXPECT_TRUE(ConstructionEntries::IsMarked(ambient));
+    EXPECT_TRUE(ConstructionEntries::IsMarked(limit));
+    EXPECT_EQ(ambient->accessibleDescription(), "Not below the temperature limit.");
+    EXPECT_EQ(limit->accessibleDescription(), "Not above the ambient.");
+    EXPECT_EQ(sheet_.FigureValues(),
+              FiguresOf(window_.Record(), "11", {.Ambient = 6, .TemperatureLimit = 50}));
+
+    sheet_.TypeInto("TemperatureLimit", "55");
+    EXPECT_EQ(sheet_.Status(),
+              "Error: Temperature limit must be above the ambient and at most 250 \u00b0C.");
+    EXPECT_TRUE(ConstructionEntries::IsMarked(ambient));
+    EXPECT_TRUE(ConstructionEntries::IsMarked(limit));
+
+    sheet_.TypeInto("TemperatureLimit", "70");
+    EXPECT_TRUE(sheet_.Status().isEmpty());
+    EXPECT_FALSE(ConstructionEntries::IsMarked(ambient));
+    EXPECT_FALSE(ConstructionEntries::IsMarked(limit));
+    EXPECT_EQ(sheet_.FigureValues(),
+              FiguresOf(window_.Record(), "11", {.Ambient = 60, .TemperatureLimit = 70}));
+}
+
+// A kept setting out of its range (an older version's, or edited by hand) is
+// its default again when the window starts, and the window says so once.
+TEST_F(SheetWindowTest, AKeptAssumptionOutOfItsRangeStartsAtItsDefaultAndIsToldOnce) {
+    {
+        QSettings settings;
+        settings.setValue("BuildSheet/Ambient", 500);
+        settings.setValue("BuildSheet/SteelLoss", "0");
+        settings.setValue("BuildSheet/FormerWall", 2);
+    }
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_EQ(sheet_.Status(),
+              "The kept Steel loss, Ambient were out of range: they are back to their defaults.");
+    EXPECT_EQ(sheet_.Entry("Ambient")->text(), "40");
+    EXPECT_EQ(sheet_.Entry("SteelLoss")->text(), "4");
+    EXPECT_EQ(sheet_.Entry("FormerWall")->text(), "2") << "one within its range is kept";
+    EXPECT_EQ(sheet_.FigureValues(), FiguresOf(window_.Record(), "11", {.FormerWall = 2}));
+
+    // Once: the next edit's word takes its place, and the window shown again
+    // says nothing of it.
+    sheet_.TypeInto("FormerWall", "2.5");
+    EXPECT_TRUE(sheet_.Status().isEmpty());
+    window_.Sheet()->close();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_TRUE(sheet_.Status().isEmpty()) << sheet_.Status().toStdString();
+    // The defaults put back are what is kept now.
+    window_.Sheet()->close();
+    EXPECT_EQ(QSettings().value("BuildSheet/Ambient").toDouble(), 40);
+    EXPECT_EQ(QSettings().value("BuildSheet/SteelLoss").toDouble(), 4);
+}
+
 TEST_F(SheetWindowTest, TheAssumptionsAreKeptForTheNextStartAndGoBackToTheDefaults) {
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
@@ -434,9 +594,9 @@ TEST_F(SheetWindowTest, ADesignNoStampingTakesHasNoSheetAndSaysWhy) {
 TEST_F(SheetWindowTest, ASheetTheEngineCannotWorkOutSaysWhyInWords) {
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
-    sheet_.TypeInto("TopClearance", "30");
+    sheet_.TypeInto("TopClearance", "20");
     const BuildSheetResult none =
-        WorkOutBuildSheet(window_.Record(), StampingNamed("11"), {.TopClearance = 30});
+        WorkOutBuildSheet(window_.Record(), StampingNamed("11"), {.TopClearance = 20});
     ASSERT_FALSE(none.Sheet);
     EXPECT_EQ(sheet_.Warnings(),
               "No build sheet: " + QString::fromStdString(DescribeBuildFailure(*none.Failure)));
@@ -538,9 +698,9 @@ QStringList RowsOf(const QTableWidget& table) {
 }
 
 // The example's table, row by row as a designer reads it, written down here
-// rather than worked out with the code that fills the table; then the same
-// design in a 990 °C ambient, where the winding runs away and what follows
-// from its temperature says it has no figure.
+// rather than worked out with the code that fills the table; then the example
+// wound at 80 A/mm², where the winding runs away and what follows from its
+// temperature says it has no figure.
 TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
     const QStringList example{
         "Dimension A|19.05|mm",
@@ -587,17 +747,38 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
     ASSERT_NE(sheet_.Figures(), nullptr);
     EXPECT_EQ(RowsOf(*sheet_.Figures()), example);
 
-    sheet_.TypeInto("Ambient", "990");
-    QStringList runaway = example;
-    for (const auto& [row, text] : {std::pair{28, "Winding temperature|none|°C"},
-                                    {29, "Temperature rise|none|K"},
-                                    {30, "Hot resistance|none|Ohms"},
-                                    {31, "Copper loss|none|W"},
-                                    {36, "Q|none|"},
-                                    {37, "Voltage drop|none|%"}}) {
-        runaway[row] = QString::fromUtf8(text);
+    window_.Sheet()->close();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+
+    // The same choke at 80 A/mm²: a 0.132 mm wire coated to 0.155 mm on "11".
+    drive_.Click("Command13");
+    drive_.WalkTo(Page::Assumptions);
+    drive_.TypeInto("Text6", "80");
+    drive_.Click("Command11");
+    drive_.TypeInto("Text9", "0.132");
+    drive_.PressEnter();
+    drive_.Type("0.155");
+    drive_.PressEnter();
+    drive_.Type("725.805");
+    drive_.PressEnter();
+    ASSERT_EQ(window_.CurrentPage(), Page::Result) << drive_.Status().toStdString();
+    ASSERT_NE(sheet_.Open(), nullptr);
+    ASSERT_TRUE(sheet_.ChosenStamping().startsWith("11:")) << sheet_.ChosenStamping().toStdString();
+    const QStringList rows = RowsOf(*sheet_.Figures());
+    ASSERT_EQ(rows.size(), example.size());
+    const std::set<qsizetype> absent{28, 29, 30, 31, 36, 37};
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QStringList cells = rows[row].split(u'|');
+        SCOPED_TRACE(rows[row].toStdString());
+        EXPECT_EQ(cells[0], example[row].section(u'|', 0, 0));
+        if (absent.contains(row)) {
+            EXPECT_EQ(cells[1], "none");
+        } else {
+            EXPECT_FALSE(cells[1].isEmpty());
+            EXPECT_NE(cells[1], "none");
+        }
     }
-    EXPECT_EQ(RowsOf(*sheet_.Figures()), runaway);
     EXPECT_TRUE(sheet_.Warnings().contains("runs away")) << sheet_.Warnings().toStdString();
 }
 
