@@ -13,9 +13,9 @@
 
 // Runs a fuzz target's LLVMFuzzerTestOneInput once on every file given, and on
 // every file of every folder given but the .license ones, in the order of
-// their names, as libFuzzer runs a corpus it is given without fuzzing it. A target that finds a broken
-// promise aborts, which fails the test; the input last named on standard error
-// is the one that did it.
+// their names, as libFuzzer runs a corpus it is given without fuzzing it. A
+// target that finds a broken promise aborts, which fails the test; the input
+// last named on standard error is the one that did it.
 //
 //   NAME_corpus_replay FILE_OR_FOLDER...
 
