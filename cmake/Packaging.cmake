@@ -45,19 +45,45 @@ add_custom_command(OUTPUT ${HALVORY_COMPLETION}
                    COMMENT "Writing the bash completion")
 add_custom_target(halvory_docs ALL DEPENDS ${HALVORY_MANUAL} ${HALVORY_COMPLETION})
 
-install(TARGETS halvory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${packaging_dir}/${HALVORY_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/${HALVORY_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${HALVORY_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The uninstall target, for the build folder installed from (`cmake --build
+# BUILD --target uninstall`), removes the files install_manifest.txt lists
+# and then the folders the install created, where they are empty
+# (cmake/Uninstall.cmake). Which those are, the install itself notes before
+# it puts anything in place (cmake/InstallFolders.cmake), from the
+# destinations of the install rules below, each made by halvory_install.
+set(halvory_install_destinations "")
+set(halvory_install_folders_record ${PROJECT_BINARY_DIR}/install_folders.txt)
+install(CODE "include(\"${PROJECT_BINARY_DIR}/install_folders_noted.cmake\")")
+# halvory_install(DESTINATION ARGUMENTS...): install(ARGUMENTS... DESTINATION
+# DESTINATION), the destination noted.
+macro(halvory_install destination)
+    install(${ARGN} DESTINATION ${destination})
+    list(APPEND halvory_install_destinations ${destination})
+endmacro()
+
+halvory_install(${CMAKE_INSTALL_BINDIR} TARGETS halvory RUNTIME)
+halvory_install(${CMAKE_INSTALL_DATADIR}/applications FILES ${packaging_dir}/${HALVORY_APP_ID}.desktop)
+halvory_install(${CMAKE_INSTALL_DATADIR}/metainfo
+                FILES ${PROJECT_BINARY_DIR}/packaging/${HALVORY_APP_ID}.metainfo.xml)
+halvory_install(${CMAKE_INSTALL_MANDIR}/man1 FILES ${HALVORY_MANUAL})
 # Where bash-completion looks for a command's completion, under its name.
-install(FILES ${HALVORY_COMPLETION} RENAME halvory
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+halvory_install(${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+                FILES ${HALVORY_COMPLETION} RENAME halvory)
 set(icons_dir ${PROJECT_SOURCE_DIR}/src/ui/looks/icons)
-install(FILES ${icons_dir}/halvory.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+halvory_install(${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps FILES ${icons_dir}/halvory.svg)
 foreach(size ${HALVORY_ICON_SIZES})
-    install(FILES ${icons_dir}/halvory-${size}.png RENAME halvory.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    halvory_install(${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                    FILES ${icons_dir}/halvory-${size}.png RENAME halvory.png)
 endforeach()
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/install_folders_noted.cmake CONTENT [[
+set(HALVORY_INSTALL_DESTINATIONS "@halvory_install_destinations@")
+set(HALVORY_INSTALL_FOLDERS_RECORD "@halvory_install_folders_record@")
+include("@PROJECT_SOURCE_DIR@/cmake/InstallFolders.cmake")
+]] @ONLY)
+add_custom_target(uninstall
+                  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+                          -DFOLDERS=${halvory_install_folders_record}
+                          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+                  COMMENT "Removing what cmake --install put in place from this build folder"
+                  VERBATIM)

@@ -12,10 +12,10 @@
 #include <vector>
 
 // Runs a fuzz target's LLVMFuzzerTestOneInput once on every file given, and on
-// every file of every folder given, in the order of their names, as libFuzzer
-// runs a corpus it is given without fuzzing it. A target that finds a broken
-// promise aborts, which fails the test; the input last named on standard error
-// is the one that did it.
+// every file of every folder given but the .license ones, in the order of
+// their names, as libFuzzer runs a corpus it is given without fuzzing it. A
+// target that finds a broken promise aborts, which fails the test; the input
+// last named on standard error is the one that did it.
 //
 //   NAME_corpus_replay FILE_OR_FOLDER...
 
@@ -35,7 +35,8 @@ std::vector<fs::path> Inputs(int argc, char** argv) {
         }
         std::vector<fs::path> files;
         for (const fs::directory_entry& entry : fs::directory_iterator(given)) {
-            if (entry.is_regular_file()) {
+            // Beside each seed stands its .license file, which is no input.
+            if (entry.is_regular_file() && entry.path().extension() != ".license") {
                 files.push_back(entry.path());
             }
         }
