@@ -390,13 +390,12 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
         at = std::max(at, found);
     }
     // And the table's figures are the fixture's.
-    for (const auto& [quantity, figure] :
-         {std::pair{BuildQuantity::Laminations, "119"},
-          {BuildQuantity::Layers, "22"},
-          {BuildQuantity::WindingBuild, "18.826"},
-          {BuildQuantity::WindingRoom, "16.55"},
-          {BuildQuantity::WindingTemperature, "67.4916591593627"},
-          {BuildQuantity::GapForInductance, "0.923388147996277"}}) {
+    for (const auto& [quantity, figure] : {std::pair{BuildQuantity::Laminations, "119"},
+                                           {BuildQuantity::Layers, "22"},
+                                           {BuildQuantity::WindingBuild, "18.826"},
+                                           {BuildQuantity::WindingRoom, "16.55"},
+                                           {BuildQuantity::WindingTemperature, "67.4916591593627"},
+                                           {BuildQuantity::GapForInductance, "1.6607480506905"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
 }
@@ -500,8 +499,8 @@ TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
             controls << child;
         }
     }
-    // Eight assumptions, two buttons, the list, the figures, the warnings, the drawing.
-    ASSERT_EQ(controls.size(), 8 + 2 + 4);
+    // Nine assumptions, two buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(controls.size(), 9 + 2 + 4);
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(control->accessibleName().isEmpty());
