@@ -104,64 +104,72 @@ double GapModel::Inductance(double g) const {
     return turns * turns / Reluctance(g) + WindowInductance();
 }
 
-// L(g) falls as g grows over every spacer up to the window's height (the
-// fringe's widening grows more slowly than the gap), and ln L against ln g is
-// nearly straight: regula falsi on the logarithms, with the end that stays
-// put halved (Illinois) so that it never stalls, inside the bracket from a
-// spacer far below the unfringed one to the window's height.
+// The spacer g whose gap permeance P(g) = F(g) P0(1) / g makes
+// N^2 / L' = 1/P(g) + R_iron, with L' the inductance asked less the window's:
+// g = g0 F(g), g0 = (N^2 / L' - R_iron) P0(1) being the spacer without
+// fringing. F >= 1, so the root lies above g0; L falls as g grows over every
+// spacer up to the window's height, so phi(x) = ln(g0 F(e^x)) - x falls
+// too, and the root lies below h where phi(ln h) <= 0. Regula falsi on phi
+// between them, the end that stays put halved (Illinois) so that it never
+// stalls: a handful of rounds, phi being nearly straight.
 double GapModel::GapFor(double inductance) const {
-    const double window = WindowInductance();
     const double turns = geometry_.Turns;
-    if (!(inductance > window && std::isfinite(inductance) && std::isfinite(window))) {
+    const double own = inductance - WindowInductance();
+    if (!(own > 0 && std::isfinite(own))) {
         return None;
     }
-    // The gap without fringing, iron or window would give this.
-    const double unfringed = UnfringedPermeance(1) * turns * turns / inductance;
-    double high = LongestGap();
-    double low = std::min(unfringed, high) * 1e-3;
-    const auto excess = [&](double g) {
-        return std::log(Inductance(g) / inductance);
+    const double unfringed = (turns * turns / own - IronReluctance()) * UnfringedPermeance(1);
+    const double longest = LongestGap();
+    if (!(unfringed > 0 && std::isfinite(unfringed))) {
+        return None;
+    }
+    const double logUnfringed = std::log(unfringed);
+    const auto phi = [&](double x) {
+        return logUnfringed + std::log(FringingFactor(std::exp(x))) - x;
     };
-    double fLow = excess(low);
-    double fHigh = excess(high);
-    if (!(fLow > 0 && std::isfinite(fLow))) {
+    double x0 = logUnfringed;
+    double x1 = std::log(longest);
+    if (!(x0 < x1)) {
         return None;
     }
-    if (!(fHigh <= 0)) {
+    double f0 = phi(x0);
+    if (!(f0 >= 0)) {
         return None;
     }
-    if (fHigh == 0) {
-        return high;
+    if (f0 == 0) {
+        return unfringed;
     }
-    double x0 = std::log(low);
-    double x1 = std::log(high);
+    double f1 = phi(x1);
+    if (!(f1 <= 0)) {
+        return None;
+    }
     int side = 0;
     for (int round = 0; round < MostGapRounds; ++round) {
-        const double x = (x0 * fHigh - x1 * fLow) / (fHigh - fLow);
-        const double f = excess(std::exp(x));
+        if (f1 == 0 || std::abs(x1 - x0) < GapTolerance) {
+            return std::exp(f1 == 0 ? x1 : (x0 + x1) / 2);
+        }
+        const double x = (x0 * f1 - x1 * f0) / (f1 - f0);
+        const double f = phi(x);
         if (!std::isfinite(f)) {
             return None;
         }
-        if (std::abs(f) < GapTolerance || std::abs(x1 - x0) < GapTolerance) {
+        if (std::abs(f) < GapTolerance) {
             return std::exp(x);
         }
         if (f > 0) {
             x0 = x;
-            fLow = f;
+            f0 = f;
             if (side == -1) {
-                fHigh /= 2;
+                f1 /= 2;
             }
             side = -1;
         } else {
             x1 = x;
-            fHigh = f;
+            f1 = f;
             if (side == 1) {
-                fLow /= 2;
+                f0 /= 2;
             }
             side = 1;
-        }
-        if (std::abs(x1 - x0) < GapTolerance) {
-            return std::exp((x0 + x1) / 2);
         }
     }
     return None;

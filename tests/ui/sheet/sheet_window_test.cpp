@@ -395,7 +395,7 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
                                            {BuildQuantity::WindingBuild, "18.826"},
                                            {BuildQuantity::WindingRoom, "16.55"},
                                            {BuildQuantity::WindingTemperature, "67.4916591593627"},
-                                           {BuildQuantity::GapForInductance, "1.6607480506905"}}) {
+                                           {BuildQuantity::GapForInductance, "1.6607480506898"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
 }
