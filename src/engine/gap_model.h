@@ -110,12 +110,17 @@ public:
     double LongestGap() const { return geometry_.WindowHeight; }
 
 private:
-    // The widenings, mm, of an edge at a spacer of g mm.
-    double OneSided(double g, double side) const;
-    double TwoSided(double g, double sideE, double sideI) const;
     double Reluctance(double g) const;
+    // The permeance at g, whose logarithm is given, with its slope
+    // d ln P / d ln g.
+    double Permeance(double g, double logGap, double& slope) const;
 
     GapGeometry geometry_;
+    // ln(pi h / 4) of the window's side, ln(pi h / 2) of the E's and the
+    // I's outsides: the basic element's logarithm less ln g.
+    double logWindowSide_;
+    double logOutsideSide_;
+    double logInsideSide_;
 };
 
 } // namespace halvory
