@@ -79,8 +79,8 @@ TEST(GapModel, PutsTheIronInSeriesAndTheWindowBeside) {
     EXPECT_DOUBLE_EQ(model.IronPathLength(), 190.5);
     EXPECT_DOUBLE_EQ(model.IronReluctance(), 0.1905 / (Mu0 * 5000 * 1127.125e-6));
     // mu0 920^2 2 S Lt / (3 w), S and Lt in m.
-    EXPECT_DOUBLE_EQ(model.WindowInductance(), Mu0 * 920 * 920 * 2 * 0.039444444444444443 *
-                                                   43.625 / (3 * 15.875));
+    EXPECT_DOUBLE_EQ(model.WindowInductance(),
+                     Mu0 * 920 * 920 * 2 * 0.039444444444444443 * 43.625 / (3 * 15.875));
     const double g = 1.0;
     EXPECT_DOUBLE_EQ(model.Inductance(g),
                      920.0 * 920 / (1 / model.Permeance(g) + model.IronReluctance()) +
