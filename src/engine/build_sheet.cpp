@@ -382,6 +382,15 @@ double WindingMargin(const BuildSheet& sheet) {
     return sheet.WindingRoom - sheet.WindingBuild;
 }
 
+double IronPathLength(const BuildSheet& sheet) {
+    return GapModel({.A = sheet.A,
+                     .D = sheet.D,
+                     .E = sheet.E,
+                     .WindowWidth = sheet.WindowWidth,
+                     .WindowHeight = sheet.WindowHeight})
+        .IronPathLength();
+}
+
 std::string_view BuildQuantityName(BuildQuantity quantity) {
     return BuildSheetFields[static_cast<std::size_t>(quantity)].Words;
 }
