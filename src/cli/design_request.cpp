@@ -10,6 +10,7 @@
 #include "report/exchange_number.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace halvory::cli {
 
@@ -66,7 +67,13 @@ private:
         switch (row.Value) {
         case Kind::Number:
             value.Number = ReadExchangeNumber(*text);
-            if (!value.Number) {
+            // A number too small to be held to a double's full precision
+            // (1e-320) is as far out of range as one too small to be held at
+            // all (1e-400): it would come back as another number.
+            if (value.Number && std::fpclassify(*value.Number) == FP_SUBNORMAL) {
+                value.Number.reset();
+                Fail(Name(row.Of) + " " + Shown(*text) + " is a number out of range");
+            } else if (!value.Number) {
                 Fail(Name(row.Of) + " " + Shown(*text) +
                      (IsOutOfRange(*text) ? " is a number out of range" : " is not a number"));
             }
@@ -79,12 +86,13 @@ private:
             }
             break;
         case Kind::Flag:
-            // An option has no value; a batch's cell says yes or no.
-            if (text->empty() || *text == WordAt(FlagWords, 0)) {
+            // An option has no value; a batch's cell says yes or no, in any
+            // case, as the header's names are read.
+            if (text->empty() || SameIgnoringCase(*text, WordAt(FlagWords, 0))) {
                 break;
             }
             value.Given = false;
-            if (*text != WordAt(FlagWords, 1)) {
+            if (!SameIgnoringCase(*text, WordAt(FlagWords, 1))) {
                 Fail(Name(row.Of) + " " + Shown(*text) + " must be " + InWords(FlagWords));
             }
             break;

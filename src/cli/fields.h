@@ -55,6 +55,7 @@ enum class Field : std::size_t {
     TemperatureLimit,
     IronPermeability,
     Batch,
+    NoSheet,
     Output,
     DesignFormat,
     Compare,
@@ -182,6 +183,10 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
     {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Work out every row of this CSV table (- for standard input) and write a CSV table of "
      "outcomes, one row for each."},
+    {Field::NoSheet, "no-sheet", 0, {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
+     "With --batch: leave the build sheet out; each output row holds the carried cells, "
+     "status, message and the record's 25 fields, and no stamping is looked up but to "
+     "choose one."},
     {Field::Output, "output", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Write to this file, replaced as a whole, instead of standard output (- for standard "
      "output)."},
@@ -197,7 +202,8 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
      "Instead of choosing a lamination, work out the build sheet on every stamping of Table 2 "
      "whose window area reaches the required one, in table order."},
     {Field::Quiet, "quiet", 'q', {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
-     "Do not name the adviser's choice on standard error."},
+     "Do not name the adviser's choice, nor how many rows of a batch were not designed, on "
+     "standard error."},
     {Field::TablesFormat, "format", 0, {}, Kind::Choice, {}, "text|csv|json", "text",
      Use::Control, InTables,
      "text: the table as stored; csv and json: its cells as stored and the numbers the "
@@ -389,6 +395,9 @@ std::string NameOf(Field field, Naming naming);
 
 // The input whose batch column has this name, whatever the case of its letters.
 std::optional<Field> FieldOfColumn(std::string_view column);
+
+// Whether the two are the same name or word, whatever the case of their letters.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 // A list of words with '|' between them, for a message: "fine, medium,
 // thick or extra-thick"; a Choice's own.

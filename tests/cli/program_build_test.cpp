@@ -345,6 +345,7 @@ TEST(ProgramBuild, ADesignAsCsvIsTheRowABatchWritesForIt) {
     DesignRecord record = ExampleSized();
     record.NominalDiameter = 0.71;
     EXPECT_EQ(lines[1], "refused,," + status::NominalDiameterRejected().toStdString() +
+                            " It is below the calculated diameter of 0.7440313223888173 mm." +
                             RecordCells(record) + Unfinished);
 }
 
@@ -383,7 +384,7 @@ TEST(ProgramBuild, ABatchTakesTheSheetsColumnsRowByRow) {
     for (const auto& row : rows) {
         batch += "230,1,50,fine," + std::string(row.Cells) + "\n";
     }
-    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
+    const ProgramRun run = RunHalvory({"design", "--batch", "-", "-q"}, batch);
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);

@@ -344,8 +344,8 @@ std::vector<MessageCase> MessageCases() {
          .Err = Said(status::CoatedDiameterRejected()) +
                 ". It is below the nominal diameter of 0.75 mm.\n"},
         {.Name = "compare, no stamping reaches the area",
-         .Arguments = above({"--turns-per-volt", "4", "--nominal", "4", "--coated", "4.255",
-                             "--compare", "--format", "json"}),
+         .Arguments =
+             above({"--turns-per-volt", "4", "--nominal", "4", "--coated", "4.255", "--compare"}),
          .ExitStatus = 1,
          .Err = "halvory: no stamping of Tabel 2 reaches the required window area of "
                 "19623.167556299995 Sq.mm\n"},

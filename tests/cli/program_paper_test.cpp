@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -101,6 +102,29 @@ TEST(ProgramPaper, TheSvgIsTheDrawingAloneInMillimetres) {
         EXPECT_TRUE(ExpectOutlineOf(svg, StampingOfRow(*StampingRowNamed(no))).has_value());
         EXPECT_TRUE(
             svg.TextOf("title").startsWith(QStringLiteral("Stamping ") + QString::fromLatin1(no)));
+    }
+}
+
+// A winding far too large for its window used to be hatched a stroke per
+// small step along its whole length: 817 MB of SVG for the first, memory
+// beyond 3 GB for the second. Now the drawing is a bounded number of shapes.
+TEST(ProgramPaper, AnSvgOfAVastOverflowStaysSmallAndQuick) {
+    for (const Args& more : {Args{"--current", "1", "--layer-insulation", "1e5"},
+                             // A microampere asks 732 kH, which only an iron of a vast
+                             // permeability gives: the gap model has no spacer for it otherwise.
+                             Args{"--current", "1e-6", "--stamping", "11", "--iron-permeability",
+                                  "1e9", "--layer-insulation", "1e6"}}) {
+        SCOPED_TRACE(more.back());
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun run = RunHalvory(With({"design", "--voltage", "230", "--frequency", "50",
+                                                "--covering", "fine", "-q", "--format", "svg"},
+                                               more));
+        EXPECT_LT(clock.elapsed(), 5000); // the program's start and a loaded machine included
+        ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_LT(run.Out.size(), 2u * 1024 * 1024);
+        const SvgDocument svg = ParseSvg(QByteArray::fromStdString(run.Out));
+        EXPECT_TRUE(svg.TextOf("desc").contains(QStringLiteral("is drawn hatched")));
     }
 }
 
