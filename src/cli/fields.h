@@ -53,6 +53,7 @@ enum class Field : std::size_t {
     SteelLoss,
     Ambient,
     TemperatureLimit,
+    IronPermeability,
     Batch,
     NoSheet,
     Output,
@@ -176,6 +177,9 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
     {Field::TemperatureLimit, "temperature-limit", 0, "temperature_limit", Kind::Number,
      "degC", {}, {}, Use::Optional, InDesign,
      "Build sheet: the temperature the winding's insulation stands (130 for class B)."},
+    {Field::IronPermeability, "iron-permeability", 0, "iron_permeability", Kind::Number, "mu_r",
+     {}, {}, Use::Optional, InDesign,
+     "Build sheet: relative permeability of the laminations' steel, in series with the gap."},
     {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Work out every row of this CSV table (- for standard input) and write a CSV table of "
      "outcomes, one row for each."},

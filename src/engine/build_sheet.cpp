@@ -5,6 +5,7 @@
 #include "engine/build_sheet.h"
 
 #include "engine/build_sheet_fields.h"
+#include "engine/gap_model.h"
 #include "engine/stage_result.h"
 
 #include <algorithm>
@@ -35,9 +36,6 @@ constexpr double Settled = 0.001; // K that the temperature may still move
 constexpr int MostRounds = 100;
 // Below this ambient the resistance formula gives none (1 + 0.00393 (T - 20) <= 0).
 constexpr double ColdestAmbient = ResistanceReference - 1 / CopperTemperatureRise;
-constexpr double Mu0 = 4 * std::numbers::pi * 1e-7; // H/m
-constexpr double GapTolerance = 1e-9;               // relative, of the gap solved for
-constexpr int MostGapRounds = 200;
 
 constexpr std::string_view BeyondRange = "a number is out of range";
 
@@ -248,133 +246,55 @@ bool WorkOutHeat(BuildSteps& s, const DesignRecord& r, const Construction& c, Bu
     return s.Finite(Q::CopperLoss, *o.CopperLoss);
 }
 
-// The inductance that a gap of g mm in each of the design's gaps gives, with
-// the flux fringing round the gap.
-class GapModel {
-public:
-    GapModel(const DesignRecord& r, const BuildSheet& o)
-        : turns_(o.WholeTurns), ironArea_(o.IronArea), rootIronArea_(std::sqrt(o.IronArea)),
-          windowHeight_(o.WindowHeight), gaps_(r.AirGapCount) {}
-
-    // F = 1 + (g / sqrt(Ai)) ln(2h / g)
-    double Fringing(double g) const {
-        return 1 + (g / rootIronArea_) * std::log(2 * windowHeight_ / g);
-    }
-
-    // L = mu0 Nw^2 Ai 10^-6 F / (gaps g / 1000), H; NaN where the gaps'
-    // length in metres is too small for a double.
-    double Inductance(double g) const { return Inductance(g, Fringing(g)); }
-    // The same with F = Fringing(g) already worked out.
-    double Inductance(double g, double fringing) const {
-        const double gapsInMetres = gaps_ * g / 1000;
-        if (!(gapsInMetres > 0)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        return Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * fringing / gapsInMetres;
-    }
-
-    // L(g) is K / g + (K / sqrt(Ai)) ln(2h / g), with K = mu0 Nw^2 Ai 10^-6 1000 / gaps:
-    // it falls as g grows, and is convex. Its unfringed gap K / L and the
-    // gap 2h, at which the fringing term vanishes, enclose the root. Newton
-    // from the lower end climbs to it without passing it. Where it climbs
-    // slowly, the excess inductance not falling to a quarter (as where 1 / g
-    // rules: Newton then doubles the gap and halves the excess), the bracket
-    // is halved in orders of magnitude as well, so that it is at least halved
-    // in each slow round.
-    // Done when a step moves the gap less than 1e-9 of itself: Newton's error
-    // is then of the order of the step squared. NaN when the numbers are out
-    // of range.
-    double GapFor(double inductance) const {
-        constexpr double None = std::numeric_limits<double>::quiet_NaN();
-        const double k = Mu0 * (turns_ * turns_) * ironArea_ * 1e-6 * 1000 / gaps_;
-        const double unfringed = k / inductance;
-        const double vanishing = 2 * windowHeight_;
-        if (!(std::isfinite(unfringed) && unfringed > 0 && std::isfinite(vanishing))) {
-            return None;
-        }
-        double low = std::min(unfringed, vanishing);
-        double high = std::max(unfringed, vanishing);
-        // L(low) less the inductance asked for, never below 0 but by rounding.
-        const double lowFringing = Fringing(low);
-        double excess = Inductance(low, lowFringing) - inductance;
-        if (unfringed < vanishing) {
-            // The root g is K F(g) / L, the unfringed gap times F(g); F grows
-            // up to 2h / e, so that where it grows from the unfringed gap u
-            // (the lower end here) to the root, u F(u) is a nearer lower end.
-            // Where it is not (the inductance there falls short), it is an
-            // upper end instead; a NaN there is neither.
-            const double start = unfringed * lowFringing;
-            if (start > low && start < high) {
-                const double atStart = Inductance(start) - inductance;
-                if (atStart >= 0) {
-                    low = start;
-                    excess = atStart;
-                } else if (atStart < 0) {
-                    high = start;
-                }
-            }
-        }
-        for (int round = 0; round < MostGapRounds; ++round) {
-            if (!(low * low > 0 && rootIronArea_ * low > 0)) {
-                return None;
-            }
-            const double slope = -k / (low * low) - k / (rootIronArea_ * low);
-            if (!(slope < 0 && std::isfinite(excess))) {
-                return None;
-            }
-            const double newton = low - excess / slope;
-            if (!(std::abs(newton - low) > GapTolerance * low)) {
-                return newton;
-            }
-            const double next = std::min(newton, high);
-            const double atNext = Inductance(next) - inductance;
-            if (!(atNext <= excess / 4)) {
-                const double middle = std::sqrt(low) * std::sqrt(high);
-                if (next < middle) {
-                    if (const double atMiddle = Inductance(middle) - inductance; atMiddle >= 0) {
-                        low = middle;
-                        excess = atMiddle;
-                        continue;
-                    }
-                    high = middle;
-                }
-            }
-            low = next;
-            excess = atNext;
-        }
-        return None;
-    }
-
-private:
-    double turns_;
-    double ironArea_;
-    double rootIronArea_;
-    double windowHeight_;
-    double gaps_;
-};
-
-bool WorkOutGap(BuildSteps& s, const DesignRecord& r, BuildSheet& o) {
+// The gap's figures follow the model of gap_model.h, on the sheet's own
+// stamping, stack, traverse and turns.
+bool WorkOutGap(BuildSteps& s, const DesignRecord& r, const Construction& c, BuildSheet& o) {
     if (!(s.Positive(Q::GapLength, r.AirGapLength, "air-gap length is not positive") &&
           s.Positive(Q::GapInductance, r.AirGapCount, "number of air gaps is not positive") &&
-          s.Positive(Q::GapForInductance, r.Inductance, "inductance is not positive"))) {
+          s.Positive(Q::GapForInductance, r.Inductance, "inductance is not positive") &&
+          s.Positive(Q::GapInductance, c.IronPermeability, "iron permeability is not positive"))) {
         return false;
     }
-    const GapModel gap(r, o);
+    const GapModel gap({.A = o.A,
+                        .D = o.D,
+                        .E = o.E,
+                        .WindowWidth = o.WindowWidth,
+                        .WindowHeight = o.WindowHeight,
+                        .StackHeight = o.StackHeight,
+                        .IronArea = o.IronArea,
+                        .Traverse = o.Traverse,
+                        .Turns = o.WholeTurns,
+                        .Gaps = r.AirGapCount,
+                        .IronPermeability = c.IronPermeability});
     // The record keeps the air-gap length in metres, whatever the report calls it.
     o.GapLength = r.AirGapLength * 1000;
-    o.FringingFactor = gap.Fringing(o.GapLength);
-    if (!(s.Finite(Q::GapLength, o.GapLength) &&
-          s.Positive(Q::FringingFactor, o.FringingFactor,
-                     "the gap is too long for the fringing formula"))) {
+    if (!(s.Positive(Q::GapLength, o.GapLength, BeyondRange) &&
+          s.Require(o.GapLength <= gap.LongestGap(), Q::GapLength,
+                    "the gap is longer than the window is high"))) {
         return false;
     }
-    o.GapInductance = gap.Inductance(o.GapLength, o.FringingFactor);
+    o.FringingFactor = gap.FringingFactor(o.GapLength);
+    o.GapInductance = gap.Inductance(o.GapLength);
+    if (!(s.Positive(Q::FringingFactor, o.FringingFactor, BeyondRange) &&
+          s.Positive(Q::GapInductance, o.GapInductance, BeyondRange) &&
+          s.Require(r.Inductance > gap.WindowInductance(), Q::GapForInductance,
+                    "the winding's own field gives more than the inductance") &&
+          s.Require(r.Inductance < gap.MostInductance(), Q::GapForInductance,
+                    "the iron alone gives less than the inductance"))) {
+        return false;
+    }
     o.GapForInductance = gap.GapFor(r.Inductance);
+    if (!s.Positive(Q::GapForInductance, o.GapForInductance,
+                    "no spacer up to the window's height gives the inductance")) {
+        return false;
+    }
     if (o.FringingFactor > MostFringingFactor) {
         o.Warnings.Add(BuildWarning::LargeFringing);
     }
-    return s.Finite(Q::GapInductance, o.GapInductance) &&
-           s.Positive(Q::GapForInductance, o.GapForInductance, BeyondRange);
+    if (!gap.CountModelled()) {
+        o.Warnings.Add(BuildWarning::GapEstimate);
+    }
+    return true;
 }
 
 // Q and the voltage drop follow from the hot resistance, and like it are
@@ -402,6 +322,9 @@ void AddWarnings(BuildSheet& o) {
     if (o.StackHeight > MostStackRatio * o.A) {
         o.Warnings.Add(BuildWarning::StackOverTwiceLimb);
     }
+    if (o.StackHeight < LeastStackRatio * o.A) {
+        o.Warnings.Add(BuildWarning::ThinStack);
+    }
 }
 
 } // namespace
@@ -424,12 +347,12 @@ BuildSheetResult WorkOutBuildSheet(const DesignRecord& record, const Stamping& s
     // Worked out where the result keeps it, not copied there.
     BuildSheet& sheet = result.Sheet.emplace();
     BuildSteps steps;
-    const bool done = WorkOutWindow(steps, stamping, sheet) &&
-                      WorkOutCore(steps, record, construction, sheet) &&
-                      WorkOutWinding(steps, record, construction, sheet) &&
-                      WorkOutMaterials(steps, record, construction, sheet) &&
-                      WorkOutHeat(steps, record, construction, sheet) &&
-                      WorkOutGap(steps, record, sheet) && WorkOutPerformance(steps, record, sheet);
+    const bool done =
+        WorkOutWindow(steps, stamping, sheet) && WorkOutCore(steps, record, construction, sheet) &&
+        WorkOutWinding(steps, record, construction, sheet) &&
+        WorkOutMaterials(steps, record, construction, sheet) &&
+        WorkOutHeat(steps, record, construction, sheet) &&
+        WorkOutGap(steps, record, construction, sheet) && WorkOutPerformance(steps, record, sheet);
     if (!done) {
         result.Sheet.reset();
         result.Failure = steps.Failure();
@@ -457,6 +380,15 @@ double TurnsOnLastLayer(const BuildSheet& sheet) {
 
 double WindingMargin(const BuildSheet& sheet) {
     return sheet.WindingRoom - sheet.WindingBuild;
+}
+
+double IronPathLength(const BuildSheet& sheet) {
+    return GapModel({.A = sheet.A,
+                     .D = sheet.D,
+                     .E = sheet.E,
+                     .WindowWidth = sheet.WindowWidth,
+                     .WindowHeight = sheet.WindowHeight})
+        .IronPathLength();
 }
 
 std::string_view BuildQuantityName(BuildQuantity quantity) {

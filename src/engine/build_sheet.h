@@ -179,6 +179,10 @@ double TurnsOnLastLayer(const BuildSheet& sheet);
 // WindingBuild, below zero by as much as it is short where it does not fit.
 double WindingMargin(const BuildSheet& sheet);
 
+// The mean length, mm, of the iron path the gap model puts in series with
+// the gap (gap_model.h): round one window along the middle of the iron.
+double IronPathLength(const BuildSheet& sheet);
+
 // "stack height", "turns per layer", ...: lower case, for use in a sentence.
 std::string_view BuildQuantityName(BuildQuantity quantity);
 

@@ -19,7 +19,11 @@ namespace halvory {
 inline constexpr double MostStackRatio = 2;          // stack height over A
 inline constexpr double MostAreaDisagreement = 0.01; // of the table's window area
 inline constexpr double RunawayTemperature = 1000;   // °C
-inline constexpr double MostFringingFactor = 1.2;
+inline constexpr double LeastStackRatio = 0.5;       // stack height over A
+// The gap model's permeance over the gross faces' (gap_model.h): above 1.5 a
+// third of the gap's flux is fringe, where the fringing estimate, good to
+// some 10 % of the fringe against the field, moves the spacer by some 5 %.
+inline constexpr double MostFringingFactor = 1.5;
 
 enum class BuildWarning {
     WindingDoesNotFit,   // the layers build higher than the window leaves room
@@ -27,7 +31,9 @@ enum class BuildWarning {
     StackOverTwiceLimb,  // the stack is more than twice the centre limb's width
     TooHot,              // the winding runs above what its insulation stands
     ThermalRunaway,      // the winding's temperature finds no balance
-    LargeFringing,       // the fringing factor is above 1.2
+    LargeFringing,       // the fringing factor is above 1.5
+    ThinStack,           // the stack is thinner than half the centre limb
+    GapEstimate,         // a count of gaps other than 1 or 2: the gap is an estimate
 };
 
 struct BuildWarningCode {
@@ -36,17 +42,19 @@ struct BuildWarningCode {
 };
 
 // Every warning in the order of the enum, which is the order a sheet lists them in.
-inline constexpr std::array<BuildWarningCode, 6> BuildWarningCodes{{
+inline constexpr std::array<BuildWarningCode, 8> BuildWarningCodes{{
     {BuildWarning::WindingDoesNotFit, "winding-does-not-fit"},
     {BuildWarning::WindowAreaDisagrees, "window-area-disagrees"},
     {BuildWarning::StackOverTwiceLimb, "stack-over-twice-limb"},
     {BuildWarning::TooHot, "too-hot"},
     {BuildWarning::ThermalRunaway, "thermal-runaway"},
     {BuildWarning::LargeFringing, "large-fringing"},
+    {BuildWarning::ThinStack, "thin-stack"},
+    {BuildWarning::GapEstimate, "gap-estimate"},
 }};
 
 static_assert(KeyedInEnumOrder(BuildWarningCodes, &BuildWarningCode::Warning,
-                               BuildWarning::LargeFringing));
+                               BuildWarning::GapEstimate));
 
 constexpr std::string_view CodeOf(BuildWarning warning) {
     return BuildWarningCodes[static_cast<std::size_t>(warning)].Code;

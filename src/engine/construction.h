@@ -12,7 +12,8 @@
 // How a choke is built, beyond what its design says: the assumptions the build
 // sheet works with. The defaults are those of a small workshop choke: 0.5 mm
 // laminations on a 1.5 mm former, enamelled wire with thin paper between the
-// layers, ordinary silicon steel, and class B insulation in a 40 °C room.
+// layers, ordinary silicon steel (of relative permeability 5000 at the
+// flux densities a gapped core runs at), and class B insulation in a 40 °C room.
 
 namespace halvory {
 
@@ -25,6 +26,7 @@ struct Construction {
     double SteelLoss = 4.0;           // p15, W/kg at 1.5 T and 50 Hz
     double Ambient = 40;              // °C
     double TemperatureLimit = 130;    // °C, that the insulation stands (class B)
+    double IronPermeability = 5000;   // relative, of the laminations' steel in the gap's path
 
     friend bool operator==(const Construction&, const Construction&) = default;
 };
@@ -49,7 +51,7 @@ struct ConstructionField {
     double Construction::*Above = nullptr;
 };
 
-inline constexpr std::array<ConstructionField, 8> ConstructionFields{{
+inline constexpr std::array<ConstructionField, 9> ConstructionFields{{
     {"LaminationThickness", &Construction::LaminationThickness, 0.05, 5, "mm"},
     {"FormerWall", &Construction::FormerWall, 0, 20, "mm"},
     {"EndClearance", &Construction::EndClearance, 0, 20, "mm"},
@@ -58,6 +60,7 @@ inline constexpr std::array<ConstructionField, 8> ConstructionFields{{
     {"SteelLoss", &Construction::SteelLoss, 0.1, 50, "W/kg"},
     {"Ambient", &Construction::Ambient, -60, 100, "°C"},
     {"TemperatureLimit", &Construction::TemperatureLimit, -60, 250, "°C", &Construction::Ambient},
+    {"IronPermeability", &Construction::IronPermeability, 100, 100000, ""},
 }};
 
 static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double),

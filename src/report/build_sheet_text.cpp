@@ -89,10 +89,10 @@ constexpr std::array<SheetLine, 25> Lines{{
      {&S::WindingTemperature, &S::TemperatureRise, &C::Ambient, &S::SurfaceArea, &C::TemperatureLimit}},
     {When::RunsAway, "Temperature: no balance below %1 °C from the %2 °C ambient, with %3 Sq. cm of surface: the winding runs away.",
      {RunawayTemperature, &C::Ambient, &S::SurfaceArea}},
-    {When::Always, "Gap: %1 mm in each of %2 gaps, fringing factor %3.",
-     {&S::GapLength, &R::AirGapCount, &S::FringingFactor}},
-    {When::Always, "Inductance: %1 H with that gap against %2 H asked; a gap of %3 mm gives %2 H.",
-     {&S::GapInductance, &R::Inductance, &S::GapForInductance}},
+    {When::Always, "Spacer to cut: %1 mm in each of %2 gaps gives the %3 H asked (the iron's %4 mm mean path at a relative permeability of %5).",
+     {&S::GapForInductance, &R::AirGapCount, &R::Inductance, &IronPathLength, &C::IronPermeability}},
+    {When::Always, "Method's gap: %1 mm, the method's own figure, not the spacer to cut; it gives %2 H, fringing factor %3.",
+     {&S::GapLength, &S::GapInductance, &S::FringingFactor}},
     {When::Settles, "Q: %1; voltage drop %2 %.", {&S::Q, &S::VoltageDrop}},
     {When::RunsAway, "Q and voltage drop: none, the winding runs away.", {}},
 }};
@@ -105,7 +105,7 @@ struct WarningWords {
 };
 
 // clang-format off
-constexpr std::array<WarningWords, 6> WarningSentences{{
+constexpr std::array<WarningWords, 8> WarningSentences{{
     {BuildWarning::WindingDoesNotFit,
      "The winding builds %1 mm where the window leaves %2 mm: it cannot be wound.",
      {&S::WindingBuild, &S::WindingRoom}},
@@ -122,13 +122,19 @@ constexpr std::array<WarningWords, 6> WarningSentences{{
      "The winding runs away: from the %1 °C ambient its temperature finds no balance below %2 °C.",
      {&C::Ambient, RunawayTemperature}},
     {BuildWarning::LargeFringing,
-     "The fringing factor is %1 for a %2 mm gap, above %3: the gap gives an inductance the formula can only estimate.",
+     "The fringing factor is %1 for a %2 mm gap, above %3: a third of the gap's flux fringes, and the spacer is only an estimate.",
      {&S::FringingFactor, &S::GapLength, MostFringingFactor}},
+    {BuildWarning::ThinStack,
+     "The stack is %1 mm, %2 times the %3 mm centre limb, less than %4: the fringing estimate is poor, and a stamping with a narrower centre limb suits better.",
+     {&S::StackHeight, &S::StackRatio, &S::A, LeastStackRatio}},
+    {BuildWarning::GapEstimate,
+     "The design's count of gaps is neither 1 nor 2: the spacer is worked out as if each two gaps were a spacer between E and I, an estimate.",
+     {}},
 }};
 // clang-format on
 
 static_assert(KeyedInEnumOrder(WarningSentences, &WarningWords::Warning,
-                               BuildWarning::LargeFringing));
+                               BuildWarning::GapEstimate));
 
 constexpr char LineEnd = '\n';
 

@@ -8,7 +8,8 @@ namespace halvory {
 
 std::string RangeInWords(const ConstructionField& field, std::string_view above,
                          const std::function<std::string(double)>& number) {
-    const std::string most = number(field.Most) + " " + std::string(field.Unit);
+    const std::string most =
+        number(field.Most) + (field.Unit.empty() ? "" : " ") + std::string(field.Unit);
     if (field.Above != nullptr) {
         // The least is the other's own, which that one is held to.
         return "above " + std::string(above) + " and at most " + most;

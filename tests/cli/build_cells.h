@@ -30,11 +30,11 @@ inline std::string BuildHeader() {
            "IronMass,CopperMass,CoreLoss,SurfaceArea,WindingTemperature,TemperatureRise,"
            "ResistanceHot,CopperLoss,GapLength,FringingFactor,GapInductance,GapForInductance,Q,"
            "VoltageDrop,Warnings,LaminationThickness,FormerWall,EndClearance,TopClearance,"
-           "LayerInsulation,SteelLoss,Ambient,TemperatureLimit,BuildMessage";
+           "LayerInsulation,SteelLoss,Ambient,TemperatureLimit,IronPermeability,BuildMessage";
 }
 
-// 38 quantities, the warnings, 8 assumptions and the message.
-inline constexpr std::size_t BuildColumnCount = 48;
+// 38 quantities, the warnings, 9 assumptions and the message.
+inline constexpr std::size_t BuildColumnCount = 49;
 
 inline std::string ShortestText(double value) {
     char text[32];

@@ -214,6 +214,11 @@ TEST(ReadRequest, HoldsEachAssumptionToItsRangeBoundsIncluded) {
          .Text = "-50",
          .More = {{Field::Ambient, "-60"}},
          .Error = ""},
+        {.Of = Field::IronPermeability, .Text = "100", .Error = ""},
+        {.Of = Field::IronPermeability, .Text = "1e5", .Error = ""},
+        {.Of = Field::IronPermeability,
+         .Text = "99",
+         .Error = "--iron-permeability \"99\" is out of range: from 100 to 1e+05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(RowOf(c.Of).Option) + " " + c.Text);

@@ -71,6 +71,7 @@ TEST(Fields, TheAssumptionsDefaultToTheConstructionsOwn) {
         {.Of = Field::SteelLoss, .Value = 4.0, .Text = "4"},
         {.Of = Field::Ambient, .Value = 40, .Text = "40"},
         {.Of = Field::TemperatureLimit, .Value = 130, .Text = "130"},
+        {.Of = Field::IronPermeability, .Value = 5000, .Text = "5000"},
     };
     std::size_t assumptions = 0;
     for (const FieldRow& row : Fields) {

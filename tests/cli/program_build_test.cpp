@@ -113,6 +113,7 @@ TEST(ProgramBuild, TheExamplesJsonHoldsItsSheetFieldByFieldAsWorkedOutApart) {
             {QStringLiteral("SteelLoss"), 4.0},
             {QStringLiteral("Ambient"), 40},
             {QStringLiteral("TemperatureLimit"), 130},
+            {QStringLiteral("IronPermeability"), 5000},
         };
         EXPECT_EQ(construction, defaults);
     }

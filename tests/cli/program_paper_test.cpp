@@ -126,7 +126,7 @@ TEST(ProgramPaper, AnSvgOfAVastOverflowStaysSmallAndQuick) {
     }
     for (const Args& more :
          {Args{"--current", "1", "--layer-insulation", "5"},
-          Args{"--current", "1e-6", "--stamping", "11", "--layer-insulation", "5"}}) {
+          Args{"--current", "0.01", "--stamping", "11", "--layer-insulation", "5"}}) {
         SCOPED_TRACE(more.back());
         QElapsedTimer clock;
         clock.start();

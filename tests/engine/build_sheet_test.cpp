@@ -173,6 +173,12 @@ DesignRecord LongGap() {
         Wound(Sized(230, 1, 50, {.MaxFluxDensity = 0.5, .AirGapCount = 1}), 0.75, 0.808), 1028.224);
 }
 
+// The example with three gaps, neither a spacer between E and I nor a centre
+// limb alone gapped.
+DesignRecord ThreeGaps() {
+    return Finished(Wound(Sized(230, 1, 50, {.AirGapCount = 3}), 0.75, 0.808), 1028.224);
+}
+
 // The example wound with wire whose covering adds nothing: a coated diameter of
 // 0.75 mm, exact in binary, like the dimensions of stamping "33".
 DesignRecord BareWire() {
@@ -209,7 +215,7 @@ const SheetCase SheetCases[] = {
      .Design = Example,
      .Stamping = "8",
      .Assumed = {},
-     .Warnings = {"window-area-disagrees"},
+     .Warnings = {"window-area-disagrees", "thin-stack"},
      .Figures = {{Q::WindowWidth, 25.400000000000006},
                  {Q::WindowHeight, 120.64999999999999},
                  {Q::Layers, 7},
@@ -248,7 +254,7 @@ const SheetCase SheetCases[] = {
                  {Q::CopperLoss, std::nullopt},
                  {Q::Q, std::nullopt},
                  {Q::VoltageDrop, std::nullopt},
-                 {Q::FringingFactor, 1.0930488676316616}}},
+                 {Q::FringingFactor, 1.4301012088403737}}},
     {.Name = "a runaway in a 990 °C ambient",
      .Design = Example,
      .Stamping = "4 A",
@@ -261,8 +267,14 @@ const SheetCase SheetCases[] = {
      .Assumed = {},
      .Warnings = {"large-fringing"},
      .Figures = {{Q::Laminations, 34},
-                 {Q::FringingFactor, 1.4785099771409058},
+                 {Q::FringingFactor, 2.0456001912037838},
                  {Q::WindingTemperature, 68.7023807421773}}},
+    {.Name = "three gaps: the spacer an estimate",
+     .Design = ThreeGaps,
+     .Stamping = "4 A",
+     .Assumed = {},
+     .Warnings = {"gap-estimate"},
+     .Figures = {}},
     {.Name = "the build exactly the room: it fits",
      .Design = BareWire,
      .Stamping = "33",
@@ -401,21 +413,17 @@ TEST(BuildSheet, SolvesTheGapForTheInductanceAskedTo1e9) {
     const Case cases[] = {
         {.Name = "the example", .Design = Example, .Stamping = "11", .Inductance = 0},
         {.Name = "a long gap", .Design = LongGap, .Stamping = "4 A", .Inductance = 0},
-        {.Name = "a gap longer than twice the window's height",
+        {.Name = "three gaps", .Design = ThreeGaps, .Stamping = "4 A", .Inductance = 0},
+        // 0.163 H at a spacer as long as the window's 38.1 mm height.
+        {.Name = "a spacer near the window's height",
          .Design = Example,
          .Stamping = "11",
-         .Inductance = 1e-4},
-        // Near 50 mm, above 2h / e = 28 mm, where the fringing factor falls
-        // as the gap grows.
-        {.Name = "a gap near twice the window's height",
+         .Inductance = 0.17},
+        // The iron alone gives 39.6 H: a spacer of microns.
+        {.Name = "a spacer of a few microns",
          .Design = Example,
          .Stamping = "11",
-         .Inductance = 0.02},
-        {.Name = "a gap far shorter than the design's",
-         .Design = Example,
-         .Stamping = "11",
-         .Inductance = 1e3},
-        {.Name = "a gap of a few microns", .Design = Example, .Stamping = "17", .Inductance = 1e6},
+         .Inductance = 39},
     };
     for (const Case& c : cases) {
         DesignRecord r = c.Design();
@@ -428,12 +436,12 @@ TEST(BuildSheet, SolvesTheGapForTheInductanceAskedTo1e9) {
         cut.AirGapLength = sheet.GapForInductance / 1000;
         const BuildSheet check = SheetOf(cut, c.Stamping);
         EXPECT_NEAR(check.GapInductance, r.Inductance, 1e-9 * r.Inductance) << c.Name;
-        if (c.Inductance == 1e-4) {
-            EXPECT_GT(sheet.GapForInductance, 2 * sheet.WindowHeight) << c.Name;
+        if (c.Inductance == 0.17) {
+            EXPECT_GT(sheet.GapForInductance, 30) << c.Name;
+            EXPECT_LT(sheet.GapForInductance, sheet.WindowHeight) << c.Name;
         }
-        if (c.Inductance == 0.02) {
-            EXPECT_GT(sheet.GapForInductance, 2 * sheet.WindowHeight / std::numbers::e) << c.Name;
-            EXPECT_LT(sheet.GapForInductance, 2 * sheet.WindowHeight) << c.Name;
+        if (c.Inductance == 39) {
+            EXPECT_LT(sheet.GapForInductance, 0.01) << c.Name;
         }
     }
 }
@@ -564,8 +572,24 @@ const NoSheetCase NoSheetCases[] = {
      .Reason = "inductance is not positive"},
     {.Name = "a gap a metre long",
      .Change = [](DesignRecord& r, Stamping&, Construction&) { r.AirGapLength = 1; },
-     .Computed = Q::FringingFactor,
-     .Reason = "the gap is too long for the fringing formula"},
+     .Computed = Q::GapLength,
+     .Reason = "the gap is longer than the window is high"},
+    {.Name = "no iron permeability",
+     .Change = [](DesignRecord&, Stamping&, Construction& c) { c.IronPermeability = 0; },
+     .Computed = Q::GapInductance,
+     .Reason = "iron permeability is not positive"},
+    {.Name = "an inductance below the window's own",
+     .Change = [](DesignRecord& r, Stamping&, Construction&) { r.Inductance = 0.05; },
+     .Computed = Q::GapForInductance,
+     .Reason = "the winding's own field gives more than the inductance"},
+    {.Name = "an inductance no spacer as long as the window gives",
+     .Change = [](DesignRecord& r, Stamping&, Construction&) { r.Inductance = 0.15; },
+     .Computed = Q::GapForInductance,
+     .Reason = "no spacer up to the window's height gives the inductance"},
+    {.Name = "an inductance beyond the iron's",
+     .Change = [](DesignRecord& r, Stamping&, Construction&) { r.Inductance = 40; },
+     .Computed = Q::GapForInductance,
+     .Reason = "the iron alone gives less than the inductance"},
     {.Name = "no voltage",
      .Change = [](DesignRecord& r, Stamping&, Construction&) { r.RatedVoltage = 0; },
      .Computed = Q::VoltageDrop,
@@ -624,8 +648,9 @@ TEST(BuildSheet, AtTheEdgesOfAllowedAssumptions) {
     EXPECT_EQ(SheetOf(r, "11").WholeTurns, 920);
     r.Turns = 920.01;
     EXPECT_EQ(SheetOf(r, "11").WholeTurns, 921);
+    // Half a turn is one; no spacer gives one turn the example's inductance.
     r.Turns = 0.5;
-    EXPECT_EQ(SheetOf(r, "11").WholeTurns, 1);
+    EXPECT_EQ(WorkOutWinding(r, StampingOfRow(9))->WholeTurns, 1);
 }
 
 TEST(WorkOutWinding, NeedsTheDesignOnlyUpToItsConductor) {

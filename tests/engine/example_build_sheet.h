@@ -16,7 +16,8 @@
 // formulas, step by step below, and checked to the last digit with a short
 // script of its own that parses the stamping's texts with exact fractions.
 // The figures are written with 17 significant digits, as the script printed
-// them.
+// them. The gap's figures were worked out by hand from the model of
+// engine/gap_model.h, and to the last digit by a short script of its own.
 //
 // From the design: flux 1/(50 x 4.44 x 4) = 0.0011261261 Wb, the net core area
 // the same in m^2, 920 turns, conductor area 0.75^2 x 0.7854 = 0.4417875 mm^2,
@@ -39,9 +40,24 @@
 //   core loss    4 x (0.99352 / 1.5)^2 x 1 x 1.32147 = 2.3189 W
 //   surface      2 x (4354.83 + 133.35 x (66.111 + 2 x 20.326)) / 100 = 371.834 cm^2
 //   temperature  from 40 °C: 65.79, 67.387, 67.4853, 67.49129, 67.491659: settled in 5 rounds
-//   gap          0.81317 mm; F = 1 + 0.81317 / 33.667 x ln(76.2 / 0.81317) = 1.10966
-//   inductance   4 pi 1e-7 x 920^2 x 0.001133475 x 1.10966 / (2 x 0.00081317) = 0.82257 H
-//   the gap that gives 0.73182 H: 0.92339 mm (L falls as the gap grows)
+//   gap          the method's 0.81317 mm, the model of engine/gap_model.h at it, with
+//                f(l, s) = (2/pi)(1 + ln(pi s / (4 l))):
+//     window edge   0.81317 x f(0.81317, 38.1) = 0.81317 x 2.93193 = 2.38416 mm
+//     open edge     0.81317 x (f(0.40659, 47.625) + f(0.40659, 9.525)) / 4
+//                   = 0.81317 x (3.51526 + 2.49066) / 4 = 1.22096 mm
+//     stack         66.1111 + 2 x 1.22096 = 68.5530 mm deep at the gap
+//     centre        mu0 (19.05 + 2 x 2.38416) x 68.5530 / 0.81317 x 1e-3 = 2.52328e-6 H
+//     outers        mu0 x 2 (9.525 + 2.38416 + 1.22096) x 68.5530 / 0.81317 x 1e-3 = 2.78197e-6 H
+//     in series     1.32316e-6 H; without fringing the centre's mu0 x 19.05 x 66.1111 /
+//                   0.81317 x 1e-3 = 1.94624e-6 H and the outers' the same (2 x 9.525 =
+//                   19.05), in series 0.973120e-6 H
+//   F            1.32316 / 0.973120 = 1.35971
+//   iron path    2 (38.1 + 9.525) + 2 (19.05 / 4 + 19.05 + 9.525 / 2) = 152.4 mm;
+//                0.1524 / (mu0 x 5000 x 1133.475e-6) = 21399.0 / H
+//   window       mu0 x 920^2 x 2 x 66.1111 x 34.1 / (3 x 19.05) x 1e-3 = 0.0839128 H
+//   inductance   920^2 / (1 / 1.32316e-6 + 21399.0) + 0.0839128 = 1.08908 + 0.0839128 = 1.17300 H
+//   the spacer that gives 0.73182 H: 1.66075 mm (bisected on ln g, L falling as the
+//                gap grows): its gap's part 0.647905 H, the window's 0.0839128 H
 //   Q            2 pi x 50 x 0.73182 / 10.2878 = 22.348; drop 100 x 10.2878 / 230 = 4.473 %
 
 namespace halvory::test {
@@ -85,9 +101,9 @@ inline const std::vector<ExpectedFigure> ExampleBuildSheet{
     {BuildQuantity::ResistanceHot, 10.287773313189435},
     {BuildQuantity::CopperLoss, 10.287773313189435},
     {BuildQuantity::GapLength, 0.81317279836452983},
-    {BuildQuantity::FringingFactor, 1.1096602626857053},
-    {BuildQuantity::GapInductance, 0.82257339803381124},
-    {BuildQuantity::GapForInductance, 0.92338814799627700},
+    {BuildQuantity::FringingFactor, 1.3597071492506887},
+    {BuildQuantity::GapInductance, 1.1729974526365008},
+    {BuildQuantity::GapForInductance, 1.6607480506897963},
     {BuildQuantity::Q, 22.347640774859535},
     {BuildQuantity::VoltageDrop, 4.4729449187780146},
 };

@@ -95,6 +95,10 @@ DesignRecord LongGap() {
         Wound(Sized(230, 1, 50, {.MaxFluxDensity = 0.5, .AirGapCount = 1}), 0.75, 0.808), 1028.224);
 }
 
+DesignRecord ThreeGaps() {
+    return Finished(Wound(Sized(230, 1, 50, {.AirGapCount = 3}), 0.75, 0.808), 1028.224);
+}
+
 const LineCase LineCases[] = {
     {.Name = "a winding that fits, with no warning",
      .Design = Example,
@@ -111,10 +115,12 @@ const LineCase LineCases[] = {
      .Lines = {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 37.5 mm.",
                "Layers: 20 layers of 46 turns, with 0.05 mm of insulation between layers."},
      .Absent = {}},
+    // At 5000 the long iron path of "8" alone gives less than this choke's
+    // inductance: no sheet.
     {.Name = "one layer",
      .Design = SmallChoke,
      .Stamping = "8",
-     .Assumed = {},
+     .Assumed = {.IronPermeability = 20000},
      .Lines = {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.65 mm.",
                "Layers: one layer of 280 turns, room for 438.",
                "Build: 0.266 mm against 22.9 mm of room: it fits.",
@@ -150,8 +156,8 @@ const LineCase LineCases[] = {
      .Stamping = "4 A",
      .Assumed = {},
      .Lines =
-         {"- The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above 1.2: the "
-          "gap gives an inductance the formula can only estimate."},
+         {"- The fringing factor is 2.04560019120378 for a 3.25269119345812 mm gap, above 1.5: a "
+          "third of the gap's flux fringes, and the spacer is only an estimate."},
      .Absent = {}},
 };
 
@@ -256,9 +262,17 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
                      "1000 °C."},
         {.Warning = BuildWarning::LargeFringing,
          .Result = ResultOf(LongGap(), "4 A"),
-         .Sentence = "The fringing factor is 1.47850997714091 for a 3.25269119345812 mm gap, above "
-                     "1.2: the "
-                     "gap gives an inductance the formula can only estimate."},
+         .Sentence = "The fringing factor is 2.04560019120378 for a 3.25269119345812 mm gap, above "
+                     "1.5: a third of the gap's flux fringes, and the spacer is only an estimate."},
+        {.Warning = BuildWarning::ThinStack,
+         .Result = ResultOf(r, "8"),
+         .Sentence = "The stack is 25 mm, 0.492125984251969 times the 50.8 mm centre "
+                     "limb, less than 0.5: the fringing estimate is poor, and a stamping with a "
+                     "narrower centre limb suits better."},
+        {.Warning = BuildWarning::GapEstimate,
+         .Result = ResultOf(ThreeGaps(), "4 A"),
+         .Sentence = "The design's count of gaps is neither 1 nor 2: the spacer is worked out as "
+                     "if each two gaps were a spacer between E and I, an estimate."},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.Result.Sheet);

@@ -161,13 +161,15 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
          .Turns = 4 * 920,
          .Overflow = 0,
          .Layers = 0},
-        // 280 turns of 0.266 mm, smaller than a turn that is drawn: one band.
+        // 280 turns of 0.266 mm, smaller than a turn that is drawn: bands.
+        // ("8", with its taller window, has no sheet for this choke: its long
+        // iron path alone gives less than the choke's inductance.)
         {.Name = "thin wire",
          .Record = SmallChoke(),
-         .Stamping = "8",
+         .Stamping = "4",
          .Turns = 0,
          .Overflow = 0,
-         .Layers = 4},
+         .Layers = 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -47,6 +47,8 @@ constexpr std::array<Entry, ConstructionEntries::Count> Rows{{
      "Ambient temperature in degrees Celsius"},
     {&Construction::TemperatureLimit, "Temperature li&mit:", "°C", "Temperature limit",
      "Temperature limit of the insulation in degrees Celsius"},
+    {&Construction::IronPermeability, "Iron pe&rmeability:", "relative", "Iron permeability",
+     "Relative permeability of the laminations' steel"},
 }};
 
 constexpr bool InFieldOrder() {

@@ -554,13 +554,12 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
         at = std::max(at, found);
     }
     // And the table's figures are the fixture's.
-    for (const auto& [quantity, figure] :
-         {std::pair{BuildQuantity::Laminations, "119"},
-          {BuildQuantity::Layers, "22"},
-          {BuildQuantity::WindingBuild, "18.826"},
-          {BuildQuantity::WindingRoom, "16.55"},
-          {BuildQuantity::WindingTemperature, "67.4916591593627"},
-          {BuildQuantity::GapForInductance, "0.923388147996277"}}) {
+    for (const auto& [quantity, figure] : {std::pair{BuildQuantity::Laminations, "119"},
+                                           {BuildQuantity::Layers, "22"},
+                                           {BuildQuantity::WindingBuild, "18.826"},
+                                           {BuildQuantity::WindingRoom, "16.55"},
+                                           {BuildQuantity::WindingTemperature, "67.4916591593627"},
+                                           {BuildQuantity::GapForInductance, "1.6607480506898"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
 }
@@ -664,8 +663,8 @@ TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
             controls << child;
         }
     }
-    // Eight assumptions, two buttons, the list, the figures, the warnings, the drawing.
-    ASSERT_EQ(controls.size(), 8 + 2 + 4);
+    // Nine assumptions, two buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(controls.size(), 9 + 2 + 4);
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(control->accessibleName().isEmpty());
@@ -736,9 +735,9 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
         "Hot resistance|10.2877733131894|Ohms",
         "Copper loss|10.2877733131894|W",
         "Gap length|0.81317279836453|mm, in each gap",
-        "Fringing factor|1.10966026268571|",
-        "Gap inductance|0.822573398033811|H",
-        "Gap for the inductance|0.923388147996277|mm",
+        "Fringing factor|1.35970714925069|",
+        "Gap inductance|1.1729974526365|H",
+        "Gap for the inductance|1.6607480506898|mm",
         "Q|22.3476407748595|",
         "Voltage drop|4.47294491877801|%",
     };

@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: the Halvory developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/gap_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace halvory {
+namespace {
+
+constexpr double Mu0 = 4 * std::numbers::pi * 1e-7; // H/m
+constexpr double Pi = std::numbers::pi;
+constexpr double None = std::numeric_limits<double>::quiet_NaN();
+constexpr double GapTolerance = 1e-12; // relative, of the gap solved for
+constexpr double NewtonStep = 1e-7;    // in ln g, the last step taken
+constexpr int MostGapRounds = 200;
+
+// The fringing term of one basic element, (2/pi)(1 + ln(pi h / (4 l))), never
+// below zero, from ln(pi h / (4 l)) less ln g: the logarithms of the sides
+// are worked out once, that of the gap once for all three.
+double Basic(double logSide, double logGap) {
+    return std::max(0.0, (2 / Pi) * (1 + logSide - logGap));
+}
+
+// Its slope against ln l: -2/pi, or 0 where it is held at zero.
+double BasicSlope(double basic) {
+    return basic > 0 ? -2 / Pi : 0;
+}
+
+} // namespace
+
+GapModel::GapModel(const GapGeometry& geometry)
+    : geometry_(geometry), logWindowSide_(std::log(Pi * geometry.WindowHeight / 4)),
+      // At l = g / 2: pi h / (4 l) = pi h / (2 g).
+      logOutsideSide_(std::log(Pi * (geometry.E + geometry.WindowHeight) / 2)),
+      logInsideSide_(std::log(Pi * geometry.E / 2)) {}
+
+bool GapModel::CountModelled() const {
+    return geometry_.Gaps == 1 || geometry_.Gaps == 2;
+}
+
+double GapModel::Permeance(double g) const {
+    double slope = 0;
+    return Permeance(g, std::log(g), slope);
+}
+
+// With its slope d ln P / d ln g, from the widenings' own slopes: w = g B(g)
+// has w' = g (B + B') against ln g, and so on.
+double GapModel::Permeance(double g, double logGap, double& slope) const {
+    const GapGeometry& k = geometry_;
+    const double windowBasic = Basic(logWindowSide_, logGap);
+    const double window = g * windowBasic;
+    const double windowSlope = g * (windowBasic + BasicSlope(windowBasic));
+    const double outsideBasic = Basic(logOutsideSide_, logGap);
+    const double insideBasic = Basic(logInsideSide_, logGap);
+    const double open = g * (outsideBasic + insideBasic) / 4;
+    const double openSlope =
+        g * (outsideBasic + insideBasic + BasicSlope(outsideBasic) + BasicSlope(insideBasic)) / 4;
+    // Both faces of the stack.
+    const double deep = k.StackHeight + 2 * open;
+    const double deepSlope = 2 * openSlope / deep;
+    // mm^2 / mm to m: 1e-3.
+    const double centre = Mu0 * (k.A + 2 * window) * deep / g * 1e-3;
+    const double centreSlope = 2 * windowSlope / (k.A + 2 * window) + deepSlope - 1;
+    if (k.Gaps == 1) {
+        slope = centreSlope;
+        return centre;
+    }
+    const double outerWidth = k.D + window + open;
+    const double outers = Mu0 * 2 * outerWidth * deep / g * 1e-3;
+    const double outersSlope = (windowSlope + openSlope) / outerWidth + deepSlope - 1;
+    const double spacer = centre * outers / (centre + outers);
+    slope = (outers * centreSlope + centre * outersSlope) / (centre + outers);
+    return k.Gaps == 2 ? spacer : spacer * 2 / k.Gaps;
+}
+
+double GapModel::UnfringedPermeance(double g) const {
+    const GapGeometry& k = geometry_;
+    const double centre = Mu0 * k.A * k.StackHeight / g * 1e-3;
+    const double outers = Mu0 * 2 * k.D * k.StackHeight / g * 1e-3;
+    if (k.Gaps == 1) {
+        return centre;
+    }
+    const double spacer = centre * outers / (centre + outers);
+    return k.Gaps == 2 ? spacer : spacer * 2 / k.Gaps;
+}
+
+double GapModel::FringingFactor(double g) const {
+    return Permeance(g) / UnfringedPermeance(g);
+}
+
+double GapModel::WindowInductance() const {
+    const GapGeometry& k = geometry_;
+    // 2 S Lt / (3 w) in mm: 1e-3 to m.
+    return Mu0 * k.Turns * k.Turns * 2 * k.StackHeight * k.Traverse / (3 * k.WindowWidth) * 1e-3;
+}
+
+double GapModel::IronPathLength() const {
+    const GapGeometry& k = geometry_;
+    return 2 * (k.WindowHeight + k.E) + 2 * (k.A / 4 + k.WindowWidth + k.D / 2);
+}
+
+double GapModel::IronReluctance() const {
+    const GapGeometry& k = geometry_;
+    return IronPathLength() * 1e-3 / (Mu0 * k.IronPermeability * k.IronArea * 1e-6);
+}
+
+double GapModel::Reluctance(double g) const {
+    return 1 / Permeance(g) + IronReluctance();
+}
+
+double GapModel::MostInductance() const {
+    const double turns = geometry_.Turns;
+    return turns * turns / IronReluctance() + WindowInductance();
+}
+
+double GapModel::Inductance(double g) const {
+    if (!(g > 0 && std::isfinite(g))) {
+        return None;
+    }
+    const double turns = geometry_.Turns;
+    return turns * turns / Reluctance(g) + WindowInductance();
+}
+
+// The spacer g whose gap permeance P(g) = F(g) P0(1) / g makes
+// N^2 / L' = 1/P(g) + R_iron, with L' the inductance asked less the window's:
+// g = g0 F(g), g0 = (N^2 / L' - R_iron) P0(1) being the spacer without
+// fringing. F >= 1, so the root lies above g0; L falls as g grows over every
+// spacer up to the window's height, so phi(x) = ln(g0 P(e^x) / P0(1)), which
+// is ln(g0 F(g) / g), falls too, and the root lies below h where phi(ln h)
+// <= 0. Newton on phi from g0 F(g0), its slope d ln P / d ln g worked out
+// beside P, kept inside the bracket (halving it where a step would leave it):
+// three or four rounds, phi being nearly straight.
+double GapModel::GapFor(double inductance) const {
+    const double turns = geometry_.Turns;
+    const double own = inductance - WindowInductance();
+    if (!(own > 0 && std::isfinite(own))) {
+        return None;
+    }
+    const double unfringedAtOne = UnfringedPermeance(1);
+    const double unfringed = (turns * turns / own - IronReluctance()) * unfringedAtOne;
+    if (!(unfringed > 0 && std::isfinite(unfringed))) {
+        return None;
+    }
+    const double offset = std::log(unfringed / unfringedAtOne);
+    double slope = 0;
+    const auto phi = [&](double x) {
+        return offset + std::log(Permeance(std::exp(x), x, slope));
+    };
+    double low = std::log(unfringed);
+    double high = std::log(LongestGap());
+    if (!(low < high)) {
+        return None;
+    }
+    const double atLow = phi(low);
+    if (!(atLow >= 0)) {
+        return None;
+    }
+    if (atLow == 0) {
+        return unfringed;
+    }
+    if (!(phi(high) <= 0)) {
+        return None;
+    }
+    double x = std::min(low + atLow, (low + high) / 2);
+    for (int round = 0; round < MostGapRounds; ++round) {
+        const double f = phi(x);
+        if (!(std::isfinite(f) && std::isfinite(slope))) {
+            return None;
+        }
+        if (f == 0) {
+            return std::exp(x);
+        }
+        if (f > 0) {
+            low = x;
+        } else {
+            high = x;
+        }
+        double next = slope < 0 ? x - f / slope : None;
+        if (!(next > low && next < high)) {
+            next = (low + high) / 2;
+        }
+        // A Newton step this short leaves an error of the order of its square.
+        if (std::abs(next - x) < NewtonStep || !(high - low > GapTolerance)) {
+            return std::exp(next);
+        }
+        x = next;
+    }
+    return None;
+}
+
+} // namespace halvory
