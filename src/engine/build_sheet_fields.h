@@ -30,7 +30,7 @@ struct BuildSheetField {
     BuildSheetMember Member;
 };
 
-inline constexpr std::array<BuildSheetField, 38> BuildSheetFields{{
+inline constexpr auto BuildSheetFields = std::to_array<BuildSheetField>({
     {BuildQuantity::A, "A", "dimension A", &BuildSheet::A},
     {BuildQuantity::B, "B", "dimension B", &BuildSheet::B},
     {BuildQuantity::C, "C", "dimension C", &BuildSheet::C},
@@ -77,7 +77,7 @@ inline constexpr std::array<BuildSheetField, 38> BuildSheetFields{{
      &BuildSheet::GapForInductance},
     {BuildQuantity::Q, "Q", "Q", &BuildSheet::Q},
     {BuildQuantity::VoltageDrop, "VoltageDrop", "voltage drop", &BuildSheet::VoltageDrop},
-}};
+});
 
 static_assert(KeyedInEnumOrder(BuildSheetFields, &BuildSheetField::Quantity,
                                BuildQuantity::VoltageDrop));

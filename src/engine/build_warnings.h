@@ -36,14 +36,14 @@ struct BuildWarningCode {
 };
 
 // Every warning in the order of the enum, which is the order a sheet lists them in.
-inline constexpr std::array<BuildWarningCode, 6> BuildWarningCodes{{
+inline constexpr auto BuildWarningCodes = std::to_array<BuildWarningCode>({
     {BuildWarning::WindingDoesNotFit, "winding-does-not-fit"},
     {BuildWarning::WindowAreaDisagrees, "window-area-disagrees"},
     {BuildWarning::StackOverTwiceLimb, "stack-over-twice-limb"},
     {BuildWarning::TooHot, "too-hot"},
     {BuildWarning::ThermalRunaway, "thermal-runaway"},
     {BuildWarning::LargeFringing, "large-fringing"},
-}};
+});
 
 static_assert(KeyedInEnumOrder(BuildWarningCodes, &BuildWarningCode::Warning,
                                BuildWarning::LargeFringing));

@@ -37,7 +37,7 @@ struct ConstructionField {
     double Construction::*Member;
 };
 
-inline constexpr std::array<ConstructionField, 8> ConstructionFields{{
+inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
     {"LaminationThickness", &Construction::LaminationThickness},
     {"FormerWall", &Construction::FormerWall},
     {"EndClearance", &Construction::EndClearance},
@@ -46,7 +46,7 @@ inline constexpr std::array<ConstructionField, 8> ConstructionFields{{
     {"SteelLoss", &Construction::SteelLoss},
     {"Ambient", &Construction::Ambient},
     {"TemperatureLimit", &Construction::TemperatureLimit},
-}};
+});
 
 static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double),
               "every assumption has its name here");

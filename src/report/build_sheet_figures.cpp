@@ -21,7 +21,7 @@ struct Unit {
     std::string_view Text; // UTF-8
 };
 
-constexpr std::array<Unit, 38> Units{{
+constexpr auto Units = std::to_array<Unit>({
     {Q::A, "mm"},
     {Q::B, "mm"},
     {Q::C, "mm"},
@@ -60,7 +60,7 @@ constexpr std::array<Unit, 38> Units{{
     {Q::GapForInductance, "mm"},
     {Q::Q, ""},
     {Q::VoltageDrop, "%"},
-}};
+});
 
 static_assert(KeyedInEnumOrder(Units, &Unit::Quantity, BuildQuantity::VoltageDrop));
 

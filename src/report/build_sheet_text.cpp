@@ -46,7 +46,7 @@ using R = DesignRecord;
 using C = Construction;
 
 // clang-format off
-constexpr std::array<SheetLine, 25> Lines{{
+constexpr auto Lines = std::to_array<SheetLine>({
     {When::Always, "Choke: %1 H for %2 V and %3 A at %4 Hz.",
      {&R::Inductance, &R::RatedVoltage, &R::RatedCurrent, &R::RatedFrequency}},
     {When::Always, "Stamping dimensions: A %1 mm, B %2 mm, C %3 mm, D %4 mm, E %5 mm.",
@@ -93,7 +93,7 @@ constexpr std::array<SheetLine, 25> Lines{{
      {&S::GapInductance, &R::Inductance, &S::GapForInductance}},
     {When::Settles, "Q: %1; voltage drop %2 %.", {&S::Q, &S::VoltageDrop}},
     {When::RunsAway, "Q and voltage drop: none, the winding runs away.", {}},
-}};
+});
 // clang-format on
 
 struct WarningWords {
@@ -103,7 +103,7 @@ struct WarningWords {
 };
 
 // clang-format off
-constexpr std::array<WarningWords, 6> WarningSentences{{
+constexpr auto WarningSentences = std::to_array<WarningWords>({
     {BuildWarning::WindingDoesNotFit,
      "The winding builds %1 mm where the window leaves %2 mm: it cannot be wound.",
      {&S::WindingBuild, &S::WindingRoom}},
@@ -122,7 +122,7 @@ constexpr std::array<WarningWords, 6> WarningSentences{{
     {BuildWarning::LargeFringing,
      "The fringing factor is %1 for a %2 mm gap, above %3: the gap gives an inductance the formula can only estimate.",
      {&S::FringingFactor, &S::GapLength, MostFringingFactor}},
-}};
+});
 // clang-format on
 
 static_assert(KeyedInEnumOrder(WarningSentences, &WarningWords::Warning,

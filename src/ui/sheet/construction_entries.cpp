@@ -25,7 +25,7 @@ struct Entry {
 };
 
 // In the order of ConstructionFields, which the check below holds them to.
-constexpr std::array<Entry, ConstructionEntries::Count> Rows{{
+constexpr auto Rows = std::to_array<Entry>({
     {&Construction::LaminationThickness, "&Lamination thickness:", "mm", "Lamination thickness",
      "Lamination thickness in mm"},
     {&Construction::FormerWall, "&Former wall:", "mm", "Former wall", "Former wall in mm"},
@@ -41,9 +41,12 @@ constexpr std::array<Entry, ConstructionEntries::Count> Rows{{
      "Ambient temperature in degrees Celsius"},
     {&Construction::TemperatureLimit, "Temperature li&mit:", "°C", "Temperature limit",
      "Temperature limit of the insulation in degrees Celsius"},
-}};
+});
 
 constexpr bool InFieldOrder() {
+    if (Rows.size() != ConstructionFields.size()) {
+        return false;
+    }
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         if (Rows[i].Member != ConstructionFields[i].Member) {
             return false;

@@ -26,7 +26,8 @@ namespace halvory {
 namespace {
 
 // Column widths of the stamping table, in twips, from "No" to "Remark".
-constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
+constexpr auto StampingColumnWidths =
+    std::to_array<int>({500, 1000, 1200, 1200, 1200, 1200, 2000, 4000});
 static_assert(static_cast<int>(StampingColumnWidths.size()) == Column(StampingColumn::Remark) + 1,
               "a width for every column of the stamping table");
 // Each column of the wire table is at least this wide, in twips, and as wide
