@@ -123,9 +123,9 @@ TableViewer& MainWindow::Viewer() {
     return *viewer_;
 }
 
-QWidget* MainWindow::Control(const QString& name) {
+QWidget* MainWindow::Control(ControlId id) {
     Viewer();
-    return findChild<QWidget*>(name);
+    return controls_[id];
 }
 
 // One sheet window at a time, made when first asked for. A design finished

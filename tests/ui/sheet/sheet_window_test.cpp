@@ -83,11 +83,11 @@ protected:
 TEST_F(SheetWindowTest, TheButtonStandsBesideNewOnTheResultPageOnly) {
     for (const Page page : {Page::Rating, Page::Assumptions, Page::Conductor, Page::Window}) {
         drive_.ContinueTo(page);
-        EXPECT_FALSE(drive_.Shown("Command15")) << "page " << static_cast<int>(page);
+        EXPECT_FALSE(drive_.Shown(ControlId::Command15)) << "page " << static_cast<int>(page);
     }
     drive_.ContinueTo(Page::Result);
-    QPushButton* sheet = drive_.Button("Command15");
-    QPushButton* next = drive_.Button("Command13");
+    QPushButton* sheet = drive_.Button(ControlId::Command15);
+    QPushButton* next = drive_.Button(ControlId::Command13);
     ASSERT_TRUE(sheet != nullptr && next != nullptr);
     EXPECT_TRUE(drive_.UserCanClick(sheet));
     EXPECT_EQ(sheet->text(), "&Build sheet");
@@ -99,15 +99,15 @@ TEST_F(SheetWindowTest, TheButtonStandsBesideNewOnTheResultPageOnly) {
     EXPECT_EQ(sheet->size(), next->size());
     EXPECT_GT(sheet->x(), next->geometry().right());
     // Tab goes from "&New" to it.
-    for (int i = 0; i < 30 && drive_.FocusName() != "Command13"; ++i) {
+    for (int i = 0; i < 30 && drive_.FocusName() != NameOf(ControlId::Command13); ++i) {
         drive_.PressTab();
     }
-    ASSERT_EQ(drive_.FocusName(), "Command13");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Command13));
     drive_.PressTab();
-    EXPECT_EQ(drive_.FocusName(), "Command15");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Command15));
     // "&New" hides it with the rest of the result page.
-    drive_.Click("Command13");
-    EXPECT_FALSE(drive_.Shown("Command15"));
+    drive_.Click(ControlId::Command13);
+    EXPECT_FALSE(drive_.Shown(ControlId::Command15));
 }
 
 TEST_F(SheetWindowTest, AltBOpensOneBuildSheetWindowOnTheResultPageOnly) {
@@ -134,7 +134,7 @@ TEST_F(SheetWindowTest, AltBOpensOneBuildSheetWindowOnTheResultPageOnly) {
     sheet->close();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    drive_.Click("Command15");
+    drive_.Click(ControlId::Command15);
     EXPECT_TRUE(sheet->isVisible());
 }
 
@@ -318,7 +318,7 @@ TEST_F(SheetWindowTest, ClosingLosesNothingAndANewDesignUpdatesIt) {
     // from the stamping its typed area names.
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    drive_.Click("Command13");
+    drive_.Click(ControlId::Command13);
     FinishWith("1088.708");
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet_.ChosenStamping().startsWith("2:"));
@@ -404,9 +404,9 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
 TEST_F(SheetWindowTest, ADesignNoStampingTakesHasNoSheetAndSaysWhy) {
     // A current density of 0.1 A/mm^2 asks for a window of 15405 mm^2.
     drive_.WalkTo(Page::Assumptions);
-    drive_.TypeInto("Text6", "0.1");
-    drive_.Click("Command11");
-    drive_.TypeInto("Text9", "3.65");
+    drive_.TypeInto(ControlId::Text6, "0.1");
+    drive_.Click(ControlId::Command11);
+    drive_.TypeInto(ControlId::Text9, "3.65");
     drive_.PressEnter();
     drive_.Type("3.77");
     drive_.PressEnter();
