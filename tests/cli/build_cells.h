@@ -33,8 +33,9 @@ inline std::string BuildHeader() {
            "LayerInsulation,SteelLoss,Ambient,TemperatureLimit,BuildMessage";
 }
 
-// 38 quantities, the warnings, 8 assumptions and the message.
-inline constexpr std::size_t BuildColumnCount = 48;
+// The sheet's quantities, the warnings, the assumptions and the message.
+inline constexpr std::size_t BuildColumnCount =
+    BuildSheetFields.size() + 1 + ConstructionFields.size() + 1;
 
 inline std::string ShortestText(double value) {
     char text[32];

@@ -5,6 +5,7 @@
 #include "data/table_numbers.h"
 #include "engine/build_sheet.h"
 #include "engine/build_sheet_fields.h"
+#include "engine/construction.h"
 #include "report/build_sheet_figures.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
@@ -420,7 +421,8 @@ TEST_F(SheetWindowTest, ADesignNoStampingTakesHasNoSheetAndSaysWhy) {
                         " Sq. mm: there is no build sheet.";
     EXPECT_EQ(sheet_.Status(), why);
     EXPECT_EQ(sheet_.Warnings(), why);
-    EXPECT_EQ(sheet_.FigureValues(), QStringList(38, QString()));
+    EXPECT_EQ(sheet_.FigureValues(),
+              QStringList(static_cast<qsizetype>(BuildSheetFields.size()), QString()));
     EXPECT_FALSE(sheet_.Child<QPushButton>("SavePdf")->isEnabled());
     // An edit there is taken, and changes nothing of it.
     sheet_.TypeInto("FormerWall", "1");
@@ -436,7 +438,8 @@ TEST_F(SheetWindowTest, ASheetTheEngineCannotWorkOutSaysWhyInWords) {
     ASSERT_FALSE(none.Sheet);
     EXPECT_EQ(sheet_.Warnings(),
               "No build sheet: " + QString::fromStdString(DescribeBuildFailure(*none.Failure)));
-    EXPECT_EQ(sheet_.FigureValues(), QStringList(38, QString()));
+    EXPECT_EQ(sheet_.FigureValues(),
+              QStringList(static_cast<qsizetype>(BuildSheetFields.size()), QString()));
     EXPECT_TRUE(sheet_.Stampings().front().endsWith(", no sheet"));
     EXPECT_TRUE(sheet_.Drawing()->accessibleDescription().contains("No winding is drawn: "));
 }
@@ -500,8 +503,8 @@ TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
             controls << child;
         }
     }
-    // Eight assumptions, two buttons, the list, the figures, the warnings, the drawing.
-    ASSERT_EQ(controls.size(), 8 + 2 + 4);
+    // The assumptions, two buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(static_cast<std::size_t>(controls.size()), ConstructionFields.size() + 2 + 4);
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(control->accessibleName().isEmpty());
