@@ -5,7 +5,7 @@
 #pragma once
 
 #include "support/test_support.h"
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/page.h"
 

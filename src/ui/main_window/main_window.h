@@ -6,7 +6,7 @@
 
 #include "engine/design_record.h"
 #include "report/report_opener.h"
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/main_window/page.h"
 
 #include <QMainWindow>

@@ -25,6 +25,29 @@
 namespace halvory {
 namespace {
 
+// Made with the stamping table's extent, the larger, so that the first load
+// finds every cell it replaces.
+QWidget* CreateGrid(QWidget* surface, const QRect& place) {
+    const ReferenceTable& larger = StampingTable();
+    auto* grid = new ReferenceGrid(larger.RowCount(), larger.ColumnCount(), surface);
+    grid->setGeometry(place);
+    // In front means opaque: the frame is drawn one device pixel wide, and at
+    // twice the scale the buttons beneath would show through its other half.
+    grid->setAutoFillBackground(true);
+    return grid;
+}
+
+// The sketch keeps its own size, which its place gives in twips.
+QWidget* CreateSketch(QWidget* surface, const QRect& place) {
+    auto* sketch = new StampingSketch(surface);
+    sketch->move(place.topLeft());
+    return sketch;
+}
+
+// The sketch is drawn at its own size: its place in the table says the same.
+static_assert(Px(EntryOf(ControlId::Image1).At.Width) == StampingSketch::Width &&
+              Px(EntryOf(ControlId::Image1).At.Height) == StampingSketch::Height);
+
 // Column widths of the stamping table, in twips, from "No" to "Remark".
 constexpr auto StampingColumnWidths =
     std::to_array<int>({500, 1000, 1200, 1200, 1200, 1200, 2000, 4000});
@@ -40,6 +63,11 @@ std::array<QLabel*, sizeof...(I)> Letters(const Controls& controls, std::index_s
 }
 
 } // namespace
+
+QWidget* TableViewer::CreateControl(QWidget* surface, const ControlEntry& entry,
+                                    const QRect& place) {
+    return entry.Style == Look::Grid ? CreateGrid(surface, place) : CreateSketch(surface, place);
+}
 
 TableViewer::TableViewer(const Controls& controls, QObject* parent)
     : QObject(parent), Label1(controls.Get<ControlId::Label1>()), EI(controls.Get<ControlId::EI>()),

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/viewer/reference_grid.h"
 
 #include <QObject>
@@ -37,6 +37,9 @@ class StampingSketch;
 class TableViewer final : public QObject {
     Q_OBJECT
 public:
+    // The grid or the sketch of a row of the control table, for Controls::Build.
+    static QWidget* CreateControl(QWidget* surface, const ControlEntry& entry, const QRect& place);
+
     // The viewer of the controls built, a child of the parent.
     TableViewer(const Controls& controls, QObject* parent);
 
