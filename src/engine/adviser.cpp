@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/adviser.h"
+#include "engine/adviser.h"
 
 #include "data/reference_table.h"
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 constexpr Covering Coverings[] = {Covering::Fine, Covering::Medium, Covering::Thick,
@@ -63,4 +63,4 @@ std::optional<int> MatchStamping(double windowArea) {
     return std::nullopt;
 }
 
-} // namespace halvory::cli
+} // namespace halvory

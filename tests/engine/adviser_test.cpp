@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/adviser.h"
 #include "data/reference_table.h"
+#include "engine/adviser.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 constexpr Covering Coverings[] = {Covering::Fine, Covering::Medium, Covering::Thick,
@@ -155,4 +155,4 @@ TEST(MatchWireAndStamping, FindTheRowsOfChoicesGivenByHand) {
 }
 
 } // namespace
-} // namespace halvory::cli
+} // namespace halvory
