@@ -68,6 +68,7 @@ Described Describe(TableChoice choice) {
 // The headings as shown, without their alignment marks.
 std::vector<std::string_view> Headings(const ReferenceTable& table) {
     std::vector<std::string_view> headings;
+    headings.reserve(static_cast<std::size_t>(table.ColumnCount()));
     for (int c = 0; c < table.ColumnCount(); ++c) {
         headings.push_back(table.Heading(c));
     }

@@ -131,6 +131,7 @@ static_assert([] {
 }());
 
 constexpr std::size_t Index(int row, int column) {
+    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a cell's index is far below INT_MAX
     return static_cast<std::size_t>((row - 1) * ColumnCount + column);
 }
 

@@ -90,7 +90,7 @@ QString HomeFolder() {
 #ifdef Q_OS_WIN
     return QDir::homePath();
 #else
-    const QString home = QFile::decodeName(qgetenv("HOME"));
+    QString home = QFile::decodeName(qgetenv("HOME"));
     if (!home.isEmpty()) {
         return home;
     }

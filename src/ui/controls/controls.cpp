@@ -32,9 +32,11 @@ QFont ControlFont(double points, bool bold = true, bool underline = false) {
 
 // "PosterBodoni BT", the display face of the viewer's title, and close ones
 // Debian has.
-const QStringList TitleFaces{QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
-                             QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
-                             QStringLiteral("Liberation Serif")};
+QStringList TitleFaces() {
+    return {QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
+            QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
+            QStringLiteral("Liberation Serif")};
+}
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -67,7 +69,7 @@ QWidget* CreateLabel(QWidget* surface, const ControlEntry& entry, const QRect& p
 // Its caption comes with the table it names (TableViewer::ShowWireTable).
 QWidget* CreateTitle(QWidget* surface, const QRect& place) {
     auto* title = new QLabel(surface);
-    QFont face = InstalledFace(TitleFaces, QFont::Serif, 14.25);
+    QFont face = InstalledFace(TitleFaces(), QFont::Serif, 14.25);
     face.setUnderline(true);
     title->setFont(face);
     PlaceLabel(title, place);

@@ -39,7 +39,7 @@ public:
 
 private:
     QChar Of(char16_t zero) {
-        auto known = widest_.constFind(zero);
+        const auto known = widest_.constFind(zero);
         if (known == widest_.constEnd()) {
             QChar widest(zero);
             int widestAdvance = metrics_.horizontalAdvance(widest);
@@ -50,7 +50,8 @@ private:
                     widestAdvance = advance;
                 }
             }
-            known = widest_.insert(zero, widest);
+            widest_.insert(zero, widest);
+            return widest;
         }
         return *known;
     }
