@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/window_driver.h"
-#include "ui/viewer/table_expectations.h"
 #include "ui/viewer/reference_grid.h"
+#include "ui/viewer/table_expectations.h"
 
 #include <QColor>
 #include <QImage>
