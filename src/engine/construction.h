@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // How a choke is built, beyond what its design says: the assumptions the build
@@ -48,7 +49,20 @@ inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
     {"TemperatureLimit", &Construction::TemperatureLimit},
 });
 
+// No member twice, so that with as many rows as members each has its row.
+constexpr bool AssumptionsDistinct() {
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        for (std::size_t j = i + 1; j < ConstructionFields.size(); ++j) {
+            if (ConstructionFields[i].Member == ConstructionFields[j].Member) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double),
               "every assumption has its name here");
+static_assert(AssumptionsDistinct(), "no assumption has two rows");
 
 } // namespace halvory

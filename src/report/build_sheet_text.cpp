@@ -5,6 +5,7 @@
 #include "report/build_sheet_text.h"
 
 #include "engine/build_sheet_fields.h"
+#include "engine/construction.h"
 #include "engine/enum_table.h"
 #include "report/number_text.h"
 
@@ -176,7 +177,26 @@ constexpr bool NoQuantityShownUnsaid() {
     return true;
 }
 
+// Every assumption stands in a line, so that the workshop reads what the sheet
+// was worked out with.
+constexpr bool EveryAssumptionShown() {
+    for (const ConstructionField& field : ConstructionFields) {
+        bool shown = false;
+        for (const LineWording& line : Lines) {
+            for (const Figure& figure : line.Figures) {
+                const auto* member = std::get_if<double C::*>(&figure);
+                shown = shown || (member != nullptr && *member == field.Member);
+            }
+        }
+        if (!shown) {
+            return false;
+        }
+    }
+    return true;
+}
+
 static_assert(EveryLineWorded(), "every line of the sheet has its wordings, in order");
+static_assert(EveryAssumptionShown(), "an assumption is missing from the sheet's lines");
 static_assert(EveryQuantityOnItsLine(), "a quantity is missing from the line its row names");
 static_assert(NoQuantityShownUnsaid(), "a line shows a quantity whose row says it is not shown");
 
