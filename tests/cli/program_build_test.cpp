@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -455,9 +456,13 @@ TEST(ProgramBuild, CompareListsEveryStampingThatReachesTheRequiredAreaInTableOrd
     const ProgramRun sheets = RunHalvory(With(compare, {"--format", "sheet", "-q"}));
     EXPECT_EQ(sheets.ExitStatus, 0);
     std::string expected;
-    for (const char* no : ExampleCompared) {
-        expected += (expected.empty() ? "" : "\n") +
-                    BuildSheetText(ExampleFinished(), ExampleSheetOn(no)).toStdString();
+    {
+        // The program runs in C.UTF-8 (RunHalvory), so its sheets are worked in C here.
+        const halvory::testing::LocaleScope locale(QLocale::c());
+        for (const char* no : ExampleCompared) {
+            expected += (expected.empty() ? "" : "\n") +
+                        BuildSheetText(ExampleFinished(), ExampleSheetOn(no)).toStdString();
+        }
     }
     EXPECT_EQ(sheets.Out, expected);
     EXPECT_TRUE(sheets.Out.starts_with(SheetFixture() + "\nBuild sheet: stamping 2\n"));

@@ -57,8 +57,10 @@ TEST(ProgramPaper, ThePdfHoldsTheDesignAndTheSheetOfTheFixture) {
         SCOPED_TRACE(route.back());
         const QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        const QDate before = QDate::currentDate(); // the day may turn over while it runs
         const ProgramRun run =
             RunHalvory(With(route, {"--format", "pdf", "--output", path.toStdString()}));
+        const QDate after = QDate::currentDate();
         ASSERT_EQ(run.ExitStatus, 0) << run.Err;
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(OwnLines(run.Err), "") << "nothing but the program's own lines, and none";
@@ -67,8 +69,8 @@ TEST(ProgramPaper, ThePdfHoldsTheDesignAndTheSheetOfTheFixture) {
         EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
         EXPECT_TRUE(PdfInfo(pdf, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
         const QString text = Flattened(PdfText(pdf));
-        EXPECT_TRUE(text.contains(QStringLiteral("Halvory 1.2, ") +
-                                  QDate::currentDate().toString(Qt::ISODate)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Halvory 1.2, ") + before.toString(Qt::ISODate)) ||
+                    text.contains(QStringLiteral("Halvory 1.2, ") + after.toString(Qt::ISODate)));
         EXPECT_TRUE(
             text.contains(QStringLiteral("Inductance of chock coil = 0.731818181818182 Henry")));
         qsizetype at = 0;
@@ -125,10 +127,15 @@ TEST(ProgramPaper, ASheetOnPaperNeedsOneStampingAndItsSheet) {
         std::string Err; // its start
     };
     const Case cases[] = {
-        {.Name = "with --compare",
+        {.Name = "a PDF with --compare",
          .Arguments = Example({"--covering", "fine", "--compare", "--format", "pdf"}),
          .Status = 2,
          .Err = "halvory: --format pdf cannot be given with --compare: it draws the sheet of "
+                "one stamping\n"},
+        {.Name = "an SVG with --compare",
+         .Arguments = Example({"--covering", "fine", "--compare", "--format", "svg"}),
+         .Status = 2,
+         .Err = "halvory: --format svg cannot be given with --compare: it draws the sheet of "
                 "one stamping\n"},
         {.Name = "no stamping holds the window area",
          .Arguments = Example(

@@ -27,16 +27,22 @@ extern char** environ;
 namespace halvory::test {
 namespace {
 
-bool DropsFromEnvironment(const std::string& entry,
-                          const std::vector<std::pair<std::string, std::string>>& set) {
+bool DropsFromEnvironment(const std::string& entry, const ProgramInput& input) {
     const std::string name = entry.substr(0, entry.find('='));
+    // A library preloaded into the program (libfaketime, under which the suite
+    // also runs) opens files of its own as it starts, and the first of them
+    // would take a standard stream closed for the test: the program would
+    // then write into that file and never find the stream closed.
+    if (name == "LD_PRELOAD" && !input.Closed.empty()) {
+        return true;
+    }
     // Without XDG_RUNTIME_DIR no Wayland compositor's socket is found either.
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
         name == "XDG_SESSION_TYPE" || name == "XDG_RUNTIME_DIR" || name == "LANG" ||
         name == "LANGUAGE" || name.starts_with("LC_")) {
         return true;
     }
-    for (const auto& [setName, value] : set) {
+    for (const auto& [setName, value] : input.Environment) {
         if (name == setName) {
             return true;
         }
@@ -67,7 +73,7 @@ struct Launch {
 
     Launch(const std::vector<std::string>& arguments, const ProgramInput& input) {
         for (char** entry = environ; *entry != nullptr; ++entry) {
-            if (!DropsFromEnvironment(*entry, input.Environment)) {
+            if (!DropsFromEnvironment(*entry, input)) {
                 Environment.emplace_back(*entry);
             }
         }

@@ -7,10 +7,12 @@
 #include "engine/example_design.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
+#include "report/design_report.h"
 #include "report/sheet_paper.h"
 #include "support/svg_reading.h"
 #include "support/test_support.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -72,6 +74,7 @@ TEST(ChokeSvg, DrawsTheOutlineToTheStampingsDimensionsA_ToE) {
 }
 
 TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
+    const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     const DesignRecord record = ExampleFinished();
     const BuildSheetResult result = SheetOn(record, "11");
     const SvgDocument svg = ParseSvg(ChokeSvg(record, result));
@@ -89,6 +92,18 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     EXPECT_TRUE(drawing.Description().contains(
         QStringLiteral("22 layers, which build 18.826 mm where the window leaves 16.55 mm: 2.276 "
                        "mm does not fit")));
+    // Each label is 8 points high on paper, 2.82 mm in a document whose unit
+    // is the millimetre: a size left in points would draw every label 2.8
+    // times as tall, over the drawing.
+    constexpr double LabelMm = 8 * 25.4 / 72;
+    std::size_t labels = 0;
+    for (const SvgElement& e : svg.Elements) {
+        if (e.Name == QStringLiteral("text")) {
+            ++labels;
+            EXPECT_NEAR(e.Number("font-size"), LabelMm, 0.03 * LabelMm) << e.Text.toStdString();
+        }
+    }
+    EXPECT_GT(labels, 10u);
     // The labels of the dimension lines, in mm.
     const QStringList texts = svg.Texts();
     for (const char* label :
@@ -99,6 +114,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
 }
 
 TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
+    const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     struct Case {
         const char* Name;
         DesignRecord Record;
@@ -162,7 +178,19 @@ QString Flattened(const QString& text) {
     return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+// The words of a text, sorted: the same words in any order compare equal.
+QStringList SortedWords(const QString& text) {
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    words.sort();
+    return words;
+}
+
+// The PDF read back whole, in order and in number: the title once with who
+// made it on which day, the design as its report gives it, the drawing's
+// labels, every line of the sheet but its title, and the footer; nothing
+// more, nothing twice.
 TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
+    const LocaleScope locale(QLocale::c()); // the numbers with the point
     const DesignRecord record = ExampleFinished();
     const BuildSheetResult result = SheetOn(record, "11");
     const QByteArray pdf = BuildSheetPdf(record, result, QDate(2026, 5, 1));
@@ -170,28 +198,43 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(PdfInfo(pdf, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
     EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Build sheet: stamping 11"));
-    const QString text = Flattened(PdfText(pdf));
-    for (const char* expected :
-         {"Build sheet: stamping 11", "Halvory 1.2, 2026-05-01",
-          // The design, as its report gives it.
-          "Rated Voltage = 230 Volts.", "Turns/Volt = 4 Turns.", "Number of Turns = 920 Turns.",
-          "Coated diameter of conductor = 0.808 mm.", "Selected Window Area = 725.805 Sq.mm.",
-          "Length of air gap 0.00081317279836453 mm.",
-          "Inductance of chock coil = 0.731818181818182 Henry",
-          // The drawing's labels, drawn as text.
-          "stack 66.111", "build 18.826", "Hatched: does not fit, 2.276 mm beyond the room"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    const QString text = Flattened(PdfText(pdf)).trimmed();
+
+    // The head: the title, the program and the day, and the design's lines in
+    // two columns, the inputs and assumptions first.
+    QStringList head{QStringLiteral("Build sheet: stamping 11"),
+                     QStringLiteral("Halvory 1.2, 2026-05-01"), QStringLiteral("Design")};
+    for (const QString& line : QString::fromUtf8(DesignReportText(record)).split("\r\n")) {
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QStringLiteral("Halvory v"))) {
+            head << line.trimmed();
+        }
     }
-    // Every line of the sheet but its title, which heads the page; the warnings last.
+    EXPECT_EQ(head.size(), 3 + 28) << "the report's lines but the blank ones and its footer";
+    const QString headText = Flattened(head.join(u' '));
+    ASSERT_TRUE(text.startsWith(headText + u' ')) << text.left(headText.size()).toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Inductance of chock coil = 0.731818181818182 Henry")));
+
+    // The tail: the sheet's heading and its lines, the warnings last, then the
+    // footer.
     QStringList lines = BuildSheetText(record, result).split(u'\n', Qt::SkipEmptyParts);
-    lines.removeFirst();
-    qsizetype at = 0;
-    for (const QString& line : lines) {
-        const qsizetype found = text.indexOf(Flattened(line), at);
-        EXPECT_GE(found, 0) << line.toStdString();
-        at = std::max(at, found);
-    }
+    ASSERT_EQ(lines.front(), QStringLiteral("Build sheet: stamping 11"));
+    lines.front() = QStringLiteral("Build sheet"); // the title heads the page instead
     EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.1111111111111 mm")));
+    const QString tailText =
+        Flattened(lines.join(u' ')) + QStringLiteral(" Halvory 1.2, 2026-05-01");
+    ASSERT_TRUE(text.endsWith(u' ' + tailText)) << text.right(tailText.size()).toStdString();
+
+    // Between them, the drawing's labels and nothing else, in whatever order
+    // the page's text is read: the same as the drawing's SVG holds.
+    const QString drawn =
+        text.mid(headText.size(), text.size() - headText.size() - tailText.size());
+    const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
+    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' '))));
+    for (const char* label :
+         {"stack 66.111", "build 18.826", "Hatched: does not fit, 2.276 mm beyond the room"}) {
+        EXPECT_TRUE(drawn.contains(QLatin1String(label))) << label;
+    }
 }
 
 TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -49,7 +50,8 @@ QStringList Leftovers(const QString& folder) {
 struct FaultCase {
     const char* Name;
     ReportFault Fault;
-    const char* Reason; // as the system words it
+    int Error; // the errno the fault leaves, worded as Qt words it for the program:
+               // in English for some, in the user's language for others
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) {
@@ -135,7 +137,7 @@ TEST_P(ReportFaultTest, FailedSaveKeepsTheEarlierReportAndTheWindowSaysWhy) {
         FinishSecondDesign();
         ASSERT_GT(fault.Hits(), 0) << "the writer never reached the failing step";
     }
-    EXPECT_EQ(window_.StatusText(), NotWritten(QLatin1String(GetParam().Reason)));
+    EXPECT_EQ(window_.StatusText(), NotWritten(qt_error_string(GetParam().Error)));
     ExpectNothingSaved(earlier);
     ExpectSavedAgain(earlier);
 }
@@ -166,10 +168,9 @@ TEST_F(SecondDesignTest, FileSizeLimitKeepsTheEarlierReportWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ReportFaultTest,
     ::testing::Values(
-        FaultCase{.Name = "Open", .Fault = ReportFault::Open, .Reason = "Permission denied"},
-        FaultCase{
-            .Name = "Write", .Fault = ReportFault::Write, .Reason = "No space left on device"},
-        FaultCase{.Name = "Commit", .Fault = ReportFault::Commit, .Reason = "Input/output error"}),
+        FaultCase{.Name = "Open", .Fault = ReportFault::Open, .Error = EACCES},
+        FaultCase{.Name = "Write", .Fault = ReportFault::Write, .Error = ENOSPC},
+        FaultCase{.Name = "Commit", .Fault = ReportFault::Commit, .Error = EIO}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The writer saves the two designs' reports in turn without a pause, so a

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace halvory::testing {
 
@@ -237,7 +238,8 @@ void WindowDriver::WalkOn(Page from, Page to) {
     }
 }
 
-ShownWindow::ShownWindow(ReportOpener& opener) : Window(opener) {
+ShownWindow::ShownWindow(ReportOpener& opener, StatusBar::Clock clock)
+    : Window(opener, nullptr, std::move(clock)) {
     Window.show();
     Active = QTest::qWaitForWindowActive(&Window);
 }

@@ -122,7 +122,7 @@ private:
 // A main window of its own, shown and active, for a table of cases that each
 // need a fresh start.
 struct ShownWindow {
-    explicit ShownWindow(ReportOpener& opener);
+    explicit ShownWindow(ReportOpener& opener, StatusBar::Clock clock = StatusBar::SystemClock);
     MainWindow Window;
     WindowDriver Drive{Window};
     bool Active = false; // a test asserts it before driving the window

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace halvory {
 namespace {
 
@@ -38,9 +40,9 @@ constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 
 } // namespace
 
-MainWindow::MainWindow(ReportOpener& opener, QWidget* parent)
+MainWindow::MainWindow(ReportOpener& opener, QWidget* parent, StatusBar::Clock clock)
     : QMainWindow(parent, FixedWindowFlags), opener_(opener), surface_(new QWidget(this)),
-      status_(new StatusBar(this)) {
+      status_(new StatusBar(this, std::move(clock))) {
     BuildWindow();
     ConnectEnterKey();
     ConnectHelpAndEnd();

@@ -8,6 +8,7 @@
 #include "report/report_opener.h"
 #include "ui/controls/controls.h"
 #include "ui/main_window/page.h"
+#include "ui/main_window/status_bar.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,6 @@ class DisclaimerWindow;
 class DoubleClickGuard;
 class HelpWindow;
 class PageFlow;
-class StatusBar;
 class TableViewer;
 
 // ch1, the program's working window, in which a whole design is done.
@@ -39,7 +39,10 @@ class TableViewer;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(ReportOpener& opener, QWidget* parent = nullptr);
+    // The status bar's clock panels read the clock given, the system's unless a
+    // test gives its own.
+    explicit MainWindow(ReportOpener& opener, QWidget* parent = nullptr,
+                        StatusBar::Clock clock = StatusBar::SystemClock);
     ~MainWindow() override;
 
     const DesignRecord& Record() const { return record_; }

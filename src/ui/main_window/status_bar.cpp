@@ -58,11 +58,12 @@ StatusBar::StatusBar(QWidget* parent, Clock clock)
     // reads whole beside the clock.
     setFont(InstalledFace(NarrowFaces(), QFont::SansSerif, 8.25));
     setFixedHeight(Px(HeightTwips));
-    // One width all year, so that all the room left goes to the status text.
+    // One width all year, the year of the bar's own clock, so that all the
+    // room left goes to the status text.
     const QLocale locale;
     const QFontMetrics metrics(Time->font()); // the bar's face, as every panel's
     FitPanelTo(Time, WidestTimeWidth(metrics, locale));
-    FitPanelTo(Date, WidestDateWidth(metrics, locale, QDate::currentDate().year()));
+    FitPanelTo(Date, WidestDateWidth(metrics, locale, now_().date().year()));
     addWidget(Time);
     addWidget(Date);
     addWidget(Info, 1);

@@ -11,6 +11,7 @@
 #include "ui/main_window/status_bar.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -30,6 +32,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // The look of every page, run once at 96 dpi and once at QT_SCALE_FACTOR=2:
@@ -70,6 +74,25 @@ protected:
     // Walks the example design on from the page it stands on.
     void WalkOnTo(Page page) { WalkOn(drive_, page); }
 };
+
+// A window's clock standing still at a moment of 2027, so that the clock
+// panels, and what they leave for the status text, do not depend on the day
+// a test runs.
+StatusBar::Clock StandingAt(int month, int day) {
+    return [at = QDateTime(QDate(2027, month, day), QTime(23, 59, 59))] {
+        return at;
+    };
+}
+
+// The widest of the texts in the panel's face.
+int WidestIn(const QLabel* panel, const QStringList& texts) {
+    const QFontMetrics metrics(panel->font());
+    int width = 0;
+    for (const QString& text : texts) {
+        width = std::max(width, metrics.horizontalAdvance(text));
+    }
+    return width;
+}
 
 struct PageTexts {
     const char* Name;
@@ -269,7 +292,8 @@ TEST_P(SelfWordedMessageTest, EachIsReadWholeInTheInfoPanelOfItsPage) {
         {.Name = "result", .At = Page::Result, .Texts = notSaved},
     };
 
-    ShownWindow shown(opener_);
+    // The clock panels of a date of the year, whatever the system's clock says.
+    ShownWindow shown(opener_, StandingAt(12, 31));
     ASSERT_TRUE(shown.Active);
     QLabel* info = shown.Window.statusBar()->findChild<QLabel*>("info");
     ASSERT_NE(info, nullptr);
@@ -295,14 +319,37 @@ INSTANTIATE_TEST_SUITE_P(Locales, SelfWordedMessageTest,
                                            MessageLocale{.Name = "de_DE", .Locale = German()}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The clock panels are as wide as their texts need and no wider.
+// The clock panels are as wide as the widest time of the day and the widest
+// date of the clock's year need, and no wider, on a short date (the 4th of
+// January) as on a long one (the 28th of December): one width all year.
 TEST_F(LookTest, TimeAndDatePanelsHoldTheirTextsWhole) {
-    for (const char* name : {"time", "date"}) {
-        const auto* panel = window_.statusBar()->findChild<QLabel*>(name);
-        ASSERT_NE(panel, nullptr) << name;
-        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
-        EXPECT_LE(needed, panel->contentsRect().width()) << name;
-        EXPECT_LE(panel->contentsRect().width(), needed + 12) << name << " is wider than it needs";
+    const QLocale locale;
+    QStringList times;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
+    }
+    QStringList dates;
+    for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
+        dates << locale.toString(day, QLocale::ShortFormat);
+    }
+    std::optional<std::pair<int, int>> widths;
+    for (const auto& [month, day] : {std::pair{1, 4}, std::pair{12, 28}}) {
+        SCOPED_TRACE("on " + std::to_string(month) + "/" + std::to_string(day));
+        ShownWindow shown(opener_, StandingAt(month, day));
+        ASSERT_TRUE(shown.Active);
+        const QStatusBar* bar = shown.Window.statusBar();
+        std::pair<int, int> these;
+        for (const auto& [name, texts, width] :
+             {std::tuple{"time", times, &these.first}, std::tuple{"date", dates, &these.second}}) {
+            const auto* panel = bar->findChild<QLabel*>(name);
+            ASSERT_NE(panel, nullptr) << name;
+            const int needed = WidestIn(panel, texts);
+            *width = panel->contentsRect().width();
+            EXPECT_LE(needed, *width) << name;
+            EXPECT_LE(*width, needed + 12) << name << " is wider than it needs";
+        }
+        widths = widths.value_or(these);
+        EXPECT_EQ(these, *widths) << "the same widths all year";
     }
 }
 
@@ -310,33 +357,24 @@ TEST_F(LookTest, TimeAndDatePanelsHoldTheirTextsWhole) {
 // wide as the widest time of the day or date of this year in the locale's
 // short formats needs, with the same small room beyond it in every locale.
 TEST(ClockPanels, FitTheWidestTimeAndDateOfTheYearInEveryLocale) {
-    const auto widest = [](const QLabel* panel, const QStringList& texts) {
-        const QFontMetrics metrics(panel->font());
-        int width = 0;
-        for (const QString& text : texts) {
-            width = std::max(width, metrics.horizontalAdvance(text));
-        }
-        return width;
-    };
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     ASSERT_GT(locales.size(), 100);
     std::optional<int> room;
     for (const QLocale& locale : locales) {
         const LocaleScope scope(locale);
-        const StatusBar bar;
+        const StatusBar bar(nullptr, StandingAt(12, 31));
         QStringList times;
         for (int minute = 0; minute < 24 * 60; ++minute) {
             times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
         }
         QStringList dates;
-        const QDate first(QDate::currentDate().year(), 1, 1);
-        for (QDate day = first; day.year() == first.year(); day = day.addDays(1)) {
+        for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
             dates << locale.toString(day, QLocale::ShortFormat);
         }
         for (const auto& [panel, texts] :
              {std::pair{bar.Time, times}, std::pair{bar.Date, dates}}) {
-            const int beyond = panel->contentsRect().width() - widest(panel, texts);
+            const int beyond = panel->contentsRect().width() - WidestIn(panel, texts);
             room = room.value_or(beyond);
             EXPECT_EQ(beyond, *room) << locale.name().toStdString() << ", "
                                      << panel->objectName().toStdString() << " panel";

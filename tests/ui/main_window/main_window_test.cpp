@@ -142,14 +142,20 @@ TEST_F(MainWindowTest, StatusBarHasTimeDateAndInfoPanelsInThatOrder) {
     EXPECT_EQ(byPlace[2]->objectName(), "info");
     EXPECT_EQ(byPlace[2]->text(), drive_.Status());
 
-    // The clock may have turned over between the two readings.
+    // The clock may have turned over, to the next minute or the next day,
+    // between the two readings.
     const QLocale locale;
-    const QString before = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    const QDateTime before = QDateTime::currentDateTime();
     QTest::qWait(1100); // the bar refreshes its clock itself
-    const QString after = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
-    EXPECT_TRUE(byPlace[0]->text() == before || byPlace[0]->text() == after)
+    const QDateTime after = QDateTime::currentDateTime();
+    const auto either = [&locale, &before, &after](const QString& shown, const auto& part) {
+        return shown == locale.toString(part(before), QLocale::ShortFormat) ||
+               shown == locale.toString(part(after), QLocale::ShortFormat);
+    };
+    EXPECT_TRUE(either(byPlace[0]->text(), [](const QDateTime& at) { return at.time(); }))
         << byPlace[0]->text().toStdString();
-    EXPECT_EQ(byPlace[1]->text(), locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_TRUE(either(byPlace[1]->text(), [](const QDateTime& at) { return at.date(); }))
+        << byPlace[1]->text().toStdString();
     EXPECT_TRUE(bar->currentMessage().isEmpty());
 }
 

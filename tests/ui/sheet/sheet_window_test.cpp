@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -334,13 +335,16 @@ TEST_F(SheetWindowTest, SavesTheA4PdfUnderTheStampingsNameInTheHomeFolder) {
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     const QString offered = PdfIn("Halvory-stamping-11.pdf");
     EXPECT_EQ(sheet_.OfferedPdf(), offered);
-    sheet_.SavePdfAs(QString()); // Enter on the name offered
+    const QDate before = QDate::currentDate(); // the day may turn over while it saves
+    sheet_.SavePdfAs(QString());               // Enter on the name offered
+    const QDate after = QDate::currentDate();
     EXPECT_EQ(sheet_.Status(), "Build sheet saved as " + QDir::toNativeSeparators(offered));
 
     const QByteArray pdf = Contents(offered);
     EXPECT_EQ(PdfInfo(pdf, "Page size").right(4), "(A4)");
     const QString text = Flattened(PdfText(pdf));
-    EXPECT_TRUE(text.contains("Halvory 1.2, " + QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_TRUE(text.contains("Halvory 1.2, " + before.toString(Qt::ISODate)) ||
+                text.contains("Halvory 1.2, " + after.toString(Qt::ISODate)));
     // The figures the window shows stand in the PDF's sheet.
     for (const BuildQuantity q : {BuildQuantity::StackHeight, BuildQuantity::WindingBuild,
                                   BuildQuantity::WireLength, BuildQuantity::GapForInductance}) {
@@ -521,6 +525,83 @@ TEST_F(SheetWindowTest, ClosingTheMainWindowClosesTheSheet) {
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(window_.Disclaimer().isVisible());
     window_.Disclaimer().close();
+}
+
+// Each row of the table as the window shows it.
+QStringList RowsOf(const QTableWidget& table) {
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            cells << table.item(row, column)->text();
+        }
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The example's table, row by row as a designer reads it, written down here
+// rather than worked out with the code that fills the table; then the same
+// design in a 990 °C ambient, where the winding runs away and what follows
+// from its temperature says it has no figure.
+TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
+    const QStringList example{
+        "Dimension A|19.05|mm",
+        "Dimension B|76.2|mm",
+        "Dimension C|57.15|mm",
+        "Dimension D|9.525|mm",
+        "Dimension E|9.525|mm",
+        "Window width|19.05|mm",
+        "Window height|38.1|mm",
+        "Window area|725.805|Sq. mm",
+        "Table's window area|725.805|Sq. mm",
+        "Number of laminations|119|E and I pieces each",
+        "Stack height|66.1111111111111|mm",
+        "Stack ratio|3.47039953339166|times A",
+        "Iron area|1133.475|Sq. mm",
+        "Peak flux density|0.993516509959307|T",
+        "Whole turns|920|turns",
+        "Traverse|34.1|mm",
+        "Turns per layer|42|turns",
+        "Layers|22|",
+        "Winding build|18.826|mm",
+        "Winding room|16.55|mm",
+        "Fit|no|",
+        "Mean turn length|241.465845518704|mm",
+        "Wire length|222.148577877207|m",
+        "Cold resistance|8.66966108012248|Ohms at 20 °C",
+        "Iron mass|1321.4731635|g",
+        "Copper mass|872.486512506959|g",
+        "Core loss|2.31892123784016|W",
+        "Surface area|371.833817333333|Sq. cm",
+        "Winding temperature|67.4916591593627|°C",
+        "Temperature rise|27.4916591593627|K",
+        "Hot resistance|10.2877733131894|Ohms",
+        "Copper loss|10.2877733131894|W",
+        "Gap length|0.81317279836453|mm, in each gap",
+        "Fringing factor|1.10966026268571|",
+        "Gap inductance|0.822573398033811|H",
+        "Gap for the inductance|0.923388147996277|mm",
+        "Q|22.3476407748595|",
+        "Voltage drop|4.47294491877801|%",
+    };
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    ASSERT_NE(sheet_.Figures(), nullptr);
+    EXPECT_EQ(RowsOf(*sheet_.Figures()), example);
+
+    sheet_.TypeInto("Ambient", "990");
+    QStringList runaway = example;
+    for (const auto& [row, text] : {std::pair{28, "Winding temperature|none|°C"},
+                                    {29, "Temperature rise|none|K"},
+                                    {30, "Hot resistance|none|Ohms"},
+                                    {31, "Copper loss|none|W"},
+                                    {36, "Q|none|"},
+                                    {37, "Voltage drop|none|%"}}) {
+        runaway[row] = QString::fromUtf8(text);
+    }
+    EXPECT_EQ(RowsOf(*sheet_.Figures()), runaway);
+    EXPECT_TRUE(sheet_.Warnings().contains("runs away")) << sheet_.Warnings().toStdString();
 }
 
 } // namespace
