@@ -167,10 +167,9 @@ TEST_F(SecondDesignTest, FileSizeLimitKeepsTheEarlierReportWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ReportFaultTest,
-    ::testing::Values(
-        FaultCase{.Name = "Open", .Fault = ReportFault::Open, .Error = EACCES},
-        FaultCase{.Name = "Write", .Fault = ReportFault::Write, .Error = ENOSPC},
-        FaultCase{.Name = "Commit", .Fault = ReportFault::Commit, .Error = EIO}),
+    ::testing::Values(FaultCase{.Name = "Open", .Fault = ReportFault::Open, .Error = EACCES},
+                      FaultCase{.Name = "Write", .Fault = ReportFault::Write, .Error = ENOSPC},
+                      FaultCase{.Name = "Commit", .Fault = ReportFault::Commit, .Error = EIO}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The writer saves the two designs' reports in turn without a pause, so a
