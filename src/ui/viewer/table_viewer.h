@@ -48,7 +48,7 @@ public:
     QPushButton* const Command1;
     QPushButton* const Command2;
     StampingSketch* const Image1;
-    const std::array<QLabel*, 7> Label2;
+    const std::array<QLabel*, control_table::SketchLetters.size()> Label2;
 
     // What Command1 and Command2 do, pressed while the grid is shown; the page
     // flow calls them itself. Each ends with exactly its table in the grid,
