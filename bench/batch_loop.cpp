@@ -25,6 +25,12 @@
 // columns with printf("%.17g"). It trusts its input, checks nothing and
 // writes only the sheet's messages: whatever the real batch costs beyond this
 // is the price of reading CSV properly and of reporting what it reads.
+//
+// With --no-sheet it does what `halvory design --batch --no-sheet` does: the
+// same parse and designs, and the status, an empty message and the 25 fields
+// of each record, with no stamping named and no sheet.
+//
+//   halvory_batch_loop [--no-sheet] <ROWS.csv
 
 namespace {
 
@@ -106,24 +112,34 @@ void PrintSheet(const char* status, const DesignRecord& r, int stamping) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool sheets = !(argc > 1 && std::strcmp(argv[1], "--no-sheet") == 0);
     char line[256];
     if (std::fgets(line, sizeof line, stdin) == nullptr) {
         return 1;
     }
-    std::printf("status,stamping,message,RatedVoltage,RatedCurrent,RatedFrequency,RatedVA,"
+    std::printf("%s", sheets ? "status,stamping,message," : "status,message,");
+    std::printf("RatedVoltage,RatedCurrent,RatedFrequency,RatedVA,"
                 "TurnsPerVolt,CoreFlux,StackingFactor,MaxFluxDensity,CurrentDensity,NetCoreArea,"
                 "GrossCoreArea,CentralLimbWidth,Turns,CalculatedDiameter,ConductorArea,"
                 "SpaceFactor,NominalDiameter,CoatedDiameter,RequiredWindowArea,"
                 "SelectedWindowArea,IronMmf,Impedance,AirGapLength,AirGapCount,Inductance");
+    if (!sheets) {
+        std::printf("\n");
+    }
     for (const BuildSheetField& field : BuildSheetFields) {
+        if (!sheets) {
+            break;
+        }
         std::printf(",%.*s", static_cast<int>(field.Name.size()), field.Name.data());
     }
-    std::printf(",Warnings");
-    for (const ConstructionField& field : ConstructionFields) {
-        std::printf(",%.*s", static_cast<int>(field.Name.size()), field.Name.data());
+    if (sheets) {
+        std::printf(",Warnings");
+        for (const ConstructionField& field : ConstructionFields) {
+            std::printf(",%.*s", static_cast<int>(field.Name.size()), field.Name.data());
+        }
+        std::printf(",BuildMessage\n");
     }
-    std::printf(",BuildMessage\n");
     while (std::fgets(line, sizeof line, stdin) != nullptr) {
         char* at = line;
         DesignRecord in;
@@ -141,17 +157,26 @@ int main() {
         DesignRecord r;
         int stamping = 0;
         const char* status = Design(in, covering, r, stamping);
-        std::printf("%s,%s,,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,"
+        if (sheets) {
+            std::printf("%s,%s,", status,
+                        stamping > 0 ? StampingTable().Cell(stamping, 0).data() : "");
+        } else {
+            std::printf("%s,", status);
+        }
+        std::printf(",%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,"
                     "%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,"
                     "%.17g,%.17g",
-                    status, stamping > 0 ? StampingTable().Cell(stamping, 0).data() : "",
                     r.RatedVoltage, r.RatedCurrent, r.RatedFrequency, r.RatedVA, r.TurnsPerVolt,
                     r.CoreFlux, r.StackingFactor, r.MaxFluxDensity, r.CurrentDensity, r.NetCoreArea,
                     r.GrossCoreArea, r.CentralLimbWidth, r.Turns, r.CalculatedDiameter,
                     r.ConductorArea, r.SpaceFactor, r.NominalDiameter, r.CoatedDiameter,
                     r.RequiredWindowArea, r.SelectedWindowArea, r.IronMmf, r.Impedance,
                     r.AirGapLength, r.AirGapCount, r.Inductance);
-        PrintSheet(status, r, stamping);
+        if (sheets) {
+            PrintSheet(status, r, stamping);
+        } else {
+            std::fputc('\n', stdout);
+        }
     }
     return 0;
 }

@@ -4,28 +4,32 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The command line's costs, measured on the real program:
+# The command line's costs, measured on the real program, on a batch of N
+# rows of voltage, current, frequency and covering (default 300,000), each
+# pair of programs run in P interleaved pairs (default 11; each pair in the
+# other order than the last), every run writing to /dev/null; for each, the
+# medians of the two wall clocks and the median of the pairs' ratios:
 #
-#  - a batch of N rows of voltage, current, frequency and covering (default
-#    300,000) through `halvory design --batch`, each with its build sheet,
-#    against bench/batch_loop, a plain C loop that reads the same rows with
-#    strtod, works out the same designs and sheets and prints the same fields
-#    with printf("%.17g"); and against the same batch without build sheets:
-#    the same rows, each with a window area that reaches any required one and
-#    that no stamping has, so that the design is the same but no sheet is
-#    worked out and its cells stay empty. All write to /dev/null; they run in
-#    turn, R rounds (default 5), and the medians of their wall clocks are
-#    compared with the budgets: the batch no slower than the loop, and with
-#    its sheets at most 1.3 times the batch without. That the batch and the
-#    loop agree is checked on the first rows.
-#  - the resident memory of a batch of 1,000 rows against 1,000,000 rows;
-#  - the whole run of one `halvory design` against `halvory --version`, each
-#    started S times (default 50), medians.
+#  - the batch with its build sheets against the same batch with --no-sheet
+#    (budget 1.40);
+#  - the command line's number writer against std::to_chars on the batch's
+#    own numbers, every number its output with sheets writes, byte for byte
+#    the same text (bench/number_race.cpp; budget 0.45);
+#  - the batch with --no-sheet against bench/batch_loop --no-sheet, a plain C
+#    loop that reads the same rows with strtod, works out the same designs
+#    and prints the same numbers with printf("%.17g") (budget 0.30).
 #
-#   bench/command_line.sh [--rows N] [--rounds R] [--starts S] [--cpu N] [--quick] [--enforce] [BUILD_DIR]
+# That the batch and the loop agree, with sheets and without, and that the
+# batch with and without sheets designs the same, is checked on the first
+# rows. Besides: the resident memory of a batch of 1,000 rows against
+# 1,000,000 rows, with sheets and without; the whole run of one `halvory
+# design` against `halvory --version`, each started S times (default 50),
+# medians.
+#
+#   bench/command_line.sh [--rows N] [--pairs P] [--starts S] [--cpu N] [--quick] [--enforce] [BUILD_DIR]
 #
 # BUILD_DIR is a build configured with -DHALVORY_BUILD_BENCHMARKS=ON (default
-# build-bench). --quick runs 30,000 rows, 1 round, 5 starts and 10,000 rows
+# build-bench). --quick runs 30,000 rows, 3 pairs, 5 starts and 10,000 rows
 # for memory, as CI does: it keeps the benchmark running, not its figures.
 # --enforce makes the exit status 1 when a budget is missed.
 # --cpu N runs every program on CPU N (taskset).
@@ -33,7 +37,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 rows=300000
-rounds=5
+pairs=11
 starts=50
 memoryRows=1000000
 enforce=0
@@ -45,8 +49,8 @@ while [ $# -gt 0 ]; do
         rows=$2
         shift 2
         ;;
-    --rounds)
-        rounds=$2
+    --pairs)
+        pairs=$2
         shift 2
         ;;
     --starts)
@@ -59,7 +63,7 @@ while [ $# -gt 0 ]; do
         ;;
     --quick)
         rows=30000
-        rounds=1
+        pairs=3
         starts=5
         memoryRows=10000
         shift
@@ -69,7 +73,7 @@ while [ $# -gt 0 ]; do
         shift
         ;;
     -h | --help)
-        sed -n '7,34s/^# \{0,1\}//p' "$0"
+        sed -n '7,38s/^# \{0,1\}//p' "$0"
         exit 0
         ;;
     *)
@@ -81,7 +85,8 @@ done
 
 halvory="$build/src/halvory"
 loop="$build/bench/halvory_batch_loop"
-for program in "$halvory" "$loop"; do
+race="$build/bench/halvory_number_race"
+for program in "$halvory" "$loop" "$race"; do
     if [ ! -x "$program" ]; then
         echo "command_line.sh: $program is missing; build with -DHALVORY_BUILD_BENCHMARKS=ON" >&2
         exit 2
@@ -94,15 +99,15 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# make_rows N FILE [WINDOW_AREA]: N rows of ratings up to 800 VA at 50 and 60
-# Hz, in the four coverings; with a window area, each row gives it.
+# make_rows N FILE: N rows of ratings up to 800 VA at 50 and 60 Hz, in the
+# four coverings.
 make_rows() {
-    awk -v n="$1" -v area="${3:-}" 'BEGIN {
+    awk -v n="$1" 'BEGIN {
         split("fine medium thick extra-thick", covering, " ")
-        print "voltage,current,frequency,covering" (area == "" ? "" : ",window_area")
+        print "voltage,current,frequency,covering"
         for (i = 0; i < n; i++) {
-            printf "%d,%.3f,%d,%s%s\n", 12 + (i * 7) % 389, 0.1 + (i * 13) % 390 / 100,
-                   (i % 2 ? 60 : 50), covering[i % 4 + 1], (area == "" ? "" : "," area)
+            printf "%d,%.3f,%d,%s\n", 12 + (i * 7) % 389, 0.1 + (i * 13) % 390 / 100,
+                   (i % 2 ? 60 : 50), covering[i % 4 + 1]
         }
     }' >"$2"
 }
@@ -117,67 +122,96 @@ wall_ms() {
 }
 
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# same_numbers A B FIRST_A FIRST_B: whether, line for line, A and B have the
+# same status (their first cells) and the same numbers from cell FIRST_A of A
+# and FIRST_B of B on, read as numbers.
+same_numbers() {
+    awk -F, -v fa="$3" -v fb="$4" 'NR == FNR { line[FNR] = $0; next }
+        {
+            n = split(line[FNR], a, ",")
+            if (a[1] != $1 || n - fa != NF - fb) { exit 1 }
+            for (i = 0; fa + i <= n; i++) if (a[fa + i] + 0 != $(fb + i) + 0) { exit 1 }
+        }' "$1" "$2"
 }
 
 make_rows "$rows" "$scratch/rows.csv"
-# The largest window these ratings need is below 10,000 mm², and no stamping has 99,999.
-make_rows "$rows" "$scratch/unsheeted.csv" 99999
 
-# The two agree, number for number, on the first rows.
+# The batch and the loop agree, number for number, on the first rows, with
+# sheets and without; and without sheets the batch designs the same.
 head -n 1001 "$scratch/rows.csv" >"$scratch/head.csv"
-"$halvory" design --batch "$scratch/head.csv" >"$scratch/batch.out" || true
+"$halvory" design --batch "$scratch/head.csv" -q >"$scratch/batch.out" || true
+"$halvory" design --batch "$scratch/head.csv" -q --no-sheet >"$scratch/lean.out" || true
 "$loop" <"$scratch/head.csv" >"$scratch/loop.out"
-if ! awk -F, 'NR == FNR { line[FNR] = $0; next }
-        {
-            n = split(line[FNR], b, ",")
-            if (n != NF || b[1] != $1 || b[2] != $2) { exit 1 }
-            for (i = 4; i <= NF; i++) if (b[i] + 0 != $i + 0) { exit 1 }
-        }' "$scratch/batch.out" "$scratch/loop.out"; then
+"$loop" --no-sheet <"$scratch/head.csv" >"$scratch/lean-loop.out"
+if ! same_numbers "$scratch/batch.out" "$scratch/loop.out" 4 4 ||
+    ! cmp -s <(cut -d, -f2 "$scratch/batch.out") <(cut -d, -f2 "$scratch/loop.out"); then
     echo "command_line.sh: the batch and the loop disagree" >&2
     exit 1
 fi
-
-# The batch without sheets designs the same: it only names no stamping.
-# Both as status and record; the selected window area (field 21 here) differs.
-head -n 1001 "$scratch/unsheeted.csv" >"$scratch/unsheeted-head.csv"
-"$halvory" design --batch "$scratch/unsheeted-head.csv" >"$scratch/unsheeted.out" || true
+if ! same_numbers "$scratch/lean.out" "$scratch/lean-loop.out" 3 3; then
+    echo "command_line.sh: the batch and the loop disagree without sheets" >&2
+    exit 1
+fi
 cut -d, -f1,4-28 "$scratch/batch.out" >"$scratch/sheeted.record"
-cut -d, -f1,4-28 "$scratch/unsheeted.out" >"$scratch/unsheeted.record"
-if ! awk -F, 'NR == FNR { line[FNR] = $0; next }
-        {
-            n = split(line[FNR], b, ",")
-            if (b[1] != $1) { exit 1 }
-            for (i = 2; i <= NF; i++) if (i != 21 && b[i] + 0 != $i + 0) { exit 1 }
-        }' "$scratch/sheeted.record" "$scratch/unsheeted.record"; then
+cut -d, -f1,3-27 "$scratch/lean.out" >"$scratch/lean.record"
+if ! cmp -s "$scratch/sheeted.record" "$scratch/lean.record"; then
     echo "command_line.sh: the batches with and without sheets do not design the same" >&2
     exit 1
 fi
 
-batch() { "${pin[@]}" "$halvory" design --batch "$scratch/rows.csv" >/dev/null || [ $? -eq 1 ]; }
-unsheeted() { "${pin[@]}" "$halvory" design --batch "$scratch/unsheeted.csv" >/dev/null || [ $? -eq 1 ]; }
-plain() { "${pin[@]}" "$loop" <"$scratch/rows.csv" >/dev/null; }
-: >"$scratch/batch.ms"
-: >"$scratch/unsheeted.ms"
-: >"$scratch/loop.ms"
-# Each round in another order, so that none always runs first.
-orders=("batch unsheeted plain" "plain batch unsheeted" "unsheeted plain batch")
-for ((i = 1; i <= rounds; i++)); do
-    for run in ${orders[$((i % 3))]}; do
-        wall_ms "$run" >>"$scratch/$([ "$run" = plain ] && echo loop || echo "$run").ms"
-    done
-done
-batchMs=$(median <"$scratch/batch.ms")
-unsheetedMs=$(median <"$scratch/unsheeted.ms")
-loopMs=$(median <"$scratch/loop.ms")
+sheets() { "${pin[@]}" "$halvory" design --batch "$scratch/rows.csv" -q >/dev/null || [ $? -eq 1 ]; }
+lean() { "${pin[@]}" "$halvory" design --batch "$scratch/rows.csv" -q --no-sheet >/dev/null || [ $? -eq 1 ]; }
+plain() { "${pin[@]}" "$loop" --no-sheet <"$scratch/rows.csv" >/dev/null; }
 
-# Resident memory at the end of a short and a long batch.
+# interleave A B: P pairs of runs of the functions A and B, the first of each
+# pair A, then B, and so on in turn; their wall clocks in $scratch/A.ms and
+# B.ms, the pairs' ratios A / B in A-B.ratio.
+interleave() {
+    : >"$scratch/$1.ms"
+    : >"$scratch/$2.ms"
+    : >"$scratch/$1-$2.ratio"
+    local i a b
+    for ((i = 1; i <= pairs; i++)); do
+        if ((i % 2)); then
+            a=$(wall_ms "$1")
+            b=$(wall_ms "$2")
+        else
+            b=$(wall_ms "$2")
+            a=$(wall_ms "$1")
+        fi
+        echo "$a" >>"$scratch/$1.ms"
+        echo "$b" >>"$scratch/$2.ms"
+        awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f\n", a / b }' >>"$scratch/$1-$2.ratio"
+    done
+}
+
+interleave sheets lean
+sheetsMs=$(median <"$scratch/sheets.ms")
+leanMs=$(median <"$scratch/lean.ms")
+sheetsRatio=$(median <"$scratch/sheets-lean.ratio")
+interleave lean plain
+leanAgainMs=$(median <"$scratch/lean.ms")
+plainMs=$(median <"$scratch/plain.ms")
+plainRatio=$(median <"$scratch/lean-plain.ratio")
+
+# The batch's own numbers: all its output with sheets writes.
+"$halvory" design --batch "$scratch/rows.csv" -q >"$scratch/rows.out" || true
+read -r numberCount oursMs toCharsMs numberRatio < <("${pin[@]}" "$race" "$scratch/rows.out" "$pairs")
+rm -f "$scratch/rows.out"
+
+# Resident memory at the end of a short and a long batch, with sheets and without.
 resident_kib() {
     make_rows "$1" "$scratch/memory.csv"
-    /usr/bin/time -f %M "$halvory" design --batch "$scratch/memory.csv" 2>&1 >/dev/null | tail -n 1
+    /usr/bin/time -f %M "$halvory" design --batch "$scratch/memory.csv" -q "${@:2}" 2>&1 >/dev/null |
+        tail -n 1
 }
 smallKiB=$(resident_kib 1000)
 largeKiB=$(resident_kib "$memoryRows")
+smallLeanKiB=$(resident_kib 1000 --no-sheet)
+largeLeanKiB=$(resident_kib "$memoryRows" --no-sheet)
 
 # One design's whole run against printing the version.
 : >"$scratch/design.ms"
@@ -191,31 +225,32 @@ done
 designMs=$(median <"$scratch/design.ms")
 versionMs=$(median <"$scratch/version.ms")
 
-echo "Command line ($(nproc) CPUs)"
-row() { printf '%-28s %9s %s\n' "$1" "$2" "${3:-}"; }
-row "batch of $rows rows" "$batchMs ms" "(runs: $(tr '\n' ' ' <"$scratch/batch.ms"))"
-row "the same without sheets" "$unsheetedMs ms" "(runs: $(tr '\n' ' ' <"$scratch/unsheeted.ms"))"
-row "C loop, the same rows" "$loopMs ms" "(runs: $(tr '\n' ' ' <"$scratch/loop.ms"))"
-row "batch / loop" "$(awk -v b="$batchMs" -v l="$loopMs" 'BEGIN { printf "%.2f", b / l }')" \
-    "(budget 1.00)"
-row "with / without sheets" \
-    "$(awk -v b="$batchMs" -v u="$unsheetedMs" 'BEGIN { printf "%.2f", b / u }')" "(budget 1.30)"
-row "resident, 1000 rows" "$smallKiB KiB"
-row "resident, $memoryRows rows" "$largeKiB KiB"
+echo "Command line ($(nproc) CPUs, ${pin[*]:-not pinned}, $rows rows, $pairs interleaved pairs, medians)"
+row() { printf '%-34s %10s %s\n' "$1" "$2" "${3:-}"; }
+ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+row "batch with sheets" "$sheetsMs ms" "(runs: $(tr '\n' ' ' <"$scratch/sheets.ms"))"
+row "batch with --no-sheet" "$leanMs ms" "(and $leanAgainMs ms beside the loop)"
+row "C loop, the same rows, no sheet" "$plainMs ms" "(runs: $(tr '\n' ' ' <"$scratch/plain.ms"))"
+row "our number writer, $numberCount numbers" "$oursMs ms"
+row "std::to_chars, the same numbers" "$toCharsMs ms"
+row "sheets / --no-sheet" "$sheetsRatio" "(budget 1.40; of the medians $(ratio_of "$sheetsMs" "$leanMs"))"
+row "our writer / std::to_chars" "$numberRatio" "(budget 0.45)"
+row "--no-sheet / C loop" "$plainRatio" "(budget 0.30; of the medians $(ratio_of "$leanAgainMs" "$plainMs"))"
+row "resident, 1000 rows" "$smallKiB KiB" "($smallLeanKiB KiB with --no-sheet)"
+row "resident, $memoryRows rows" "$largeKiB KiB" "($largeLeanKiB KiB with --no-sheet)"
 row "one design, whole run" "$designMs ms" "(median of $starts)"
 row "halvory --version" "$versionMs ms" "(median of $starts)"
 missed=0
-if awk -v b="$batchMs" -v l="$loopMs" 'BEGIN { exit !(b <= l) }'; then
-    echo "batch against the loop: ok"
-else
-    echo "batch against the loop: MISSED"
-    missed=1
-fi
-if awk -v b="$batchMs" -v u="$unsheetedMs" 'BEGIN { exit !(b <= 1.3 * u) }'; then
-    echo "batch with sheets against without: ok"
-else
-    echo "batch with sheets against without: MISSED"
-    missed=1
-fi
+budget() {
+    if awk -v r="$2" -v b="$3" 'BEGIN { exit !(r <= b) }'; then
+        echo "$1: ok"
+    else
+        echo "$1: MISSED"
+        missed=1
+    fi
+}
+budget "batch with sheets against --no-sheet" "$sheetsRatio" 1.40
+budget "number writer against std::to_chars" "$numberRatio" 0.45
+budget "--no-sheet against the C loop" "$plainRatio" 0.30
 [ "$enforce" -eq 1 ] && [ "$missed" -eq 1 ] && exit 1
 exit 0

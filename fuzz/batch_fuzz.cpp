@@ -108,7 +108,10 @@ std::optional<double> Strtod(std::string_view text) {
     return value;
 }
 
-std::vector<CsvRecord> Records(std::string_view bytes) {
+// With singleLine, the cells after the header's that it marks hold no line
+// break, as the batch reads them.
+std::vector<CsvRecord> Records(std::string_view bytes,
+                               std::vector<bool> (*singleLine)(const CsvRecord&) = nullptr) {
     MemorySource source(bytes);
     CsvReader reader(source);
     std::vector<CsvRecord> records;
@@ -116,6 +119,9 @@ std::vector<CsvRecord> Records(std::string_view bytes) {
     while (reader.Next(record) == CsvReader::Result::Record) {
         record.Cells.resize(record.CellCount);
         records.push_back(record);
+        if (singleLine && records.size() == 1) {
+            reader.SingleLineCells(singleLine(record));
+        }
     }
     return records;
 }
@@ -129,6 +135,16 @@ std::vector<std::optional<Field>> Columns(const CsvRecord& header) {
     return columns;
 }
 
+// Of each column, whether the batch reads it, and so whether its quoted
+// cells may not run over a line end.
+std::vector<bool> ReadColumns(const CsvRecord& header) {
+    std::vector<bool> read;
+    for (const std::optional<Field>& column : Columns(header)) {
+        read.push_back(column.has_value());
+    }
+    return read;
+}
+
 std::size_t LineEndLength(std::string_view text, std::size_t at) {
     if (text[at] == '\n') {
         return 1;
@@ -139,9 +155,11 @@ std::size_t LineEndLength(std::string_view text, std::size_t at) {
 // The line each record starts on, read from the lines with no more than
 // quotes in mind: a line end (LF, CR LF, a CR) ends a record unless a quote
 // that opens a cell is open; empty lines hold none; a quote never closed
-// ends its record with its own line. Only for inputs too short for a record
-// to reach the reader's longest.
-std::vector<std::size_t> RecordLines(std::string_view input) {
+// ends its record with its own line, as does one in a column marked in
+// singleLine (after the first record) that a line end comes to, and one that
+// closes on a later line with neither a comma nor a line end after it. Only
+// for inputs too short for a record to reach the reader's longest.
+std::vector<std::size_t> RecordLines(std::string_view input, const std::vector<bool>& singleLine) {
     if (input.starts_with("\xEF\xBB\xBF")) {
         input.remove_prefix(3);
     }
@@ -159,8 +177,11 @@ std::vector<std::size_t> RecordLines(std::string_view input) {
         }
         lines.push_back(line);
         bool cellStart = true;
+        std::size_t cell = 0;
+        const bool header = lines.size() == 1;
         while (i < input.size() && !isEnd(i)) {
             if (cellStart && input[i] == '"') {
+                const bool oneLine = !header && (cell >= singleLine.size() || singleLine[cell]);
                 std::size_t j = i + 1;
                 std::size_t inside = 0;
                 std::size_t afterFirstLine = std::string_view::npos;
@@ -169,6 +190,11 @@ std::vector<std::size_t> RecordLines(std::string_view input) {
                     if (input[j] == '"') {
                         j += 2;
                     } else if (isEnd(j)) {
+                        if (oneLine) {
+                            afterFirstLine = j + LineEndLength(input, j);
+                            j = input.size();
+                            break;
+                        }
                         j += LineEndLength(input, j);
                         ++inside;
                         afterFirstLine = std::min(afterFirstLine, j);
@@ -176,10 +202,21 @@ std::vector<std::size_t> RecordLines(std::string_view input) {
                         ++j;
                     }
                 }
-                if (j >= input.size()) {
-                    // Never closed: on from the line after the quote's.
-                    i = std::min(afterFirstLine, input.size());
-                    line += afterFirstLine == std::string_view::npos ? 0 : 1;
+                const bool strayClose = j < input.size() && j + 1 < input.size() &&
+                                        input[j + 1] != ',' && !isEnd(j + 1);
+                if (j >= input.size() || strayClose) {
+                    // Never closed, or not as a cell closes: on from the line
+                    // after the quote's, which is this one's to its end when
+                    // the quote stayed on its line.
+                    if (afterFirstLine == std::string_view::npos) {
+                        i = std::min(j + 1, input.size());
+                        while (i < input.size() && !isEnd(i)) {
+                            ++i;
+                        }
+                        break;
+                    }
+                    i = afterFirstLine;
+                    ++line;
                     break;
                 }
                 line += inside;
@@ -188,6 +225,7 @@ std::vector<std::size_t> RecordLines(std::string_view input) {
                 continue;
             }
             cellStart = input[i] == ',';
+            cell += cellStart ? 1 : 0;
             ++i;
         }
         if (i < input.size() && isEnd(i)) {
@@ -375,7 +413,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryOutput output;
     const BatchResult result = RunBatch(source, output);
 
-    const std::vector<CsvRecord> in = Records(input);
+    const std::vector<CsvRecord> in = Records(input, ReadColumns);
     if (result.Status == UsageError) {
         Check(output.Bytes.empty() && !output.Finished, "a refused batch writes nothing");
         Check(!result.Error.empty(), "a refused batch says why");
@@ -389,7 +427,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         carried += column ? 0 : 1;
     }
     if (input.size() < CsvReader::LongestRecord) {
-        const std::vector<std::size_t> lines = RecordLines(input);
+        const std::vector<std::size_t> lines = RecordLines(input, ReadColumns(in.front()));
         Check(lines.size() == in.size(), "the records are the rows of the lines");
         for (std::size_t i = 0; i < in.size(); ++i) {
             Check(in[i].Line == lines[i], "a record starts on the line of its row");

@@ -23,14 +23,44 @@ DesignOutcome InvalidRow(const CsvRecord& row, const std::string& message) {
     return outcome;
 }
 
+// The names of the outcome's own columns.
+std::vector<std::string> OutcomeNames(Extent extent) {
+    std::string header;
+    if (extent == Extent::WithSheet) {
+        AppendOutcomeCsvHeader(header);
+    } else {
+        AppendRecordCsvHeader(header);
+    }
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = header.find(',', from)) != std::string::npos;
+         from = comma + 1) {
+        cells.push_back(header.substr(from, comma - from));
+    }
+    cells.push_back(header.substr(from));
+    return cells;
+}
+
+// Whether a carried column of this name would stand beside one of the
+// outcome's own of the same name, whatever the case of its letters.
+bool WrittenByOutcome(std::string_view name, Extent extent) {
+    static const std::vector<std::string> withSheet = OutcomeNames(Extent::WithSheet);
+    static const std::vector<std::string> recordOnly = OutcomeNames(Extent::RecordOnly);
+    const std::vector<std::string>& names = extent == Extent::WithSheet ? withSheet : recordOnly;
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& written) { return SameIgnoringCase(written, name); });
+}
+
 } // namespace
 
-std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, std::string& error) {
+std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, std::string& error,
+                                                     Extent extent) {
     if (!header.Problem.empty()) {
         error = "the header row of the batch is malformed: " + header.Problem;
         return std::nullopt;
     }
     BatchColumns columns;
+    columns.extent_ = extent;
     for (std::size_t i = 0; i < header.CellCount; ++i) {
         const std::string_view name = TrimBlanks(header.Cell(i));
         const std::optional<Field> field = FieldOfColumn(name);
@@ -41,6 +71,11 @@ std::optional<BatchColumns> BatchColumns::FromHeader(const CsvRecord& header, st
         }
         columns.fields_.push_back(field);
         if (!field) {
+            if (WrittenByOutcome(name, extent)) {
+                error = "the header of the batch names the column " + Shown(name) +
+                        ", which the output writes too: rename it";
+                return std::nullopt;
+            }
             columns.carriedNames_.emplace_back(header.Cell(i));
         }
     }
@@ -75,11 +110,20 @@ DesignOutcome BatchColumns::Design(const CsvRecord& row) const {
     if (!reading.Request) {
         return InvalidRow(row, reading.Error);
     }
-    DesignOutcome outcome = WorkOutDesign(*reading.Request, Naming::Columns);
+    DesignOutcome outcome = WorkOutDesign(*reading.Request, Naming::Columns, extent_);
     if (outcome.Status == DesignStatus::Invalid) {
         outcome.Message = "line " + std::to_string(row.Line) + ": " + outcome.Message;
     }
     return outcome;
+}
+
+std::vector<bool> BatchColumns::ReadColumns() const {
+    std::vector<bool> read;
+    read.reserve(fields_.size());
+    for (const std::optional<Field>& field : fields_) {
+        read.push_back(field.has_value());
+    }
+    return read;
 }
 
 void BatchColumns::AppendOutputHeader(std::string& out) const {
@@ -87,7 +131,11 @@ void BatchColumns::AppendOutputHeader(std::string& out) const {
         AppendCsvCell(out, name);
         out += ',';
     }
-    AppendOutcomeCsvHeader(out);
+    if (extent_ == Extent::WithSheet) {
+        AppendOutcomeCsvHeader(out);
+    } else {
+        AppendRecordCsvHeader(out);
+    }
     out += '\n';
 }
 
@@ -103,11 +151,15 @@ void BatchColumns::AppendOutputRow(std::string& out, const CsvRecord& row,
             out += ',';
         }
     }
-    writer.AppendCells(out, outcome);
+    if (extent_ == Extent::WithSheet) {
+        writer.AppendCells(out, outcome);
+    } else {
+        writer.AppendRecordCells(out, outcome);
+    }
     out += '\n';
 }
 
-BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
+BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow, Extent extent) {
     CsvReader reader(input);
     CsvRecord record;
     const auto unreadable = [&] {
@@ -122,16 +174,18 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
         break;
     }
     std::string error;
-    const std::optional<BatchColumns> columns = BatchColumns::FromHeader(record, error);
+    const std::optional<BatchColumns> columns = BatchColumns::FromHeader(record, error, extent);
     if (!columns) {
         return {UsageError, error};
     }
+    reader.SingleLineCells(columns->ReadColumns());
 
     std::string out;
     out.reserve(OutputChunk + 4096);
     columns->AppendOutputHeader(out);
     OutcomeCsvWriter writer;
-    bool allDesigned = true;
+    std::size_t rows = 0;
+    std::size_t notDesigned = 0;
     const auto written = [&] {
         return BatchResult{UsageError, "the output could not be written to " + output.ErrorText()};
     };
@@ -150,7 +204,8 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
             break;
         }
         const DesignOutcome outcome = columns->Design(record);
-        allDesigned = allDesigned && outcome.Status == DesignStatus::Designed;
+        ++rows;
+        notDesigned += outcome.Status == DesignStatus::Designed ? 0 : 1;
         columns->AppendOutputRow(out, record, outcome, writer);
         if (out.size() >= OutputChunk) {
             if (!output.Write(out)) {
@@ -162,7 +217,7 @@ BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow) {
     if (!output.Write(out) || !output.Finish()) {
         return written();
     }
-    return {allDesigned ? Done : NotDesigned, {}};
+    return {notDesigned == 0 ? Done : NotDesigned, {}, rows, notDesigned};
 }
 
 } // namespace halvory::cli

@@ -28,7 +28,9 @@
 // they were read, in the input's order, before the outcome. Each output row
 // then holds status (designed, refused, failed or invalid), stamping,
 // message, the record's 25 fields by their record names, as in JSON, and
-// the build sheet's columns with BuildMessage (build_output.h). A
+// the build sheet's columns with BuildMessage (build_output.h), or without
+// the sheet (--no-sheet) status, message and the record's fields alone; a carried
+// column named as one of these, in any case, is refused. A
 // row that cannot be designed is reported in its own row, an invalid one with
 // the input line it starts on; the batch goes on.
 
@@ -37,11 +39,17 @@ namespace halvory::cli {
 // The columns of a batch, from its header row.
 class BatchColumns {
 public:
-    // The columns, or else the message that says what is wrong with the header.
-    static std::optional<BatchColumns> FromHeader(const CsvRecord& header, std::string& error);
+    // The columns, or else the message that says what is wrong with the
+    // header; with the build sheet in each output row or not.
+    static std::optional<BatchColumns> FromHeader(const CsvRecord& header, std::string& error,
+                                                  Extent extent = Extent::WithSheet);
 
     // The design asked for by one row, worked out.
     DesignOutcome Design(const CsvRecord& row) const;
+
+    // Of each column, whether it is one the program reads (a number or a
+    // word, none of which holds a line break), not one it carries.
+    std::vector<bool> ReadColumns() const;
 
     // The output's header: the carried columns' names, then the outcome's.
     void AppendOutputHeader(std::string& out) const;
@@ -55,16 +63,20 @@ private:
     // none for a column that is carried.
     std::vector<std::optional<Field>> fields_;
     std::vector<std::string> carriedNames_;
+    Extent extent_ = Extent::WithSheet;
 };
 
 struct BatchResult {
     ExitStatus Status = Done; // Done when every row was designed
     std::string Error;        // when UsageError: why the batch was not read or written
+    std::size_t Rows = 0;     // read after the header
+    std::size_t NotDesigned = 0;
 };
 
 // rowByRow: each output row is written as soon as its input row is read, for
 // input from a pipe or a terminal that a person or a program may be feeding
 // a row at a time; otherwise output goes out in large pieces.
-BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow = false);
+BatchResult RunBatch(ByteSource& input, OutputSink& output, bool rowByRow = false,
+                     Extent extent = Extent::WithSheet);
 
 } // namespace halvory::cli

@@ -22,8 +22,15 @@ FileSource::FileSource(const std::string& path) {
         return;
     }
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    owned_ = fd_ >= 0;
     error_ = fd_ < 0 ? errno : 0;
+    // A folder opens, and fails only at its first read: it is told at once.
+    struct stat status {};
+    if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        error_ = EISDIR;
+    }
+    owned_ = fd_ >= 0;
 }
 
 FileSource::~FileSource() {

@@ -109,9 +109,18 @@ void CsvReader::OpenQuote() {
     quoteLineEnd_ = std::string::npos;
 }
 
-int CsvReader::GiveUpQuote(CsvRecord& record, std::string_view why) {
-    record.Problem = "the quote that opens on line " + std::to_string(quoteLine_) +
-                     " is not closed " + std::string(why);
+bool CsvReader::MayBreakLine(const CsvRecord& record) const {
+    const std::size_t cell = record.CellCount - 1;
+    return !singleLineSet_ || (cell < singleLine_.size() && !singleLine_[cell]);
+}
+
+std::string CsvReader::NotClosed(std::string_view why) const {
+    return "the quote that opens on line " + std::to_string(quoteLine_) + " is not closed " +
+           std::string(why);
+}
+
+int CsvReader::GiveUpQuote(CsvRecord& record, std::string problem) {
+    record.Problem = std::move(problem);
     inQuote_ = false;
     if (quoteLineEnd_ != std::string::npos) {
         // What came after the quote's line is read again, as the records it holds.
@@ -163,7 +172,7 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
         if (c == EndOfInput) {
             if (state == State::Quoted || state == State::AfterQuote) {
                 if (state == State::Quoted) {
-                    return GiveUpQuote(record, "before the input ends") == ReadFailed
+                    return GiveUpQuote(record, NotClosed("before the input ends")) == ReadFailed
                                ? Result::ReadError
                                : Result::Record;
                 }
@@ -202,18 +211,25 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
         case State::Quoted:
             if (byte == '"') {
                 state = State::AfterQuote;
+            } else if (IsLineEnd(c) && !MayBreakLine(record)) {
+                return GiveUpQuote(record, NotClosed("on its line: its column holds no line "
+                                                     "break")) == ReadFailed
+                           ? Result::ReadError
+                           : Result::Record;
             } else if (Counted()) {
                 record.Cells[record.CellCount - 1] += byte;
             } else {
-                return GiveUpQuote(record, "within 64 KiB") == ReadFailed ? Result::ReadError
-                                                                          : Result::Record;
+                return GiveUpQuote(record, NotClosed("within 64 KiB")) == ReadFailed
+                           ? Result::ReadError
+                           : Result::Record;
             }
             break;
         case State::AfterQuote:
             if (byte == '"') {
                 if (!Counted()) {
-                    return GiveUpQuote(record, "within 64 KiB") == ReadFailed ? Result::ReadError
-                                                                              : Result::Record;
+                    return GiveUpQuote(record, NotClosed("within 64 KiB")) == ReadFailed
+                               ? Result::ReadError
+                               : Result::Record;
                 }
                 record.Cells[record.CellCount - 1] += '"';
                 state = State::Quoted;
@@ -226,11 +242,17 @@ CsvReader::Result CsvReader::Next(CsvRecord& record) {
             } else if (IsLineEnd(c)) {
                 return Result::Record;
             } else {
-                Report(record, "text after the closing quote of a cell");
-                state = State::Unquoted;
-                if (Counted()) {
-                    record.Cells[record.CellCount - 1] += byte;
-                }
+                // A quoted cell closes with a comma or its line's end after
+                // it; one that does not ends its row with the line it opened
+                // on, and one that ran over lines to close so was most
+                // likely a stray quote: its own line is the row.
+                std::string problem = quoteLineEnd_ == std::string::npos
+                                          ? std::string("text after the closing quote of a cell")
+                                          : "the quote that opens on line " +
+                                                std::to_string(quoteLine_) +
+                                                " closes on a later line with text after it";
+                return GiveUpQuote(record, std::move(problem)) == ReadFailed ? Result::ReadError
+                                                                             : Result::Record;
             }
             break;
         }

@@ -29,9 +29,12 @@
 //  - a record that the input ends inside, with no line end after it: a file
 //    still being written, or cut short;
 //  - a quote that is not closed before the input ends, or within
-//    LongestRecord: the record is taken to end with the line that quote
-//    opened on, and reading goes on from the next line, so that one stray
-//    quote costs one record and not the rest of the input.
+//    LongestRecord; a quoted cell that runs over a line end in a column
+//    whose cells may not hold one (SingleLineCells); a quoted cell that ran
+//    over a line end and closes with anything but a comma or the line's end
+//    after it: the record is taken to end with the line that quote opened
+//    on, and reading goes on from the next line, so that one stray quote
+//    costs one record and not the rest of the input.
 // Every record tells the input line it starts on, lines counted from 1 by
 // their line ends, also those inside quoted cells.
 
@@ -59,6 +62,15 @@ public:
     // The next record; End once the input is used up.
     Result Next(CsvRecord& record);
 
+    // From the next record on, a quoted cell at an index marked true here may
+    // not run over a line end (its column holds numbers or words, none of
+    // which holds one), nor may a cell past the end of the list; until this
+    // is called every cell may.
+    void SingleLineCells(std::vector<bool> cells) {
+        singleLine_ = std::move(cells);
+        singleLineSet_ = true;
+    }
+
 private:
     static constexpr int EndOfInput = -1;
     static constexpr int ReadFailed = -2;
@@ -72,13 +84,16 @@ private:
 
     // Whether one more byte of the record (a cell's or a comma) may be kept.
     bool Counted();
+    bool MayBreakLine(const CsvRecord& record) const;
     void StartCell(CsvRecord& record);
     void Report(CsvRecord& record, std::string problem);
 
     void OpenQuote();
-    // After a quote that is not closed: reading goes on from the line after
-    // the one it opened on. Returns ReadFailed if the input failed meanwhile.
-    int GiveUpQuote(CsvRecord& record, std::string_view why);
+    // After a quote that is not closed, or not as the rules say: the record
+    // says so, and reading goes on from the line after the one it opened on.
+    // Returns ReadFailed if the input failed meanwhile.
+    int GiveUpQuote(CsvRecord& record, std::string problem);
+    std::string NotClosed(std::string_view why) const;
 
     ByteSource& source_;
     std::array<char, 64 * 1024> buffer_;
@@ -87,6 +102,9 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     bool started_ = false;
+
+    std::vector<bool> singleLine_;
+    bool singleLineSet_ = false;
 
     // Bytes to be read again before the source's next ones.
     std::string again_;

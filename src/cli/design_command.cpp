@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <unistd.h>
 
 namespace halvory::cli {
 namespace {
@@ -59,11 +60,7 @@ private:
 // status it ends with: what was given cannot be designed at all, or not
 // designed.
 int TellNotDesigned(const DesignOutcome& outcome) {
-    std::string told = outcome.Message;
-    if (!outcome.HeldAgainst.empty()) {
-        told += (told.ends_with('.') ? " " : ". ") + outcome.HeldAgainst;
-    }
-    Tell(told);
+    Tell(MessageWithFigure(outcome));
     return outcome.Status == DesignStatus::Invalid ? UsageError : NotDesigned;
 }
 
@@ -140,7 +137,14 @@ int RunComparison(const GivenOptions& given, const DesignRequest& request, Desig
     const Comparison comparison = WorkOutComparison(request, Naming::Options);
     TellAdvisedChoice(comparison.Design, given);
     if (comparison.Design.Status != DesignStatus::Designed) {
-        return TellNotDesigned(comparison.Design);
+        const int status = TellNotDesigned(comparison.Design);
+        // Refused, nothing reaches it: a list with no members, which a
+        // script reads as it reads any other.
+        if (comparison.Design.Status == DesignStatus::Refused && format == DesignFormat::Json) {
+            const int written = WriteOutput(given, "[]\n");
+            return written != Done ? written : status;
+        }
+        return status;
     }
     switch (format) {
     case DesignFormat::Text:
@@ -171,10 +175,22 @@ bool ComparesOnlyWhatIsOpen(const GivenOptions& given) {
     return true;
 }
 
+// Whether the output is standard output, and that a terminal.
+bool WritesToTerminal(const GivenOptions& given) {
+    const bool standard = !given.Given(Field::Output) || given.ValueOr(Field::Output) == "-";
+    return standard && ::isatty(STDOUT_FILENO) == 1;
+}
+
 int RunOne(const GivenOptions& given) {
     const bool compare = given.Given(Field::Compare);
     const DesignFormat format = DesignFormatNamed(given.ValueOr(Field::DesignFormat));
     if (compare && !ComparesOnlyWhatIsOpen(given)) {
+        return UsageError;
+    }
+    // A PDF or an SVG on a terminal is no use to anyone and may upset it.
+    if (!compare && IsPainted(format) && WritesToTerminal(given)) {
+        Tell("--format " + given.ValueOr(Field::DesignFormat) +
+             " is not written to a terminal: give --output FILE, or send it on with a pipe");
         return UsageError;
     }
     if (compare && IsPainted(format)) {
@@ -237,9 +253,13 @@ int RunBatchOption(const GivenOptions& given) {
     }
     // Row by row where someone may be feeding the rows and reading the outcomes.
     const BatchResult result =
-        RunBatch(input, output.Sink(), !input.IsRegularFile() && output.Sink().SeenAsWritten());
+        RunBatch(input, output.Sink(), !input.IsRegularFile() && output.Sink().SeenAsWritten(),
+                 given.Given(Field::NoSheet) ? Extent::RecordOnly : Extent::WithSheet);
     if (!result.Error.empty()) {
         Tell(result.Error);
+    } else if (result.NotDesigned > 0 && !given.Given(Field::Quiet)) {
+        Tell(std::to_string(result.NotDesigned) + " of " + std::to_string(result.Rows) +
+             " rows not designed");
     }
     return result.Status;
 }
@@ -258,6 +278,18 @@ int RunDesignCommand(std::span<const std::string> arguments) {
     }
     if (const std::string wrong = WrongChoice(given, Command::Design); !wrong.empty()) {
         Tell(wrong);
+        return UsageError;
+    }
+    for (const Field field : {Field::Output, Field::Batch}) {
+        if (given.Given(field) && given.ValueOr(field).empty()) {
+            Tell(NameOf(field, Naming::Options) + " \"\" is an empty file name");
+            return UsageError;
+        }
+    }
+    if (given.Given(Field::NoSheet) && !given.Given(Field::Batch)) {
+        TellUsage("--no-sheet cannot be given without --batch: a single design's --format says "
+                  "what it writes",
+                  Command::Design);
         return UsageError;
     }
     return given.Given(Field::Batch) ? RunBatchOption(given) : RunOne(given);

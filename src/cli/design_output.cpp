@@ -125,12 +125,26 @@ void AppendOutcomeCsvHeader(std::string& out) {
     AppendBuildCsvHeader(out);
 }
 
+void AppendRecordCsvHeader(std::string& out) {
+    out += "status,message";
+    for (const DesignRecordField& field : DesignRecordFields) {
+        out += ',';
+        out += field.Name;
+    }
+}
+
 void OutcomeCsvWriter::AppendCells(std::string& out, const DesignOutcome& outcome) {
     out += StatusWord(outcome.Status);
     out += ',';
     AppendCsvCell(out, StampingNumber(outcome));
     out += ',';
-    AppendCsvCell(out, outcome.Message);
+    // A refused row names the figure its choice fell short of, as a single
+    // design's message does.
+    if (outcome.HeldAgainst.empty()) {
+        AppendCsvCell(out, outcome.Message);
+    } else {
+        AppendCsvCell(out, MessageWithFigure(outcome));
+    }
     // A design that could not be read has no record to show, nor a sheet.
     const bool invalid = outcome.Status == DesignStatus::Invalid;
     const BuildSheetResult* build = outcome.Build && !invalid ? &*outcome.Build : nullptr;
@@ -186,6 +200,25 @@ std::string_view StampingNumber(const DesignOutcome& outcome) {
         return {};
     }
     return StampingTable().Cell(*outcome.StampingRow, Column(StampingColumn::No));
+}
+
+void OutcomeCsvWriter::AppendRecordCells(std::string& out, const DesignOutcome& outcome) {
+    out += StatusWord(outcome.Status);
+    out += ',';
+    if (outcome.HeldAgainst.empty()) {
+        AppendCsvCell(out, outcome.Message);
+    } else {
+        AppendCsvCell(out, MessageWithFigure(outcome));
+    }
+    const bool invalid = outcome.Status == DesignStatus::Invalid;
+    char* at = StartRun(out, DesignRecordFields.size() * (1 + MostExchangeNumberChars));
+    for (const DesignRecordField& field : DesignRecordFields) {
+        *at++ = ',';
+        if (!invalid) {
+            at = WriteExchangeNumber(at, outcome.Record.*field.Member);
+        }
+    }
+    EndRun(out, at);
 }
 
 } // namespace halvory::cli

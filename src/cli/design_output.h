@@ -54,10 +54,15 @@ std::string DesignJson(const DesignOutcome& outcome);
 // for a design that is invalid), then the sheet's columns (build_output.h).
 void AppendOutcomeCsvHeader(std::string& out);
 
+// Without the build sheet: "status,message" and the record's 25 fields.
+void AppendRecordCsvHeader(std::string& out);
+
 // Writes the cells of outcome after outcome, row after row of a batch.
 class OutcomeCsvWriter {
 public:
     void AppendCells(std::string& out, const DesignOutcome& outcome);
+    // The cells of AppendRecordCsvHeader's columns.
+    void AppendRecordCells(std::string& out, const DesignOutcome& outcome);
 
 private:
     BuildCsvWriter build_;

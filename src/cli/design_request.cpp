@@ -8,8 +8,10 @@
 #include "cli/shown_text.h"
 #include "report/blanks.h"
 #include "report/exchange_number.h"
+#include "report/range_words.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace halvory::cli {
 
@@ -21,8 +23,7 @@ Construction DesignRequest::Assumptions() const {
     Construction construction;
     for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
         // Given or else the default: always there.
-        construction.*ConstructionFields[i].Member =
-            Number(static_cast<Field>(static_cast<std::size_t>(FirstAssumption) + i)).value_or(0);
+        construction.*ConstructionFields[i].Member = Number(AssumptionField(i)).value_or(0);
     }
     return construction;
 }
@@ -39,6 +40,7 @@ public:
         }
         ReadWire();
         ReadLamination();
+        ReadRanges();
         if (!error_.empty()) {
             return {std::nullopt, error_, aboutInputs_};
         }
@@ -66,7 +68,13 @@ private:
         switch (row.Value) {
         case Kind::Number:
             value.Number = ReadExchangeNumber(*text);
-            if (!value.Number) {
+            // A number too small to be held to a double's full precision
+            // (1e-320) is as far out of range as one too small to be held at
+            // all (1e-400): it would come back as another number.
+            if (value.Number && std::fpclassify(*value.Number) == FP_SUBNORMAL) {
+                value.Number.reset();
+                Fail(Name(row.Of) + " " + Shown(*text) + " is a number out of range");
+            } else if (!value.Number) {
                 Fail(Name(row.Of) + " " + Shown(*text) +
                      (IsOutOfRange(*text) ? " is a number out of range" : " is not a number"));
             }
@@ -79,12 +87,13 @@ private:
             }
             break;
         case Kind::Flag:
-            // An option has no value; a batch's cell says yes or no.
-            if (text->empty() || *text == WordAt(FlagWords, 0)) {
+            // An option has no value; a batch's cell says yes or no, in any
+            // case, as the header's names are read.
+            if (text->empty() || SameIgnoringCase(*text, WordAt(FlagWords, 0))) {
                 break;
             }
             value.Given = false;
-            if (*text != WordAt(FlagWords, 1)) {
+            if (!SameIgnoringCase(*text, WordAt(FlagWords, 1))) {
                 Fail(Name(row.Of) + " " + Shown(*text) + " must be " + InWords(FlagWords));
             }
             break;
@@ -138,6 +147,29 @@ private:
                 Fail(Name(Field::Stamping) + " " + Shown(text) + " names no stamping of Tabel 2");
             }
         }
+    }
+
+    // Each construction assumption within its range, as the window holds them:
+    // "--ambient 120 is out of range: from -60 to 100 °C".
+    void ReadRanges() {
+        if (!error_.empty()) {
+            return; // a text that is no number has no range to be out of
+        }
+        const Construction construction = request_.Assumptions();
+        const std::optional<ConstructionFault> fault = FirstFault(construction);
+        if (!fault) {
+            return;
+        }
+        const ConstructionField& field = ConstructionFields[fault->Field];
+        const std::string above =
+            field.Above != nullptr ? Name(AssumptionField(IndexOfAssumption(field.Above))) + " (" +
+                                         ExchangeNumberText(construction.*field.Above) + ")"
+                                   : std::string();
+        const Field given = AssumptionField(fault->Field);
+        const std::optional<std::string_view>& text = texts_[static_cast<std::size_t>(given)];
+        Fail(Name(given) + " " +
+             (text ? Shown(*text) : ExchangeNumberText(construction.*field.Member)) +
+             " is out of range: " + RangeInWords(field, above, ExchangeNumberText));
     }
 
     // Keeps the first error: it is the one the designer reads.

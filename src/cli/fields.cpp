@@ -10,7 +10,6 @@
 #include <cctype>
 
 namespace halvory::cli {
-namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -18,8 +17,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
                std::tolower(static_cast<unsigned char>(y));
     });
 }
-
-} // namespace
 
 std::string NameOf(Field field, Naming naming) {
     const FieldRow& row = RowOf(field);

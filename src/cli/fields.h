@@ -54,6 +54,7 @@ enum class Field : std::size_t {
     Ambient,
     TemperatureLimit,
     Batch,
+    NoSheet,
     Output,
     DesignFormat,
     Compare,
@@ -178,6 +179,10 @@ inline constexpr auto Fields = std::to_array<FieldRow>({
     {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Work out every row of this CSV table (- for standard input) and write a CSV table of "
      "outcomes, one row for each."},
+    {Field::NoSheet, "no-sheet", 0, {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
+     "With --batch: leave the build sheet out; each output row holds the carried cells, "
+     "status, message and the record's 25 fields, and no stamping is looked up but to "
+     "choose one."},
     {Field::Output, "output", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Write to this file, replaced as a whole, instead of standard output (- for standard "
      "output)."},
@@ -193,7 +198,8 @@ inline constexpr auto Fields = std::to_array<FieldRow>({
      "Instead of choosing a lamination, work out the build sheet on every stamping of Table 2 "
      "whose window area reaches the required one, in table order."},
     {Field::Quiet, "quiet", 'q', {}, Kind::Flag, {}, {}, {}, Use::Control, InDesign,
-     "Do not name the adviser's choice on standard error."},
+     "Do not name the adviser's choice, nor how many rows of a batch were not designed, on "
+     "standard error."},
     {Field::TablesFormat, "format", 0, {}, Kind::Choice, {}, "text|csv|json", "text",
      Use::Control, InTables,
      "text: the table as stored; csv and json: its cells as stored and the numbers the "
@@ -251,6 +257,11 @@ constexpr std::optional<std::size_t> AssumptionOf(Field field) {
     const auto first = static_cast<std::size_t>(FirstAssumption);
     return at >= first && at - first < ConstructionFields.size() ? std::optional(at - first)
                                                                  : std::nullopt;
+}
+
+// The field that gives the assumption at this index in ConstructionFields.
+constexpr Field AssumptionField(std::size_t assumption) {
+    return static_cast<Field>(static_cast<std::size_t>(FirstAssumption) + assumption);
 }
 
 namespace detail {
@@ -389,6 +400,9 @@ std::string NameOf(Field field, Naming naming);
 
 // The input whose batch column has this name, whatever the case of its letters.
 std::optional<Field> FieldOfColumn(std::string_view column);
+
+// Whether the two are the same name or word, whatever the case of their letters.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 // A list of words with '|' between them, for a message: "fine, medium,
 // thick or extra-thick"; a Choice's own.

@@ -4,9 +4,12 @@
 
 #include "cli/help_text.h"
 
+#include "report/exchange_number.h"
+#include "report/range_words.h"
 #include "version.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace halvory::cli {
@@ -116,6 +119,14 @@ std::string HelpSentences(const FieldRow& row) {
     }
     if (const std::string value = DefaultText(row); !value.empty()) {
         help += " Default: " + value + ".";
+    }
+    if (const std::optional<std::size_t> assumption = AssumptionOf(row.Of)) {
+        const ConstructionField& field = ConstructionFields[*assumption];
+        const std::string above =
+            field.Above != nullptr
+                ? "--" + std::string(RowOf(AssumptionField(IndexOfAssumption(field.Above))).Option)
+                : std::string();
+        help += " Range: " + RangeInWords(field, above, ExchangeNumberText) + ".";
     }
     return help;
 }

@@ -84,7 +84,7 @@ bool SizeTheDesign(DesignOutcome& outcome, const DesignRequest& request, Naming 
                                                Input(request, Field::AirGapCount)));
 }
 
-bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request) {
+bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request, Extent extent) {
     DesignRecord& r = outcome.Record;
     double nominal = request.Number(Field::NominalDiameter).value_or(0);
     double coated = request.Number(Field::CoatedDiameter).value_or(0);
@@ -99,7 +99,7 @@ bool ChooseWire(DesignOutcome& outcome, const DesignRequest& request) {
         outcome.WireAdvised = true;
         nominal = outcome.Wire->NominalDiameter;
         coated = outcome.Wire->CoatedDiameter;
-    } else {
+    } else if (extent == Extent::WithSheet) {
         outcome.Wire = MatchWire(nominal, coated);
     }
     // The coated diameter is held against the nominal one, which is already
@@ -134,7 +134,7 @@ bool AdviseLamination(DesignOutcome& outcome, const DesignRequest& request) {
     return true;
 }
 
-bool ChooseLamination(DesignOutcome& outcome, const DesignRequest& request) {
+bool ChooseLamination(DesignOutcome& outcome, const DesignRequest& request, Extent extent) {
     DesignRecord& r = outcome.Record;
     const std::optional<double> given = request.Number(Field::WindowArea);
     double area = given.value_or(0);
@@ -142,7 +142,9 @@ bool ChooseLamination(DesignOutcome& outcome, const DesignRequest& request) {
         outcome.StampingRow = named;
         area = StampingWindowArea(*named);
     } else if (given) {
-        outcome.StampingRow = MatchStamping(area);
+        if (extent == Extent::WithSheet) {
+            outcome.StampingRow = MatchStamping(area);
+        }
     } else {
         if (!AdviseLamination(outcome, request)) {
             return false;
@@ -155,12 +157,12 @@ bool ChooseLamination(DesignOutcome& outcome, const DesignRequest& request) {
 
 } // namespace
 
-DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming) {
+DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming, Extent extent) {
     DesignOutcome outcome;
-    if (SizeTheDesign(outcome, request, naming) && ChooseWire(outcome, request) &&
-        ChooseLamination(outcome, request)) {
+    if (SizeTheDesign(outcome, request, naming) && ChooseWire(outcome, request, extent) &&
+        ChooseLamination(outcome, request, extent)) {
         outcome.Status = DesignStatus::Designed;
-        if (outcome.StampingRow) {
+        if (outcome.StampingRow && extent == Extent::WithSheet) {
             outcome.Build = WorkOutBuildSheet(outcome.Record, StampingOfRow(*outcome.StampingRow),
                                               request.Assumptions());
         }
@@ -171,13 +173,22 @@ DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming) {
 Comparison WorkOutComparison(const DesignRequest& request, Naming naming) {
     Comparison comparison;
     DesignOutcome& outcome = comparison.Design;
-    if (SizeTheDesign(outcome, request, naming) && ChooseWire(outcome, request) &&
-        ChooseLamination(outcome, request)) {
+    if (SizeTheDesign(outcome, request, naming) &&
+        ChooseWire(outcome, request, Extent::WithSheet) &&
+        ChooseLamination(outcome, request, Extent::WithSheet)) {
         outcome.Status = DesignStatus::Designed;
         outcome.StampingAdvised = false;
         comparison.Sheets = CompareStampings(outcome.Record, request.Assumptions());
     }
     return comparison;
+}
+
+std::string MessageWithFigure(const DesignOutcome& outcome) {
+    std::string told = outcome.Message;
+    if (!outcome.HeldAgainst.empty()) {
+        told += (told.ends_with('.') ? " " : ". ") + outcome.HeldAgainst;
+    }
+    return told;
 }
 
 } // namespace halvory::cli

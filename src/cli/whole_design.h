@@ -47,7 +47,18 @@ struct DesignOutcome {
     std::optional<BuildSheetResult> Build;
 };
 
-DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming);
+// How much of a design is worked out: all of it, with the build sheet on its
+// stamping and the table rows of a wire and a window area given by hand; or
+// the record alone, which the stamping's row is looked up for only where the
+// adviser chooses it.
+enum class Extent { WithSheet, RecordOnly };
+
+DesignOutcome WorkOutDesign(const DesignRequest& request, Naming naming,
+                            Extent extent = Extent::WithSheet);
+
+// The message, and after it, as a sentence of its own, the figure a refused
+// choice was held against: what a design not finished tells.
+std::string MessageWithFigure(const DesignOutcome& outcome);
 
 // What --compare works out: the design up to its wire, then the build sheet
 // on every stamping whose window area reaches the required one, in table

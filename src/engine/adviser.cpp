@@ -6,27 +6,64 @@
 
 #include "data/reference_table.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
+
 namespace halvory {
 namespace {
 
 constexpr Covering Coverings[] = {Covering::Fine, Covering::Medium, Covering::Thick,
                                   Covering::ExtraThick};
 
+// The wires made in each covering, read from the table once, by nominal
+// diameter and, among equals, in table order: the adviser's first choice for
+// a diameter is then the first of them that reaches it, found by halving
+// the list, not by reading every row for every design of a batch.
+class WireOrder {
+public:
+    WireOrder() {
+        for (std::size_t i = 0; i < std::size(Coverings); ++i) {
+            std::vector<WireChoice>& made = made_[i];
+            for (int row = 1; row <= WireTable().RowCount(); ++row) {
+                if (const std::optional<double> coated = WireCoatedDiameter(row, Coverings[i])) {
+                    made.push_back({row, Coverings[i], WireNominalDiameter(row), *coated});
+                }
+            }
+            std::stable_sort(made.begin(), made.end(),
+                             [](const WireChoice& a, const WireChoice& b) {
+                                 return a.NominalDiameter < b.NominalDiameter;
+                             });
+        }
+    }
+
+    const std::vector<WireChoice>& Made(Covering covering) const {
+        const auto at = std::find(std::begin(Coverings), std::end(Coverings), covering);
+        return made_[static_cast<std::size_t>(at - std::begin(Coverings))];
+    }
+
+private:
+    std::array<std::vector<WireChoice>, std::size(Coverings)> made_;
+};
+
 } // namespace
 
 std::optional<WireChoice> AdviseWire(double calculatedDiameter, Covering covering) {
-    std::optional<WireChoice> best;
-    for (int row = 1; row <= WireTable().RowCount(); ++row) {
-        const double nominal = WireNominalDiameter(row);
-        const std::optional<double> coated = WireCoatedDiameter(row, covering);
-        // Written as acceptance conditions, and a strictly smaller nominal
-        // diameter replaces the best so far, so the first of equals stays.
-        if (coated && nominal >= calculatedDiameter && *coated >= calculatedDiameter &&
-            (!best || nominal < best->NominalDiameter)) {
-            best = WireChoice{row, covering, nominal, *coated};
+    static const WireOrder order;
+    const std::vector<WireChoice>& made = order.Made(covering);
+    // The first wire whose nominal diameter reaches the calculated one, and
+    // on from there the first whose coated diameter does too: written as
+    // acceptance conditions, so that a NaN reaches nothing.
+    auto at = std::partition_point(made.begin(), made.end(), [&](const WireChoice& wire) {
+        return !(wire.NominalDiameter >= calculatedDiameter);
+    });
+    for (; at != made.end(); ++at) {
+        if (at->NominalDiameter >= calculatedDiameter && at->CoatedDiameter >= calculatedDiameter) {
+            return *at;
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 std::optional<int> AdviseStamping(double requiredWindowArea) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // How a choke is built, beyond what its design says: the assumptions the build
@@ -32,21 +33,31 @@ struct Construction {
 inline constexpr double SteelLossFluxDensity = 1.5;
 inline constexpr double SteelLossFrequency = 50;
 
-// The assumptions by the names under which they are written out, in order.
+// The assumptions by the names under which they are written out, in order,
+// each with the range it is held to, bounds included, the same in the window,
+// on the command line and in a batch: what a choke is built with, and no
+// figure so small or so large that the sheet's arithmetic runs out of range
+// (a 1e-300 mm lamination would be 6e301 pieces). The temperature limit lies
+// above the ambient besides.
 struct ConstructionField {
     std::string_view Name;
     double Construction::*Member;
+    double Least;
+    double Most;
+    std::string_view Unit; // of the range as people read it, UTF-8
+    // The assumption this one must stand above, if any.
+    double Construction::*Above = nullptr;
 };
 
 inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
-    {"LaminationThickness", &Construction::LaminationThickness},
-    {"FormerWall", &Construction::FormerWall},
-    {"EndClearance", &Construction::EndClearance},
-    {"TopClearance", &Construction::TopClearance},
-    {"LayerInsulation", &Construction::LayerInsulation},
-    {"SteelLoss", &Construction::SteelLoss},
-    {"Ambient", &Construction::Ambient},
-    {"TemperatureLimit", &Construction::TemperatureLimit},
+    {"LaminationThickness", &Construction::LaminationThickness, 0.05, 5, "mm"},
+    {"FormerWall", &Construction::FormerWall, 0, 20, "mm"},
+    {"EndClearance", &Construction::EndClearance, 0, 20, "mm"},
+    {"TopClearance", &Construction::TopClearance, 0, 20, "mm"},
+    {"LayerInsulation", &Construction::LayerInsulation, 0, 5, "mm"},
+    {"SteelLoss", &Construction::SteelLoss, 0.1, 50, "W/kg"},
+    {"Ambient", &Construction::Ambient, -60, 100, "°C"},
+    {"TemperatureLimit", &Construction::TemperatureLimit, -60, 250, "°C", &Construction::Ambient},
 });
 
 // No member twice, so that with as many rows as members each has its row.
@@ -64,5 +75,57 @@ constexpr bool AssumptionsDistinct() {
 static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double),
               "every assumption has its name here");
 static_assert(AssumptionsDistinct(), "no assumption has two rows");
+
+// The index in ConstructionFields of the assumption a member holds.
+constexpr std::size_t IndexOfAssumption(double Construction::*member) {
+    std::size_t i = 0;
+    while (i < ConstructionFields.size() && ConstructionFields[i].Member != member) {
+        ++i;
+    }
+    return i;
+}
+
+static_assert(ConstructionFields[IndexOfAssumption(&Construction::TemperatureLimit)].Above ==
+                  &Construction::Ambient,
+              "the temperature limit stands above the ambient");
+
+// What is wrong with an assumption's value, if anything: below its least,
+// above its most, or not above the assumption it must stand above. A NaN is
+// below.
+enum class RangeFault { Below, Above, NotAbove };
+
+constexpr std::optional<RangeFault> FaultOf(const ConstructionField& field, double value,
+                                            const Construction& construction) {
+    // Written as the acceptance conditions, so that a NaN is refused.
+    if (!(value >= field.Least)) {
+        return RangeFault::Below;
+    }
+    if (!(value <= field.Most)) {
+        return RangeFault::Above;
+    }
+    if (field.Above != nullptr && !(value > construction.*field.Above)) {
+        return RangeFault::NotAbove;
+    }
+    return std::nullopt;
+}
+
+// The first assumption out of its range, by its index in ConstructionFields,
+// with what is wrong; none when all lie within.
+struct ConstructionFault {
+    std::size_t Field;
+    RangeFault Fault;
+};
+
+constexpr std::optional<ConstructionFault> FirstFault(const Construction& construction) {
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        const ConstructionField& field = ConstructionFields[i];
+        if (const auto fault = FaultOf(field, construction.*field.Member, construction)) {
+            return ConstructionFault{i, *fault};
+        }
+    }
+    return std::nullopt;
+}
+
+static_assert(!FirstFault(Construction{}), "the defaults lie within their ranges");
 
 } // namespace halvory

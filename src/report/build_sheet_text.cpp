@@ -9,6 +9,8 @@
 #include "engine/enum_table.h"
 #include "report/number_text.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -270,6 +272,13 @@ bool Shown(When when, const BuildSheet& sheet) {
     return false;
 }
 
+// "1 turns" and "1 layers" as "1 turn" and "1 layer": a count of one, not
+// the end of a larger number ("21") or of a fraction ("0.1", "0,1").
+QString OneInTheSingular(QString line) {
+    static const QRegularExpression one(QStringLiteral("(?<![\\d.,])1 (turn|layer)s\\b"));
+    return line.replace(one, QStringLiteral("1 \\1"));
+}
+
 class Figures {
 public:
     Figures(const DesignRecord& record, const BuildSheetResult& result)
@@ -285,7 +294,7 @@ public:
             }
             line = line.arg(NumberText(figure));
         }
-        return line;
+        return OneInTheSingular(line);
     }
 
 private:

@@ -41,13 +41,17 @@ constexpr double LeastTurnPixels = 4;
 constexpr double LeastTurnPrinted = 0.3; // mm
 constexpr double LeastLayerPixels = 2;
 constexpr double LeastLayerPrinted = 0.1; // mm
-// More turns than this are drawn as layers, which show the same.
-constexpr double MostTurnsDrawn = 20000;
-constexpr double MostLayersDrawn = 5000;
+// More turns than this, in all four views together, are drawn as layers,
+// and more layers than this, in each view, as blocks, which show the same:
+// with the strokes of the hatching, these keep a drawing to at most
+// ChokeDrawing::MostShapes shapes whatever its figures.
+constexpr double MostTurnsDrawn = ChokeDrawing::MostTurns;
+constexpr double MostLayersDrawn = ChokeDrawing::MostLayers;
 // A turn is drawn this much of its size, and copied on a screen with this
 // much room (target units) around it for its soft edge.
 constexpr double TurnShown = 0.86;
 constexpr double StampMargin = 1;
+constexpr double MostStampPixels = 512; // the radius of a turn copied on a screen
 // A layer whose outer edge passes the room by less than this still fits, as
 // the sheet's own comparison of the build with the room says.
 constexpr double FitAllowance = 1e-9; // mm
@@ -117,8 +121,11 @@ Geometry GeometryOf(const Stamping& st, const Construction& c, const std::option
     g.LastLayer = TurnsOnLastLayer(*s);
     g.Stack = s->StackHeight;
     g.Overhang = g.Wall + g.Build;
-    // The layers whose outer edge stays within the room.
-    const double fitting = std::floor((g.Room - g.Coated + FitAllowance) / g.Pitch()) + 1;
+    // The layers whose outer edge stays within the room; of a pitch that is
+    // no length, none (no winding is drawn then).
+    const double fitting = PositiveLength(g.Pitch())
+                               ? std::floor((g.Room - g.Coated + FitAllowance) / g.Pitch()) + 1
+                               : 0;
     g.FittingLayers = std::clamp(std::isfinite(fitting) ? fitting : 0.0, 0.0, g.Layers);
     g.Winding = PositiveLength(g.Coated) && PositiveLength(g.Pitch()) && PositiveLength(g.Stack) &&
                 g.Layers >= 1 && g.TurnsPerLayer >= 1 && std::isfinite(g.Overhang) && g.Wall >= 0;
@@ -283,10 +290,13 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
     }
 }
 
-// Diagonal strokes over a rectangle, cut at its edges, drawn together.
+// Diagonal strokes over a rectangle, cut at its edges, drawn together: as
+// far apart as the labels' size sets, or wider where the rectangle is so
+// large that more than ChokeDrawing::MostHatchStrokes would cross it.
 void Hatch(QPainter& p, const Ink& ink, const QRectF& r) {
-    const double step = ink.Text * 0.45;
-    if (!(step > 0) || r.isEmpty()) {
+    const double step =
+        std::max(ink.Text * 0.45, (r.width() + r.height()) / (ChokeDrawing::MostHatchStrokes - 1));
+    if (!(step > 0) || !std::isfinite(step) || r.isEmpty()) {
         return;
     }
     std::vector<QLineF> strokes;
@@ -364,12 +374,15 @@ private:
     // Filled, with no outline, a little smaller than the wire, so that the
     // paper between them parts them. On paper and in a vector file each is a
     // circle; on a screen, where a thousand circles take long to draw, each
-    // is a copy of one drawn once, at the device's own resolution.
+    // is a copy of one drawn once, at the device's own resolution, unless a
+    // turn is so large that few can be there and its copy would be vast.
     void PaintTurns(QPainter& p, double face, double dir) const {
         const double r = g_.Coated / 2;
         const double drawn = r * TurnShown * f_.K;
+        const double devicePerUnit = std::sqrt(std::abs(p.deviceTransform().determinant()));
+        const bool circles = vector_ || !(drawn * devicePerUnit <= MostStampPixels);
         const std::array<QPixmap, 2> stamps =
-            vector_
+            circles
                 ? std::array<QPixmap, 2>{}
                 : std::array{Stamp(p, drawn, colour::Copper), Stamp(p, drawn, colour::Overflow)};
         for (double k = 0; k < g_.Layers; ++k) {
@@ -380,7 +393,7 @@ private:
             const double turns = TurnsOn(k);
             for (double j = 0; j < turns; ++j) {
                 const QPointF centre = f_.At(face + dir * u, g_.TraverseTop() + r + j * g_.Coated);
-                if (vector_) {
+                if (circles) {
                     p.drawEllipse(centre, drawn, drawn);
                 } else {
                     p.drawPixmap(centre - half, stamp);
@@ -689,10 +702,12 @@ QString ChokeDrawing::Description() const {
     }
     QString text = QStringLiteral("Stamping %1 to scale in front and side view, dimensions in mm: "
                                   "the E and the I with a gap of %2 mm, %3 laminations stacked %4 "
-                                  "mm high. In each window the former and %5 layers, which build "
+                                  "mm high. In each window the former and %5, which build "
                                   "%6 mm where the window leaves %7 mm")
                        .arg(no, Short(g.Gap), NumberToText(sheet_->Laminations), Short(g.Stack),
-                            NumberToText(g.Layers), Short(g.Build), Short(g.Room));
+                            g.Layers == 1 ? QStringLiteral("1 layer")
+                                          : NumberToText(g.Layers) + QStringLiteral(" layers"),
+                            Short(g.Build), Short(g.Room));
     if (sheet_->Fits) {
         text += QStringLiteral(": they fit.");
     } else {

@@ -57,6 +57,22 @@ inline const QColor Ink{0x1a, 0x1a, 0x1a};
 
 class ChokeDrawing {
 public:
+    // However many turns and layers there are and however large the part
+    // that does not fit, a drawing holds at most MostShapes shapes (each a
+    // line, a rectangle, a circle, a polygon or a text): at most MostTurns
+    // turns in its four views of the winding together, else at most
+    // MostLayers bands in each, else one block; at most MostHatchStrokes
+    // strokes hatching each part that does not fit, and the legend's swatch.
+    // So an SVG of it stays small and quick to write, whatever the figures.
+    static constexpr int MostTurns = 8000;
+    static constexpr int MostLayers = 400;
+    static constexpr int MostHatchStrokes = 300;
+    // The lamination, its dimension lines and texts, the former, the blocks.
+    static constexpr int FixedShapes = 200;
+    static constexpr int MostShapes =
+        FixedShapes + (MostTurns > 4 * 4 * MostLayers ? MostTurns : 4 * 4 * MostLayers) +
+        5 * MostHatchStrokes;
+
     // The record is that of the finished design the sheet was worked out from.
     ChokeDrawing(const DesignRecord& record, const BuildSheetResult& result);
 

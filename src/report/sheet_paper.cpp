@@ -222,7 +222,14 @@ QByteArray ChokeSvg(const DesignRecord& record, const BuildSheetResult& result) 
     QFont font = Face(SvgTextPoints);
     // Measured on a canvas of its own: the size decides the canvas.
     SvgCanvas measure(QSizeF(1, 1), {}, {});
-    const QSizeF size = drawing.NaturalSize(font, &measure);
+    // At most a kilometre a side, far beyond any choke: figures that make a
+    // drawing larger, or of no size at all, are drawn to fit into that.
+    constexpr double MostSide = 1e6; // mm
+    const QSizeF natural = drawing.NaturalSize(font, &measure);
+    const auto side = [](double mm) {
+        return mm >= 0 && mm <= MostSide ? mm : MostSide;
+    };
+    const QSizeF size(side(natural.width()), side(natural.height()));
     SvgCanvas canvas(size, drawing.Title(), drawing.Description());
     {
         QPainter painter(&canvas);

@@ -17,6 +17,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <limits>
 
 namespace halvory {
 namespace {
@@ -208,16 +209,25 @@ QPaintEngine* SvgCanvas::paintEngine() const {
     return engine_.get();
 }
 
+namespace {
+
+// A length in whole units, as a device gives its size: at most the largest
+// int, and none for what is no length.
+int Whole(double units) {
+    constexpr double Most = std::numeric_limits<int>::max();
+    return units > 0 ? (units < Most ? qCeil(units) : std::numeric_limits<int>::max()) : 0;
+}
+
+} // namespace
+
 int SvgCanvas::metric(PaintDeviceMetric metric) const {
     switch (metric) {
     case PdmWidth:
-        return qCeil(size_.width());
-    case PdmHeight:
-        return qCeil(size_.height());
     case PdmWidthMM:
-        return qCeil(size_.width());
+        return Whole(size_.width());
+    case PdmHeight:
     case PdmHeightMM:
-        return qCeil(size_.height());
+        return Whole(size_.height());
     case PdmNumColors:
         return 0x7fffffff;
     case PdmDepth:

@@ -161,10 +161,12 @@ TEST(BatchRows, EachRowGetsOneOutputRowInOrder) {
                  "start with one"},
         {.Name = "refused",
          .Row = "230,1,50,,0.71,0.808,",
-         .Head = "refused,," + status::NominalDiameterRejected().toStdString()},
+         .Head = "refused,," + status::NominalDiameterRejected().toStdString() +
+                 " It is below the calculated diameter of 0.7440313223888173 mm."},
         {.Name = "refused window",
          .Row = "230,1,50,fine,,,700",
-         .Head = "refused,," + status::WindowAreaRejected().toStdString()},
+         .Head = "refused,," + status::WindowAreaRejected().toStdString() +
+                 " It is below the required window area of 707.6079521280001 Sq.mm."},
         {.Name = "failed",
          .Row = "230,1,0,fine,,,",
          .Head = "failed,,Error: Frequency is zero: no core flux."},
@@ -244,7 +246,8 @@ TEST(BatchRows, OneStrayQuoteCostsOneRow) {
     const Batch batch = RunOf(input);
     ASSERT_EQ(batch.Lines.size(), 10002u);
     EXPECT_EQ(Head(batch.Lines[1]), "invalid,,line 3: the row is malformed: the quote that opens "
-                                    "on line 3 is not closed within 64 KiB");
+                                    "on line 3 is not closed on its line: its column holds no "
+                                    "line break");
     for (std::size_t i = 2; i < batch.Lines.size(); ++i) {
         ASSERT_EQ(batch.Lines[i], "designed,11," + ExampleCells()) << i;
     }

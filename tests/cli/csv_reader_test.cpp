@@ -33,7 +33,10 @@ void PrintTo(const Read& read, std::ostream* out) {
 
 // Every record of the input, read through a source that hands out a few
 // bytes at a time, so that records and line ends fall across its reads.
-std::vector<Read> ReadAll(std::string_view input, std::size_t step = 3) {
+// With singleLine, from the second record on those cells may not run over a
+// line end, as a batch marks the columns it reads once it has its header.
+std::vector<Read> ReadAll(std::string_view input, std::size_t step = 3,
+                          const std::vector<bool>* singleLine = nullptr) {
     class Trickle final : public ByteSource {
     public:
         Trickle(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
@@ -57,6 +60,9 @@ std::vector<Read> ReadAll(std::string_view input, std::size_t step = 3) {
             read.Cells.emplace_back(record.Cell(i));
         }
         records.push_back(read);
+        if (singleLine && records.size() == 1) {
+            reader.SingleLineCells(*singleLine);
+        }
     }
     return records;
 }
@@ -115,10 +121,15 @@ TEST(CsvReader, ReadsRecordsAsRfc4180WritesThem) {
          .Records = {{.Cells = {"ab\"c", "d"},
                       .Problem = "a quote inside a cell that does not start with one"},
                      {.Cells = {"ok"}, .Line = 2}}},
+        // The row is its line, whatever follows on it: no quote after it
+        // opens a cell that could run on over lines.
         {.Name = "text after a closing quote",
-         .Input = "\"ab\"c,d\nok\n",
-         .Records = {{.Cells = {"abc", "d"}, .Problem = "text after the closing quote of a cell"},
-                     {.Cells = {"ok"}, .Line = 2}}},
+         .Input = "\"ab\"c,\"d\ne\"\nok\n",
+         .Records = {{.Cells = {"ab"}, .Problem = "text after the closing quote of a cell"},
+                     {.Cells = {"e\""},
+                      .Problem = "a quote inside a cell that does not start with one",
+                      .Line = 2},
+                     {.Cells = {"ok"}, .Line = 3}}},
         {.Name = "no line end at the end",
          .Input = "a,b\n1,2",
          .Records = {{.Cells = {"a", "b"}},
@@ -144,10 +155,11 @@ TEST(CsvReader, ReadsRecordsAsRfc4180WritesThem) {
                       .Line = 2}}},
         {.Name = "a quote closed on a later line, then text",
          .Input = "\"a\r\"b\nc\",d\ne\n",
-         .Records = {{.Cells = {"a\rb"}, .Problem = "text after the closing quote of a cell"},
-                     {.Cells = {"c\"", "d"},
-                      .Problem = "a quote inside a cell that does not start with one",
-                      .Line = 3},
+         // The quote's own line is the record; the next line starts one again.
+         .Records = {{.Cells = {"a\r"},
+                      .Problem = "the quote that opens on line 1 closes on a later line with text "
+                                 "after it"},
+                     {.Cells = {"b\nc", "d"}, .Line = 2},
                      {.Cells = {"e"}, .Line = 4}}},
         {.Name = "nothing", .Input = "", .Records = {}},
         {.Name = "only line ends", .Input = "\n\r\n\r", .Records = {}},
@@ -244,6 +256,47 @@ TEST(AppendCsvCell, QuotesOnlyWhatNeedsQuotes) {
         if (!text.empty()) {
             ASSERT_EQ(back.size(), 1u);
             EXPECT_EQ(back[0], (Read{.Cells = {std::string(text)}}));
+        }
+    }
+}
+
+// The first cell is one a batch reads, the second one it carries: only the
+// second may run over lines, and a quote that does not keep that costs the
+// line it opened on alone, also where it closes later.
+TEST(CsvReader, CellsMarkedSingleLineHoldNoLineBreak) {
+    const std::vector<bool> singleLine{true, false};
+    const Case cases[] = {
+        {.Name = "carried over lines",
+         .Input = "h,n\n1,\"a\r\nb\"\n2,c\n",
+         .Records = {{.Cells = {"h", "n"}},
+                     {.Cells = {"1", "a\r\nb"}, .Line = 2},
+                     {.Cells = {"2", "c"}, .Line = 4}}},
+        {.Name = "read over lines",
+         .Input = "h,n\n\"1\n2\",c\n3,d\n",
+         .Records = {{.Cells = {"h", "n"}},
+                     {.Cells = {"1"},
+                      .Problem = "the quote that opens on line 2 is not closed on its line: its "
+                                 "column holds no line break",
+                      .Line = 2},
+                     {.Cells = {"2\"", "c"},
+                      .Problem = "a quote inside a cell that does not start with one",
+                      .Line = 3},
+                     {.Cells = {"3", "d"}, .Line = 4}}},
+        {.Name = "past the header's cells",
+         .Input = "h,n\n1,2,\"x\ny\"\n",
+         .Records = {{.Cells = {"h", "n"}},
+                     {.Cells = {"1", "2", "x"},
+                      .Problem = "the quote that opens on line 2 is not closed on its line: its "
+                                 "column holds no line break",
+                      .Line = 2},
+                     {.Cells = {"y\""},
+                      .Problem = "a quote inside a cell that does not start with one",
+                      .Line = 3}}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t step : {std::size_t{1}, std::size_t{1000}}) {
+            SCOPED_TRACE(std::string(c.Name) + ", step " + std::to_string(step));
+            EXPECT_EQ(ReadAll(c.Input, step, &singleLine), c.Records);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -142,6 +143,112 @@ TEST(ReadRequest, TakesTheConstructionsDefaultsAndEachAssumptionGiven) {
     }
 }
 
+// Every assumption at each of its bounds and just beyond, as an option and as
+// a batch's column: the bounds are taken, a value beyond is refused with the
+// range in words, and the temperature limit stands above the ambient.
+TEST(ReadRequest, HoldsEachAssumptionToItsRangeBoundsIncluded) {
+    const struct {
+        Field Of;
+        const char* Text;
+        Given More = {};
+        const char* Error; // empty where it is taken
+    } cases[] = {
+        {.Of = Field::LaminationThickness, .Text = "0.05", .Error = ""},
+        {.Of = Field::LaminationThickness, .Text = "5", .Error = ""},
+        {.Of = Field::LaminationThickness,
+         .Text = "0.0499",
+         .Error = "--lamination-thickness \"0.0499\" is out of range: from 0.05 to 5 mm"},
+        {.Of = Field::LaminationThickness,
+         .Text = "1e-300",
+         .Error = "--lamination-thickness \"1e-300\" is out of range: from 0.05 to 5 mm"},
+        {.Of = Field::LaminationThickness,
+         .Text = "5.01",
+         .Error = "--lamination-thickness \"5.01\" is out of range: from 0.05 to 5 mm"},
+        {.Of = Field::FormerWall, .Text = "0", .Error = ""},
+        {.Of = Field::FormerWall, .Text = "20", .Error = ""},
+        {.Of = Field::FormerWall, .Text = "-0", .Error = ""}, // minus nothing is nothing
+        {.Of = Field::FormerWall,
+         .Text = "-0.001",
+         .Error = "--former-wall \"-0.001\" is out of range: from 0 to 20 mm"},
+        {.Of = Field::EndClearance,
+         .Text = "20.5",
+         .Error = "--end-clearance \"20.5\" is out of range: from 0 to 20 mm"},
+        {.Of = Field::TopClearance,
+         .Text = "21",
+         .Error = "--top-clearance \"21\" is out of range: from 0 to 20 mm"},
+        {.Of = Field::LayerInsulation, .Text = "5", .Error = ""},
+        {.Of = Field::LayerInsulation,
+         .Text = "1e5",
+         .Error = "--layer-insulation \"1e5\" is out of range: from 0 to 5 mm"},
+        {.Of = Field::SteelLoss, .Text = "0.1", .Error = ""},
+        {.Of = Field::SteelLoss, .Text = "50", .Error = ""},
+        {.Of = Field::SteelLoss,
+         .Text = "0.09",
+         .Error = "--steel-loss \"0.09\" is out of range: from 0.1 to 50 W/kg"},
+        {.Of = Field::Ambient, .Text = "-60", .Error = ""},
+        {.Of = Field::Ambient, .Text = "100", .Error = ""},
+        {.Of = Field::Ambient,
+         .Text = "-61",
+         .Error = "--ambient \"-61\" is out of range: from -60 to 100 \u00b0C"},
+        {.Of = Field::Ambient,
+         .Text = "100.5",
+         .Error = "--ambient \"100.5\" is out of range: from -60 to 100 \u00b0C"},
+        {.Of = Field::TemperatureLimit, .Text = "250", .Error = ""},
+        {.Of = Field::TemperatureLimit, .Text = "40.001", .Error = ""},
+        {.Of = Field::TemperatureLimit,
+         .Text = "251",
+         .Error = "--temperature-limit \"251\" is out of range: above --ambient (40) and at most "
+                  "250 \u00b0C"},
+        {.Of = Field::TemperatureLimit,
+         .Text = "40",
+         .Error = "--temperature-limit \"40\" is out of range: above --ambient (40) and at most "
+                  "250 \u00b0C"},
+        // The limit is held above the ambient given with it, and not the
+        // other way round: the ambient's own range is wide enough.
+        {.Of = Field::TemperatureLimit,
+         .Text = "90",
+         .More = {{Field::Ambient, "95"}},
+         .Error = "--temperature-limit \"90\" is out of range: above --ambient (95) and at most "
+                  "250 \u00b0C"},
+        {.Of = Field::TemperatureLimit,
+         .Text = "-50",
+         .More = {{Field::Ambient, "-60"}},
+         .Error = ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(RowOf(c.Of).Option) + " " + c.Text);
+        for (const Naming naming : {Naming::Options, Naming::Columns}) {
+            FieldTexts texts = RatingWith({{Field::Covering, "fine"}, {c.Of, c.Text}});
+            for (const auto& [field, text] : c.More) {
+                texts[static_cast<std::size_t>(field)] = text;
+            }
+            const RequestReading reading = ReadRequest(texts, naming);
+            if (std::string_view(c.Error).empty()) {
+                EXPECT_TRUE(reading.Request) << reading.Error;
+                continue;
+            }
+            EXPECT_FALSE(reading.Request);
+            EXPECT_FALSE(reading.AboutInputs) << "a value's fault, as a text that is no number";
+            // A batch names its columns where the command line names options:
+            // "--lamination-thickness" is "lamination_thickness".
+            std::string error = c.Error;
+            if (naming == Naming::Columns) {
+                for (std::size_t at = error.find("--"); at != std::string::npos;
+                     at = error.find("--", at)) {
+                    error.erase(at, 2);
+                    for (;
+                         at < error.size() &&
+                         (std::isalpha(static_cast<unsigned char>(error[at])) || error[at] == '-');
+                         ++at) {
+                        error[at] = error[at] == '-' ? '_' : error[at];
+                    }
+                }
+            }
+            EXPECT_EQ(reading.Error, error);
+        }
+    }
+}
+
 TEST(ReadRequest, TakesAStampingByItsNoExactlyAsTheTableWritesIt) {
     const std::pair<std::string_view, std::optional<int>> cases[] = {
         // Spaces around it are no part of it, as around a number.
@@ -190,11 +297,13 @@ TEST(ReadRequest, ReadsAFlagsCellAsYesOrNo) {
          .Given = false,
          .Error = {},
          .WindowArea = true},
-        {.Name = "a capital",
-         .Text = "Yes",
+        // As the header's names, in any case.
+        {.Name = "a capital", .Text = "Yes", .Names = Naming::Columns, .Given = true, .Error = {}},
+        {.Name = "capitals, no",
+         .Text = "NO",
          .Names = Naming::Columns,
          .Given = false,
-         .Error = "fit \"Yes\" must be yes or no"},
+         .Error = {}},
         {.Name = "a number",
          .Text = "1",
          .Names = Naming::Columns,

@@ -55,7 +55,7 @@ TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
                               "50,fine,230\r\n";
     const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, "halvory: 4 of 6 rows not designed\n");
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 7u) << run.Out;
     EXPECT_EQ(lines[0], OutcomeHeader());
@@ -66,6 +66,7 @@ TEST(Program, ABatchReportsEveryRowInOrderAndGoesOnAfterBadOnes) {
     DesignRecord refused = ExampleSized();
     refused.NominalDiameter = 0.71;
     EXPECT_EQ(lines[4], "refused,," + status::NominalDiameterRejected().toStdString() +
+                            " It is below the calculated diameter of 0.7440313223888173 mm." +
                             RecordCells(refused) + Unfinished);
     EXPECT_TRUE(lines[5].starts_with(
         "failed,," +
@@ -212,7 +213,8 @@ TEST(Program, ABatchThatCannotBeReadExitsTwoWithNothingOnStandardOutput) {
         {.Name = "a folder",
          .Stdin = "",
          .Batch = dir.path().toStdString(),
-         .Err = "halvory: the batch cannot be read: Is a directory\n"},
+         .Err = "halvory: the batch \"" + dir.path().toStdString() +
+                "\" cannot be read: Is a directory\n"},
     };
     // Outputs where nothing stood, in a folder of their own.
     QTemporaryDir outputs;
@@ -247,35 +249,156 @@ TEST(Program, ABatchTakesNoDesignOptions) {
 }
 
 // One quote left open used to take every row after it into one cell, and
-// the batch ended two rows later saying the row was too long.
+// the batch ended two rows later saying the row was too long. In a carried
+// note, which may run over lines, it is given up 64 KiB on or where the input
+// ends; in a column the program reads, at its line's end.
 TEST(Program, ABatchWithAQuoteLeftOpenStillGivesEveryOtherRowItsOwnOutputRow) {
-    std::string batch = "voltage,current,frequency,covering\n230,1,50,fine\n230,1,50,\"fine\n";
+    std::string batch =
+        "voltage,current,frequency,covering,note\n230,1,50,fine,\n230,1,50,fine,\"x\n";
     const int good = 10000;
     for (int i = 0; i < good; ++i) {
-        batch += "230,1,50,fine\n";
+        batch += "230,1,50,fine,\n";
     }
-    for (const std::string& end : {std::string(), std::string("230,1,50,\"fine\n")}) {
-        SCOPED_TRACE(end.empty() ? "open past 64 KiB" : "open at the end too");
+    for (const std::string& end :
+         {std::string(), std::string("230,1,50,fine,\"x\n"), std::string("230,1,50,\"fine,x\n")}) {
+        SCOPED_TRACE(end.empty() ? "open past 64 KiB" : "open at the end too: " + end);
         const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch + end);
         EXPECT_EQ(run.ExitStatus, 1);
-        EXPECT_EQ(run.Err, "");
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), 3u + good + (end.empty() ? 0 : 1));
-        const std::string designed = ExampleDesignedRow();
+        const std::string designed = "," + ExampleDesignedRow();
         EXPECT_EQ(lines[1], designed);
-        EXPECT_EQ(lines[2], "invalid,,line 3: the row is malformed: the quote that opens on line 3 "
-                            "is not closed within 64 KiB" +
+        EXPECT_EQ(lines[2], ",invalid,,line 3: the row is malformed: the quote that opens on line "
+                            "3 is not closed within 64 KiB" +
                                 NoRecord);
         for (int i = 0; i < good; ++i) {
             ASSERT_EQ(lines[3 + static_cast<std::size_t>(i)], designed) << i;
         }
         if (!end.empty()) {
-            EXPECT_EQ(lines.back(), "invalid,,line " + std::to_string(good + 4) +
-                                        ": the row is malformed: the quote that opens on line " +
-                                        std::to_string(good + 4) +
-                                        " is not closed before the input ends" + NoRecord);
+            const std::string line = std::to_string(good + 4);
+            EXPECT_EQ(lines.back(),
+                      ",invalid,,line " + line +
+                          ": the row is malformed: the quote that opens on line " + line +
+                          (end.find("fine,\"") != std::string::npos
+                               ? " is not closed before the input ends"
+                               : " is not closed on its line: its column holds no line break") +
+                          NoRecord);
         }
     }
+}
+
+// A stray quote in a carried note used to close on a later row and take
+// the rows between into the note: now it costs its own line, as does a quote
+// that runs over a line end in a column the program reads; a note quoted over
+// lines, as spreadsheets write one, is still carried whole.
+TEST(Program, ABatchRowWithAStrayQuoteCostsItsOwnLineOnly) {
+    const std::string header = "id,note,voltage,current,frequency,covering\n";
+    const std::string designed = ExampleDesignedRow();
+    struct Case {
+        const char* Name;
+        std::string Rows;
+        std::vector<std::string> Out; // after the header
+    };
+    const std::string closesLater = "the row is malformed: the quote that opens on line 3 closes "
+                                    "on a later line with text after it";
+    const Case cases[] = {
+        {"closed on a later line, text after it",
+         "1,\"ok\",230,1,50,fine\n2,\"5 in former,230,1,50,fine\n3,\"ok\",230,1,50,fine\n"
+         "4,\"ok\",230,1,50,fine\n",
+         {"1,ok," + designed, ",,invalid,,line 3: " + closesLater + NoRecord, "3,ok," + designed,
+          "4,ok," + designed}},
+        {"over a line end in a column that is read",
+         "1,a,230,1,50,\"fine\n2,b,230,1,50,fine\n3,\"c\",230,1,50,\"fine\"\n",
+         {",,invalid,,line 2: the row is malformed: the quote that opens on line 2 is not closed "
+          "on its line: its column holds no line break" +
+              NoRecord,
+          "2,b," + designed, "3,c," + designed}},
+        {"a note over lines, CR LF",
+         "1,\"first,\r\nsecond\",230,1,50,fine\r\n2,b,230,1,50,fine\r\n",
+         {"1,\"first,\r", "second\"," + designed, "2,b," + designed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ProgramRun run = RunHalvory({"design", "--batch", "-", "-q"}, header + c.Rows);
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), c.Out.size() + 1) << run.Out;
+        for (std::size_t i = 0; i < c.Out.size(); ++i) {
+            EXPECT_EQ(lines[i + 1], c.Out[i]) << i;
+        }
+    }
+}
+
+// The cells of one CSV line, quotes taken off.
+std::vector<std::string> CsvCells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+// Without its sheet a batch row is the status, the message and the record:
+// the columns of the fixture, and the record the full batch writes.
+TEST(Program, ABatchWithoutSheetsWritesTheRecordAlone) {
+    const std::string rows = "id,voltage,current,frequency,covering,window_area\n"
+                             "a,230,1,50,fine,\n"
+                             "b,230,1,50,fine,100\n"
+                             "c,230,x,50,fine,\n";
+    const ProgramRun lean = RunHalvory({"design", "--batch", "-", "--no-sheet", "-q"}, rows);
+    EXPECT_EQ(lean.ExitStatus, 1);
+    EXPECT_EQ(lean.Err, "");
+    const std::vector<std::string> lines = Lines(lean.Out);
+    ASSERT_EQ(lines.size(), 4u) << lean.Out;
+    const std::vector<std::string> fixture =
+        Lines(ReadFile(QStringLiteral(HALVORY_CLI_FIXTURES "/no_sheet_batch.csv")));
+    ASSERT_EQ(fixture.size(), 2u);
+    EXPECT_EQ(lines[0], "id," + fixture[0]);
+    EXPECT_EQ(lines[1], "a," + fixture[1]);
+    // The same designs as with sheets, cell for cell, only without the
+    // stamping and the sheet.
+    const ProgramRun full = RunHalvory({"design", "--batch", "-", "-q"}, rows);
+    const std::vector<std::string> fullLines = Lines(full.Out);
+    ASSERT_EQ(fullLines.size(), 4u);
+    for (std::size_t i = 1; i < 4; ++i) {
+        std::vector<std::string> a = CsvCells(lines[i]);
+        std::vector<std::string> b = CsvCells(fullLines[i]);
+        ASSERT_EQ(a.size(), 3 + DesignRecordFields.size()) << lines[i];
+        b.erase(b.begin() + 2); // the stamping
+        b.resize(a.size());
+        EXPECT_EQ(a, b) << i;
+    }
+    EXPECT_TRUE(lines[2].starts_with("b,refused,Error : Selected window area is invalid. It is "
+                                     "below the required window area of "))
+        << lines[2];
+}
+
+// The sheet's names are no output column without it: a carried column may
+// have one; the record's names stay refused.
+TEST(Program, ABatchWithoutSheetsRefusesOnlyTheNamesItWrites) {
+    const std::string fits = "Fits,voltage,current,frequency,covering\nyes,230,1,50,fine\n";
+    EXPECT_EQ(RunHalvory({"design", "--batch", "-", "--no-sheet"}, fits).ExitStatus, 0);
+    EXPECT_EQ(RunHalvory({"design", "--batch", "-"}, fits).ExitStatus, 2);
+    const ProgramRun turns =
+        RunHalvory({"design", "--batch", "-", "--no-sheet"},
+                   "turns,voltage,current,frequency,covering\n1,230,1,50,fine\n");
+    EXPECT_EQ(turns.ExitStatus, 2);
+    EXPECT_EQ(turns.Err, "halvory: the header of the batch names the column \"turns\", which the "
+                         "output writes too: rename it\n");
+    const ProgramRun single = RunHalvory(Example({"--covering", "fine", "--no-sheet"}));
+    EXPECT_EQ(single.ExitStatus, 2);
+    EXPECT_EQ(single.Err, "halvory: --no-sheet cannot be given without --batch: a single "
+                          "design's --format says what it writes\nTry 'halvory design --help'.\n");
 }
 
 // What spreadsheets write as "CSV UTF-8" starts with a byte-order mark, often

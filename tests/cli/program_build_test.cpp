@@ -301,10 +301,11 @@ TEST(ProgramBuild, EveryAssumptionGivenReachesTheSheet) {
 }
 
 // A winding whose temperature finds no balance: the temperatures and what
-// follows from them are absent, and the sheet says so.
+// follows from them are absent, and the sheet says so. At 80 A/mm² the
+// example's winding loses some 35 times as much as at its 2.3.
 TEST(ProgramBuild, ARunawayWindingHasNoTemperatureNorWhatFollowsFromIt) {
     const Args runaway =
-        Example({"--covering", "fine", "-q", "--stamping", "4 A", "--ambient", "990"});
+        Example({"--covering", "fine", "-q", "--stamping", "4 A", "--current-density", "80"});
     const ProgramRun json = RunHalvory(With(runaway, {"--format", "json"}));
     EXPECT_EQ(json.ExitStatus, 0);
     const QJsonObject build = JsonObjectOf(json.Out).value(QStringLiteral("build")).toObject();
@@ -316,16 +317,53 @@ TEST(ProgramBuild, ARunawayWindingHasNoTemperatureNorWhatFollowsFromIt) {
     EXPECT_EQ(build.value(QStringLiteral("Warnings")).toArray(),
               QJsonArray{QStringLiteral("thermal-runaway")});
 
+    // The same figures empty in the CSV row, under their own columns.
     const ProgramRun csv = RunHalvory(With(runaway, {"--format", "csv"}));
-    Construction hot;
-    hot.Ambient = 990;
-    EXPECT_EQ(Lines(csv.Out).back(), ExampleRowOn("4 A", hot));
+    ASSERT_EQ(Lines(csv.Out).size(), 2u);
+    const QStringList header = QString::fromStdString(Lines(csv.Out)[0]).split(u',');
+    const QStringList row = QString::fromStdString(Lines(csv.Out)[1]).split(u',');
+    ASSERT_EQ(row.size(), header.size());
+    for (const char* absent : {"WindingTemperature", "TemperatureRise", "ResistanceHot",
+                               "CopperLoss", "Q", "VoltageDrop"}) {
+        const qsizetype column = header.indexOf(QString::fromUtf8(absent));
+        ASSERT_GE(column, 0) << absent;
+        EXPECT_EQ(row[column], QString()) << absent;
+    }
+    const qsizetype coreLoss = header.indexOf(QStringLiteral("CoreLoss"));
+    ASSERT_GE(coreLoss, 0);
+    EXPECT_NE(row[coreLoss], QString());
 
     const ProgramRun sheet = RunHalvory(With(runaway, {"--format", "sheet"}));
     EXPECT_EQ(sheet.ExitStatus, 0);
     EXPECT_NE(sheet.Out.find("\nQ and voltage drop: none, the winding runs away.\n"),
               std::string::npos)
         << sheet.Out;
+}
+
+// An assumption out of its range is refused in one line with exit 2 on the
+// command line; in a batch, its row alone is invalid and names the column.
+TEST(ProgramBuild, AnAssumptionOutOfItsRangeIsRefusedAndABatchRowWithItIsInvalid) {
+    const ProgramRun refused =
+        RunHalvory(Example({"--covering", "fine", "-q", "--lamination-thickness", "1e-300"}));
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_EQ(OwnLines(refused.Err), "halvory: --lamination-thickness \"1e-300\" is out of "
+                                     "range: from 0.05 to 5 mm\n");
+
+    const ProgramRun batch =
+        RunHalvory({.Arguments = {"design", "--batch", "-", "-q"},
+                    .Stdin = "voltage,current,frequency,covering,ambient,temperature_limit\n"
+                             "230,1,50,fine,100,\n"
+                             "230,1,50,fine,40,40\n"
+                             "230,1,50,fine,,250\n"});
+    EXPECT_EQ(batch.ExitStatus, 1) << "a row not designed";
+    const std::vector<std::string> rows = Lines(batch.Out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[1].starts_with("designed,11,,")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("invalid,,\"line 3: temperature_limit \"\"40\"\" is out of "
+                                    "range: above ambient (40) and at most 250 \u00b0C\","))
+        << rows[2];
+    EXPECT_TRUE(rows[3].starts_with("designed,11,,")) << rows[3];
 }
 
 // A single design as CSV is the header and the row a batch writes for it,
@@ -344,6 +382,7 @@ TEST(ProgramBuild, ADesignAsCsvIsTheRowABatchWritesForIt) {
     DesignRecord record = ExampleSized();
     record.NominalDiameter = 0.71;
     EXPECT_EQ(lines[1], "refused,," + status::NominalDiameterRejected().toStdString() +
+                            " It is below the calculated diameter of 0.7440313223888173 mm." +
                             RecordCells(record) + Unfinished);
 }
 
@@ -382,7 +421,7 @@ TEST(ProgramBuild, ABatchTakesTheSheetsColumnsRowByRow) {
     for (const auto& row : rows) {
         batch += "230,1,50,fine," + std::string(row.Cells) + "\n";
     }
-    const ProgramRun run = RunHalvory({"design", "--batch", "-"}, batch);
+    const ProgramRun run = RunHalvory({"design", "--batch", "-", "-q"}, batch);
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);

@@ -310,7 +310,7 @@ std::vector<MessageCase> MessageCases() {
                 Said(status::WindowAreaRejected()) +
                 " It is below the required window area of 707.6079521280001 Sq.mm.\n"},
         {.Name = "the winding fits no stamping",
-         .Arguments = Example({"--covering", "fine", "--fit", "--top-clearance", "50"}),
+         .Arguments = Example({"--covering", "fine", "--fit", "--top-clearance", "20"}),
          .ExitStatus = 1,
          .Err = "halvory: wire 0.750 mm, fine covering 0.808 mm\n"
                 "halvory: the winding fits in no stamping of Tabel 2 that reaches the required "
@@ -344,8 +344,8 @@ std::vector<MessageCase> MessageCases() {
          .Err = Said(status::CoatedDiameterRejected()) +
                 ". It is below the nominal diameter of 0.75 mm.\n"},
         {.Name = "compare, no stamping reaches the area",
-         .Arguments = above({"--turns-per-volt", "4", "--nominal", "4", "--coated", "4.255",
-                             "--compare", "--format", "json"}),
+         .Arguments =
+             above({"--turns-per-volt", "4", "--nominal", "4", "--coated", "4.255", "--compare"}),
          .ExitStatus = 1,
          .Err = "halvory: no stamping of Tabel 2 reaches the required window area of "
                 "19623.167556299995 Sq.mm\n"},

@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -104,6 +105,40 @@ TEST(ProgramPaper, TheSvgIsTheDrawingAloneInMillimetres) {
     }
 }
 
+// A winding far too large for its window used to be hatched a stroke per
+// small step along its whole length: 817 MB of SVG for the first, memory
+// beyond 3 GB for the second. Their layer insulation is now out of range;
+// the largest overflow the ranges allow draws a bounded number of shapes,
+// as every drawing does (ChokeSvg.StaysBoundedWhateverTheFigures).
+TEST(ProgramPaper, AnSvgOfAVastOverflowStaysSmallAndQuick) {
+    const Args svg{"design",     "--voltage", "230", "--frequency", "50",
+                   "--covering", "fine",      "-q",  "--format",    "svg"};
+    for (const Args& more :
+         {Args{"--current", "1", "--layer-insulation", "1e5"},
+          Args{"--current", "1e-6", "--stamping", "11", "--layer-insulation", "1e6"}}) {
+        SCOPED_TRACE(more.back());
+        const ProgramRun run = RunHalvory(With(svg, more));
+        EXPECT_EQ(run.ExitStatus, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(OwnLines(run.Err).starts_with("halvory: --layer-insulation \"" + more.back() +
+                                                  "\" is out of range: from 0 to 5 mm"))
+            << run.Err;
+    }
+    for (const Args& more :
+         {Args{"--current", "1", "--layer-insulation", "5"},
+          Args{"--current", "1e-6", "--stamping", "11", "--layer-insulation", "5"}}) {
+        SCOPED_TRACE(more.back());
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun run = RunHalvory(With(svg, more));
+        EXPECT_LT(clock.elapsed(), 5000); // the program's start and a loaded machine included
+        ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_LT(run.Out.size(), 2u * 1024 * 1024);
+        const SvgDocument drawing = ParseSvg(QByteArray::fromStdString(run.Out));
+        EXPECT_TRUE(drawing.TextOf("desc").contains(QStringLiteral("is drawn hatched")));
+    }
+}
+
 TEST(ProgramPaper, WritesItsFiguresInTheUsersLocale) {
     const QTemporaryDir locales;
     const auto german = LocaleEnvironment("de_DE", locales.path().toStdString());
@@ -143,7 +178,7 @@ TEST(ProgramPaper, ASheetOnPaperNeedsOneStampingAndItsSheet) {
          .Status = 1,
          .Err = "halvory: no build sheet: No stamping of Tabel 2 has the window area of 800"},
         {.Name = "no room for the winding",
-         .Arguments = With(ExampleByChoices, {"--top-clearance", "30", "--format", "pdf"}),
+         .Arguments = With(ExampleByChoices, {"--top-clearance", "20", "--format", "pdf"}),
          .Status = 1,
          .Err = "halvory: no build sheet: "},
         {.Name = "a batch",

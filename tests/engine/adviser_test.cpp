@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace halvory {
 namespace {
@@ -66,29 +68,37 @@ TEST(AdviseWire, TakesTheSmallestNominalDiameterMadeInTheCoveringThatReaches) {
 }
 
 // Against a plain reading of the rule, for every size in every covering and
-// for diameters on either side of each.
+// for diameters on either side of each, nominal and coated, and at the ends
+// of the number line: the adviser answers from a table made once.
 TEST(AdviseWire, AgreesWithTheRuleForEveryCellOfTheTable) {
     const int rows = WireTable().RowCount();
+    const double inf = std::numeric_limits<double>::infinity();
     for (Covering grade : Coverings) {
+        std::vector<double> diameters{std::nan(""), -inf, inf, 0, -1, 1e300};
         for (int row = 1; row <= rows; ++row) {
-            for (double diameter :
-                 {WireNominalDiameter(row), std::nextafter(WireNominalDiameter(row), 0.0),
-                  std::nextafter(WireNominalDiameter(row), 10.0)}) {
-                std::optional<int> expected;
-                for (int r = 1; r <= rows; ++r) {
-                    const auto coated = WireCoatedDiameter(r, grade);
-                    if (coated && WireNominalDiameter(r) >= diameter && *coated >= diameter &&
-                        (!expected || WireNominalDiameter(r) < WireNominalDiameter(*expected))) {
-                        expected = r;
-                    }
+            for (double size :
+                 {WireNominalDiameter(row),
+                  WireCoatedDiameter(row, grade).value_or(WireNominalDiameter(row))}) {
+                diameters.insert(diameters.end(),
+                                 {size, std::nextafter(size, 0.0), std::nextafter(size, 10.0)});
+            }
+        }
+        for (double diameter : diameters) {
+            std::optional<int> expected;
+            for (int r = 1; r <= rows; ++r) {
+                const auto coated = WireCoatedDiameter(r, grade);
+                if (coated && WireNominalDiameter(r) >= diameter && *coated >= diameter &&
+                    (!expected || WireNominalDiameter(r) < WireNominalDiameter(*expected))) {
+                    expected = r;
                 }
-                const auto choice = AdviseWire(diameter, grade);
-                ASSERT_EQ(choice.has_value(), expected.has_value()) << row;
-                if (choice) {
-                    EXPECT_EQ(choice->Row, *expected) << row << ", " << diameter;
-                    EXPECT_GE(choice->CoatedDiameter, diameter);
-                    EXPECT_GE(choice->NominalDiameter, diameter);
-                }
+            }
+            const auto choice = AdviseWire(diameter, grade);
+            ASSERT_EQ(choice.has_value(), expected.has_value()) << diameter;
+            if (choice) {
+                EXPECT_EQ(choice->Row, *expected) << diameter;
+                EXPECT_EQ(choice->Grade, grade);
+                EXPECT_GE(choice->CoatedDiameter, diameter);
+                EXPECT_GE(choice->NominalDiameter, diameter);
             }
         }
     }

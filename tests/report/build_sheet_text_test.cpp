@@ -176,6 +176,40 @@ TEST(BuildSheetText, SaysWhatEachSheetShows) {
     }
 }
 
+// A count of one reads in the singular; 21 and 0.1 are no count of one.
+TEST(BuildSheetText, SaysOneTurnAndOneLayer) {
+    struct Case {
+        double WholeTurns, TurnsPerLayer, Layers;
+        const char* Winding;
+        const char* Layering;
+    };
+    const Case cases[] = {
+        {1, 42, 1, "Winding: 1 turn of wire", "Layers: one layer of 1 turn, room for 42."},
+        {2, 1, 2, "Winding: 2 turns of wire", "Layers: 2 layers of 1 turn, with "},
+        {21, 1, 21, "Winding: 21 turns of wire", "Layers: 21 layers of 1 turn, with "},
+        {41, 21, 2, "Winding: 41 turns of wire", "Layers: 2 layers of 21 turns, the last of 20, "},
+    };
+    for (const QLocale& locale : {CLocale(), German()}) {
+        const LocaleScope scope(locale);
+        const DesignRecord r = ExampleFinished();
+        for (const Case& c : cases) {
+            BuildSheetResult result = ResultOf(r, "11");
+            result.Sheet->WholeTurns = c.WholeTurns;
+            result.Sheet->TurnsPerLayer = c.TurnsPerLayer;
+            result.Sheet->Layers = c.Layers;
+            const QString text = BuildSheetText(r, result);
+            EXPECT_TRUE(text.contains(QLatin1String(c.Winding))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(c.Layering))) << text.toStdString();
+        }
+    }
+    // A figure of 0.1 before "turns" is no count of one.
+    const LocaleScope scope(CLocale());
+    const DesignRecord r = ExampleFinished();
+    BuildSheetResult result = ResultOf(r, "11");
+    result.Sheet->WholeTurns = 0.1;
+    EXPECT_TRUE(BuildSheetText(r, result).contains(QLatin1String("Winding: 0.1 turns of wire")));
+}
+
 TEST(BuildSheetText, OfNoSheetIsItsTitleAndTheReason) {
     const LocaleScope locale(CLocale());
     const DesignRecord r = ExampleFinished();

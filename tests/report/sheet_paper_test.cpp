@@ -12,7 +12,10 @@
 #include "support/svg_reading.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -38,6 +41,12 @@ using halvory::testing::SvgDocument;
 using halvory::testing::SvgElement;
 
 constexpr double Exact = 1e-9; // mm
+
+QElapsedTimer Started() {
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}
 
 BuildSheetResult SheetOn(const DesignRecord& record, const char* no, const Construction& c = {}) {
     return WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed(no)), c);
@@ -113,6 +122,20 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     }
 }
 
+TEST(ChokeSvg, DescribesOneLayerInTheSingular) {
+    const LocaleScope locale(halvory::testing::CLocale());
+    const DesignRecord record = ExampleFinished();
+    BuildSheetResult result = SheetOn(record, "11");
+    result.Sheet->Layers = 1;
+    EXPECT_TRUE(ChokeDrawing(record, result)
+                    .Description()
+                    .contains(QStringLiteral("In each window the former and 1 layer, which")));
+    result.Sheet->Layers = 21;
+    EXPECT_TRUE(ChokeDrawing(record, result)
+                    .Description()
+                    .contains(QStringLiteral("In each window the former and 21 layers, which")));
+}
+
 TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
     const LocaleScope locale(QLocale::c()); // the labels' numbers with the point
     struct Case {
@@ -170,6 +193,66 @@ TEST(ChokeSvg, DrawsTheLaminationAloneWhereThereIsNoSheet) {
     EXPECT_EQ(svg.Count("ellipse"), 0u);
     EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front view"));
     EXPECT_TRUE(svg.TextOf("desc").contains(QStringLiteral("No winding is drawn: ")));
+}
+
+// However many turns and layers a sheet gives and however far its winding
+// passes the room, the drawing is a bounded number of shapes: the painter
+// is given made-up figures far beyond any design the command line takes.
+TEST(ChokeSvg, StaysBoundedWhateverTheFigures) {
+    struct Case {
+        const char* Name;
+        double Coated;     // mm
+        double Insulation; // mm between layers
+        double TurnsPerLayer;
+        double Layers;
+    };
+    const Case cases[] = {
+        // What a layer insulation of 1e5 mm makes of the example: a build of
+        // 2e6 mm, hatched over its whole length.
+        {"a vast overflow", 0.808, 1e5, 42, 22},
+        {"a vaster one, thin wire", 0.05, 1e6, 700, 600},
+        {"turns just drawn", 0.808, 0, 40, ChokeDrawing::MostTurns / 4.0 / 40},
+        {"layers just drawn", 0.808, 0, 1000, ChokeDrawing::MostLayers},
+        {"layers beyond", 0.808, 0.5, 1000, ChokeDrawing::MostLayers + 1},
+        {"a million layers of a million turns", 1, 1, 1e6, 1e6},
+        {"at the end of the numbers", 1e-300, 1e300, 1e300, 1e300},
+    };
+    const DesignRecord example = ExampleFinished();
+    const BuildSheetResult base = SheetOn(example, "11");
+    ASSERT_TRUE(base.Sheet);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DesignRecord record = example;
+        record.CoatedDiameter = c.Coated;
+        BuildSheetResult result = base;
+        result.Assumptions.LayerInsulation = c.Insulation;
+        BuildSheet& sheet = *result.Sheet;
+        sheet.TurnsPerLayer = c.TurnsPerLayer;
+        sheet.Layers = c.Layers;
+        sheet.WholeTurns = c.TurnsPerLayer * c.Layers;
+        sheet.WindingBuild = c.Layers * c.Coated + (c.Layers - 1) * c.Insulation;
+        sheet.Fits = sheet.WindingBuild <= sheet.WindingRoom;
+        const QElapsedTimer clock = Started();
+        const QByteArray svg = ChokeSvg(record, result);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(svg.size(), 2 * 1024 * 1024);
+        const SvgDocument read = ParseSvg(svg);
+        EXPECT_LE(read.Elements.size(), std::size_t{ChokeDrawing::MostShapes});
+        // The outline is still drawn, and what does not fit still hatched.
+        EXPECT_EQ(read.Named("polygon", drawing_colour::Steel).size(), 1u);
+        if (!sheet.Fits) {
+            EXPECT_GT(read.Count("line"), 20u);
+        }
+
+        // The window's drawing, on a screen, as quick.
+        QImage screen(1200, 800, QImage::Format_ARGB32_Premultiplied);
+        const QElapsedTimer painted = Started();
+        {
+            QPainter painter(&screen);
+            ChokeDrawing(record, result).Paint(painter, QRectF(0, 0, 1200, 800));
+        }
+        EXPECT_LT(painted.elapsed(), 1000);
+    }
 }
 
 // The PDF's text with each run of white space, line ends too, made one space:
