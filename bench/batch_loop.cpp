@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/adviser.h"
 #include "data/reference_table.h"
+#include "engine/adviser.h"
 #include "engine/build_sheet.h"
 #include "engine/build_sheet_fields.h"
 #include "engine/construction.h"
@@ -44,7 +44,7 @@ const char* Design(const DesignRecord& in, Covering covering, DesignRecord& r, i
         !SizeCoreAndWinding(r, r.TurnsPerVolt, 1.0, 0.9, 2.3, 2).Accepted()) {
         return "failed";
     }
-    const auto wire = cli::AdviseWire(r.CalculatedDiameter, covering);
+    const auto wire = AdviseWire(r.CalculatedDiameter, covering);
     if (!wire) {
         return "refused";
     }
@@ -52,7 +52,7 @@ const char* Design(const DesignRecord& in, Covering covering, DesignRecord& r, i
         !AcceptCoatedDiameter(r, wire->CoatedDiameter).Accepted()) {
         return "refused";
     }
-    const auto row = cli::AdviseStamping(r.RequiredWindowArea);
+    const auto row = AdviseStamping(r.RequiredWindowArea);
     if (!row) {
         return "refused";
     }

@@ -32,6 +32,7 @@ namespace halvory::bench {
 namespace {
 
 using testing::ExampleDesign;
+using testing::NameOf;
 using testing::Page;
 using testing::WindowDriver;
 
@@ -54,22 +55,22 @@ void PressEnter(WindowDriver& drive) {
 const std::array<PageStep, 5> PageSteps{{
     {"Window/RatingNext", Page::Rating,
      [](WindowDriver& d) {
-         d.TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
+         d.TypeInto(ControlId::Text1, ExampleDesign::Voltage);
          d.PressEnter();
          d.Type(ExampleDesign::Current);
          d.PressEnter();
          d.Type(ExampleDesign::Frequency);
          d.PressEnter();
      },
-     [](WindowDriver& d) { d.Click(QStringLiteral("Command5")); }, status::ChangeAssumptions},
+     [](WindowDriver& d) { d.Click(ControlId::Command5); }, status::ChangeAssumptions},
     {"Window/AssumptionsNext", Page::Assumptions, Nothing,
-     [](WindowDriver& d) { d.Click(QStringLiteral("Command11")); }, status::SelectConductor},
+     [](WindowDriver& d) { d.Click(ControlId::Command11); }, status::SelectConductor},
     {"Window/NominalDiameterEnter", Page::Conductor,
-     [](WindowDriver& d) { d.TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter); },
+     [](WindowDriver& d) { d.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter); },
      PressEnter, status::SelectCoatedDiameter},
     {"Window/CoatedDiameterEnter", Page::Conductor,
      [](WindowDriver& d) {
-         d.TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
+         d.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
          d.PressEnter();
          d.Type(ExampleDesign::CoatedDiameter);
      },
@@ -123,12 +124,12 @@ bool TabTo(WindowDriver& drive, const QString& name) {
 // 8 (the heading row is the grid's header, not one of its rows), and the
 // switch button that loads it.
 struct GridTable {
-    const char* Button;
+    ControlId Button;
     int Rows;
     int Columns;
 };
-constexpr GridTable WireTable{"Command1", 75, 5};
-constexpr GridTable StampingTable{"Command2", 28, 8};
+constexpr GridTable WireTable{ControlId::Command1, 75, 5};
+constexpr GridTable StampingTable{ControlId::Command2, 28, 8};
 
 struct TableSwitch {
     const char* Name;
@@ -154,7 +155,7 @@ void RunTableSwitch(benchmark::State& state, const TableSwitch& tableSwitch) {
     WindowDriver& drive = shown.Drive;
     drive.WalkTo(Page::Window);
     Settle();
-    auto* grid = qobject_cast<QTableWidget*>(drive.Control(QStringLiteral("EI")));
+    auto* grid = qobject_cast<QTableWidget*>(drive.Control(ControlId::EI));
     if (grid == nullptr) {
         state.SkipWithError("the window has no grid EI");
         return;
@@ -164,7 +165,7 @@ void RunTableSwitch(benchmark::State& state, const TableSwitch& tableSwitch) {
     };
     const auto focusSwitchFor = [&](const GridTable& table) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        return TabTo(drive, QString::fromLatin1(table.Button));
+        return TabTo(drive, NameOf(table.Button));
     };
     const auto pressSpace = [&] {
         drive.PressKey(Qt::Key_Space);

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/adviser.h"
 #include "cli/batch.h"
 #include "cli/byte_source.h"
 #include "cli/covering.h"
@@ -10,6 +9,7 @@
 #include "cli/design_request.h"
 #include "cli/output_sink.h"
 #include "data/reference_table.h"
+#include "engine/adviser.h"
 #include "engine/build_sheet.h"
 #include "engine/build_sheet_fields.h"
 #include "engine/construction.h"

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t OutputChunk = 64 * 1024; // bytes gathered before each write
 
-DesignOutcome InvalidRow(const CsvRecord& row, std::string message) {
+DesignOutcome InvalidRow(const CsvRecord& row, const std::string& message) {
     DesignOutcome outcome;
     outcome.Status = DesignStatus::Invalid;
     outcome.Message = "line " + std::to_string(row.Line) + ": " + message;

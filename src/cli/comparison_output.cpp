@@ -33,10 +33,19 @@ QString WarningCodes(const BuildSheet& sheet) {
     return codes.isEmpty() ? QStringLiteral("none") : codes.join(QStringLiteral(", "));
 }
 
-constexpr std::array<const char*, 11> Headings{
-    "No",       "Stack mm", "Stack/A", "Fits",       "Margin mm", "Iron g",
-    "Copper g", "Copper W", "Core W",  "Winding °C", "Warnings",
-};
+constexpr auto Headings = std::to_array<const char*>({
+    "No",
+    "Stack mm",
+    "Stack/A",
+    "Fits",
+    "Margin mm",
+    "Iron g",
+    "Copper g",
+    "Copper W",
+    "Core W",
+    "Winding °C",
+    "Warnings",
+});
 
 QStringList Cells(const BuildSheetResult& result) {
     const QString no = QString::fromUtf8(result.Lamination.No);

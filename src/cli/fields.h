@@ -117,7 +117,7 @@ struct FieldRow {
 };
 
 // clang-format off
-inline constexpr std::array<FieldRow, FieldCount> Fields{{
+inline constexpr auto Fields = std::to_array<FieldRow>({
     {Field::Voltage, "voltage", 0, "voltage", Kind::Number, "volts", {}, {},
      Use::Required, InDesign, "Operating voltage of the choke."},
     {Field::Current, "current", 0, "current", Kind::Number, "amperes", {}, {},
@@ -212,7 +212,7 @@ inline constexpr std::array<FieldRow, FieldCount> Fields{{
      "Print this help and exit."},
     {Field::Version, "version", 'v', {}, Kind::Flag, {}, {}, {}, Use::Control, InEvery,
      "Print the version, the copyright and the licence, and exit."},
-}};
+});
 // clang-format on
 
 struct CommandRow {
@@ -223,7 +223,7 @@ struct CommandRow {
     std::string_view About;     // the first paragraph of the command's own help
 };
 
-inline constexpr std::array<CommandRow, CommandCount> Commands{{
+inline constexpr auto Commands = std::to_array<CommandRow>({
     {Command::Program,
      {},
      {},
@@ -248,7 +248,7 @@ inline constexpr std::array<CommandRow, CommandCount> Commands{{
      "Prints Table 1, the wire sizes (wire), or Table 2, the E-I stampings (stampings), as "
      "stored; as CSV or JSON with the numbers the adviser reads from their cells, with a "
      "point."},
-}};
+});
 
 // The construction's assumptions are the rows from this one on, one for each
 // of ConstructionFields, in its order.
@@ -360,6 +360,9 @@ constexpr bool AssumptionsAreLevel() {
 }
 
 constexpr bool CommandsInOrder() {
+    if (Commands.size() != CommandCount) {
+        return false;
+    }
     for (std::size_t i = 0; i < Commands.size(); ++i) {
         if (static_cast<std::size_t>(Commands[i].Of) != i) {
             return false;
@@ -370,6 +373,7 @@ constexpr bool CommandsInOrder() {
 
 } // namespace detail
 
+static_assert(Fields.size() == FieldCount, "one row for every field");
 static_assert(detail::RowsAreSound(), "a field's row is out of place or does not fit its kind");
 static_assert(detail::NamesAreUnique(), "two fields share an option or a column name");
 static_assert(detail::CommandsInOrder(), "a command's row is out of place");

@@ -32,7 +32,7 @@ template <Covering Grade> std::optional<double> Coated(int row) {
 
 // The wire table's numbers in its column order: the nominal diameter, then
 // the coated one in each covering, which Covering numbers as its columns.
-const std::array<NumberColumn, 5> WireNumbers{{
+const auto WireNumbers = std::to_array<NumberColumn>({
     {RowOf(Field::NominalDiameter).Column,
      [](int row) -> std::optional<double> {
          return WireNominalDiameter(row);
@@ -41,17 +41,17 @@ const std::array<NumberColumn, 5> WireNumbers{{
     {CoveringName(Covering::Medium), Coated<Covering::Medium>},
     {CoveringName(Covering::Thick), Coated<Covering::Thick>},
     {CoveringName(Covering::ExtraThick), Coated<Covering::ExtraThick>},
-}};
+});
 
 // One number for each column of the wire table, in its column order.
 static_assert(std::tuple_size_v<decltype(WireNumbers)> == Column(WireColumn::ExtraThick) + 1);
 
-const std::array<NumberColumn, 1> StampingNumbers{{
+const auto StampingNumbers = std::to_array<NumberColumn>({
     {RowOf(Field::WindowArea).Column,
      [](int row) -> std::optional<double> {
          return StampingWindowArea(row);
      }},
-}};
+});
 
 struct Described {
     const ReferenceTable& Table;
@@ -68,6 +68,7 @@ Described Describe(TableChoice choice) {
 // The headings as shown, without their alignment marks.
 std::vector<std::string_view> Headings(const ReferenceTable& table) {
     std::vector<std::string_view> headings;
+    headings.reserve(static_cast<std::size_t>(table.ColumnCount()));
     for (int c = 0; c < table.ColumnCount(); ++c) {
         headings.push_back(table.Heading(c));
     }

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "cli/adviser.h"
 #include "cli/design_request.h"
+#include "engine/adviser.h"
 #include "engine/build_sheet.h"
 #include "engine/design_record.h"
 

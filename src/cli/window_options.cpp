@@ -10,7 +10,7 @@ namespace halvory::cli {
 namespace {
 
 // As QGuiApplication, QApplication and the xcb platform read them in Qt 6.
-constexpr std::array<WindowOption, 23> Options{{
+constexpr auto Options = std::to_array<WindowOption>({
     {"platform", true, false},
     {"platformpluginpath", true, false},
     {"platformtheme", true, false},
@@ -34,7 +34,7 @@ constexpr std::array<WindowOption, 23> Options{{
     {"nograb", false, false},
     {"dograb", false, false},
     {"sync", false, false},
-}};
+});
 
 } // namespace
 

@@ -44,6 +44,7 @@ public:
     }
     // row counts from 1 (row 0 of the grid holds the headings), column from 0.
     constexpr std::string_view Cell(int row, int column) const {
+        // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a cell's index is far below INT_MAX
         return cells_[static_cast<std::size_t>((row - 1) * columnCount_ + column)];
     }
 

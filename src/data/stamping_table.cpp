@@ -18,7 +18,7 @@
 namespace halvory {
 namespace {
 
-constexpr std::array<std::string_view, 224> Cells{
+constexpr auto Cells = std::to_array<std::string_view>({
     // clang-format off
     /*  1 */ "17", " 1/2 Inch", "1.1/2 Inch", "1.1/4 Inch", "1/4 Inch", "1/4 Inch", "120.9675 Sq.mm ", "-",
     /*  2 */ "12 A", "5/8 Inch", "1.7/8 Inch", "1.9/16 Inch", "5/16 Inch", "5/16 Inch", "189.0117 Sq. mm", "-",
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 224> Cells{
     /* 27 */ "43", "2 Inch", "6 Inch", "5 Inch", "1 Inch", "1 Inch", "1935.48 Sq. mm", "4 holes 17/64 Dia.",
     /* 28 */ "8", "2 Inch", "6 Inch", "6.3/4 Inch", "1 Inch", "1 Inch", "4979.829 Sq. mm", "4 holes 3/8 Dia.",
     // clang-format on
-};
+});
 
 constexpr ReferenceTable Table{"Tabel 2 E-I Stampings", "<No|<A|<B|<C|<D|<E|<Window Area|<Remark",
                                Cells};

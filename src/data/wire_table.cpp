@@ -17,7 +17,7 @@
 namespace halvory {
 namespace {
 
-constexpr std::array<std::string_view, 375> Cells{
+constexpr auto Cells = std::to_array<std::string_view>({
     // clang-format off
     /*  1 */ "0.050", "0.060", "0.065", "-", "-",
     /*  2 */ "0.060", "0.073", "0.078", "-", "-",
@@ -95,7 +95,7 @@ constexpr std::array<std::string_view, 375> Cells{
     /* 74 */ "3.750", "3.872", "3.902", "3.937", "3.997",
     /* 75 */ "4.000", "4.125", "4.155", "4.190", "4.255",
     // clang-format on
-};
+});
 
 constexpr ReferenceTable Table{"Tabel 1 Wound Copper Wire(Synthetic Enamel)",
                                "<Nominal conductor Diameter in mm|<Fine Covering in mm|<Medium "
@@ -131,6 +131,7 @@ static_assert([] {
 }());
 
 constexpr std::size_t Index(int row, int column) {
+    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a cell's index is far below INT_MAX
     return static_cast<std::size_t>((row - 1) * ColumnCount + column);
 }
 

@@ -12,72 +12,128 @@
 #include <string_view>
 #include <variant>
 
-// The quantities of a build sheet by the names under which they are written
-// out (JSON, CSV), with the words a sentence uses for them, in the order of
-// BuildQuantity. A quantity is a number, a number that may be absent (the
-// temperatures and what follows from them, when the winding runs away), or
-// whether the winding fits.
+// The quantities of a build sheet, one row each that says all there is to say
+// about one: its name for machines (JSON, CSV), its words and unit for people
+// (the window's table of figures), how many significant digits people see, and
+// which line of the sheet's text shows it. In the order of BuildQuantity. A
+// quantity is a number, a number that may be absent (the temperatures and what
+// follows from them, when the winding runs away), or whether the winding fits.
 
 namespace halvory {
+
+// The lines of the sheet's text by what each tells, in the order the text
+// gives them. A line may have more than one wording (the winding fits or not,
+// its temperature settles or runs away); build_sheet_text.cpp holds them.
+enum class SheetLine {
+    Choke,
+    Stamping,
+    Window,
+    Laminations,
+    Stack,
+    Iron,
+    Former,
+    Winding,
+    Layers,
+    Build,
+    MeanTurn,
+    Wire,
+    Resistance,
+    Losses,
+    Temperature,
+    Spacer,     // the spacer to cut, from the gap model
+    MethodsGap, // the method's own gap and what it gives
+    Q,
+};
+
+// Where the sheet's text shows a quantity: on one of its lines, or, said in
+// so many words, on none. There is no default, so that a row which says
+// neither does not compile.
+struct NotShownOnSheet {};
+inline constexpr NotShownOnSheet NotShown{};
+
+class ShownOn {
+public:
+    // Not explicit, so that a row says L::Stamping or NotShown and nothing more.
+    constexpr ShownOn(SheetLine line) : line_(line), shown_(true) {}
+    constexpr ShownOn(NotShownOnSheet) : line_(SheetLine::Choke), shown_(false) {}
+    constexpr bool Shown() const { return shown_; }
+    // The line; only for a quantity that is shown.
+    constexpr SheetLine Line() const { return line_; }
+
+private:
+    SheetLine line_;
+    bool shown_;
+};
+
+// As many significant digits as a double holds reliably, the precision every
+// quantity is shown with today (number_text.h's NumberToText without a count).
+inline constexpr int AllDigits = 15;
 
 using BuildSheetMember =
     std::variant<double BuildSheet::*, std::optional<double> BuildSheet::*, bool BuildSheet::*>;
 
 struct BuildSheetField {
     BuildQuantity Quantity;
-    std::string_view Name;  // as written out: "StackHeight"
-    std::string_view Words; // in a sentence: "stack height"
+    std::string_view Name;  // for machines, as written out: "StackHeight"
+    std::string_view Words; // for people, in a sentence: "stack height"
+    std::string_view Unit;  // for people, UTF-8: "mm", "Sq. mm", "°C"; empty for a ratio or count
+    int Digits;             // significant digits for people
+    ShownOn Sheet;          // the line of the sheet's text that shows it, or NotShown
     BuildSheetMember Member;
 };
 
-inline constexpr std::array<BuildSheetField, 38> BuildSheetFields{{
-    {BuildQuantity::A, "A", "dimension A", &BuildSheet::A},
-    {BuildQuantity::B, "B", "dimension B", &BuildSheet::B},
-    {BuildQuantity::C, "C", "dimension C", &BuildSheet::C},
-    {BuildQuantity::D, "D", "dimension D", &BuildSheet::D},
-    {BuildQuantity::E, "E", "dimension E", &BuildSheet::E},
-    {BuildQuantity::WindowWidth, "WindowWidth", "window width", &BuildSheet::WindowWidth},
-    {BuildQuantity::WindowHeight, "WindowHeight", "window height", &BuildSheet::WindowHeight},
-    {BuildQuantity::WindowArea, "WindowArea", "window area", &BuildSheet::WindowArea},
-    {BuildQuantity::TableWindowArea, "TableWindowArea", "table's window area",
-     &BuildSheet::TableWindowArea},
-    {BuildQuantity::Laminations, "Laminations", "number of laminations", &BuildSheet::Laminations},
-    {BuildQuantity::StackHeight, "StackHeight", "stack height", &BuildSheet::StackHeight},
-    {BuildQuantity::StackRatio, "StackRatio", "stack ratio", &BuildSheet::StackRatio},
-    {BuildQuantity::IronArea, "IronArea", "iron area", &BuildSheet::IronArea},
-    {BuildQuantity::PeakFluxDensity, "PeakFluxDensity", "peak flux density",
-     &BuildSheet::PeakFluxDensity},
-    {BuildQuantity::WholeTurns, "WholeTurns", "whole turns", &BuildSheet::WholeTurns},
-    {BuildQuantity::Traverse, "Traverse", "traverse", &BuildSheet::Traverse},
-    {BuildQuantity::TurnsPerLayer, "TurnsPerLayer", "turns per layer", &BuildSheet::TurnsPerLayer},
-    {BuildQuantity::Layers, "Layers", "layers", &BuildSheet::Layers},
-    {BuildQuantity::WindingBuild, "WindingBuild", "winding build", &BuildSheet::WindingBuild},
-    {BuildQuantity::WindingRoom, "WindingRoom", "winding room", &BuildSheet::WindingRoom},
-    {BuildQuantity::Fits, "Fits", "fit", &BuildSheet::Fits},
-    {BuildQuantity::MeanTurnLength, "MeanTurnLength", "mean turn length",
-     &BuildSheet::MeanTurnLength},
-    {BuildQuantity::WireLength, "WireLength", "wire length", &BuildSheet::WireLength},
-    {BuildQuantity::ResistanceCold, "ResistanceCold", "cold resistance",
-     &BuildSheet::ResistanceCold},
-    {BuildQuantity::IronMass, "IronMass", "iron mass", &BuildSheet::IronMass},
-    {BuildQuantity::CopperMass, "CopperMass", "copper mass", &BuildSheet::CopperMass},
-    {BuildQuantity::CoreLoss, "CoreLoss", "core loss", &BuildSheet::CoreLoss},
-    {BuildQuantity::SurfaceArea, "SurfaceArea", "surface area", &BuildSheet::SurfaceArea},
-    {BuildQuantity::WindingTemperature, "WindingTemperature", "winding temperature",
-     &BuildSheet::WindingTemperature},
-    {BuildQuantity::TemperatureRise, "TemperatureRise", "temperature rise",
-     &BuildSheet::TemperatureRise},
-    {BuildQuantity::ResistanceHot, "ResistanceHot", "hot resistance", &BuildSheet::ResistanceHot},
-    {BuildQuantity::CopperLoss, "CopperLoss", "copper loss", &BuildSheet::CopperLoss},
-    {BuildQuantity::GapLength, "GapLength", "gap length", &BuildSheet::GapLength},
-    {BuildQuantity::FringingFactor, "FringingFactor", "fringing factor",
-     &BuildSheet::FringingFactor},
-    {BuildQuantity::GapInductance, "GapInductance", "gap inductance", &BuildSheet::GapInductance},
-    {BuildQuantity::GapForInductance, "GapForInductance", "gap for the inductance",
-     &BuildSheet::GapForInductance},
-    {BuildQuantity::Q, "Q", "Q", &BuildSheet::Q},
-    {BuildQuantity::VoltageDrop, "VoltageDrop", "voltage drop", &BuildSheet::VoltageDrop},
-}};
+namespace build_sheet_rows {
+using Q = BuildQuantity;
+using L = SheetLine;
+using S = BuildSheet;
+} // namespace build_sheet_rows
+
+// clang-format off
+namespace build_sheet_rows {
+inline constexpr auto BuildSheetFields = std::to_array<BuildSheetField>({
+    {Q::A, "A", "dimension A", "mm", AllDigits, L::Stamping, &S::A},
+    {Q::B, "B", "dimension B", "mm", AllDigits, L::Stamping, &S::B},
+    {Q::C, "C", "dimension C", "mm", AllDigits, L::Stamping, &S::C},
+    {Q::D, "D", "dimension D", "mm", AllDigits, L::Stamping, &S::D},
+    {Q::E, "E", "dimension E", "mm", AllDigits, L::Stamping, &S::E},
+    {Q::WindowWidth, "WindowWidth", "window width", "mm", AllDigits, L::Window, &S::WindowWidth},
+    {Q::WindowHeight, "WindowHeight", "window height", "mm", AllDigits, L::Window, &S::WindowHeight},
+    {Q::WindowArea, "WindowArea", "window area", "Sq. mm", AllDigits, L::Window, &S::WindowArea},
+    {Q::TableWindowArea, "TableWindowArea", "table's window area", "Sq. mm", AllDigits, L::Window, &S::TableWindowArea},
+    {Q::Laminations, "Laminations", "number of laminations", "E and I pieces each", AllDigits, L::Laminations, &S::Laminations},
+    {Q::StackHeight, "StackHeight", "stack height", "mm", AllDigits, L::Stack, &S::StackHeight},
+    {Q::StackRatio, "StackRatio", "stack ratio", "times A", AllDigits, L::Stack, &S::StackRatio},
+    {Q::IronArea, "IronArea", "iron area", "Sq. mm", AllDigits, L::Iron, &S::IronArea},
+    {Q::PeakFluxDensity, "PeakFluxDensity", "peak flux density", "T", AllDigits, L::Iron, &S::PeakFluxDensity},
+    {Q::WholeTurns, "WholeTurns", "whole turns", "turns", AllDigits, L::Winding, &S::WholeTurns},
+    {Q::Traverse, "Traverse", "traverse", "mm", AllDigits, L::Winding, &S::Traverse},
+    {Q::TurnsPerLayer, "TurnsPerLayer", "turns per layer", "turns", AllDigits, L::Layers, &S::TurnsPerLayer},
+    {Q::Layers, "Layers", "layers", "", AllDigits, L::Layers, &S::Layers},
+    {Q::WindingBuild, "WindingBuild", "winding build", "mm", AllDigits, L::Build, &S::WindingBuild},
+    {Q::WindingRoom, "WindingRoom", "winding room", "mm", AllDigits, L::Build, &S::WindingRoom},
+    {Q::Fits, "Fits", "fit", "", AllDigits, L::Build, &S::Fits},
+    {Q::MeanTurnLength, "MeanTurnLength", "mean turn length", "mm", AllDigits, L::MeanTurn, &S::MeanTurnLength},
+    {Q::WireLength, "WireLength", "wire length", "m", AllDigits, L::Wire, &S::WireLength},
+    {Q::ResistanceCold, "ResistanceCold", "cold resistance", "Ohms at 20 °C", AllDigits, L::Resistance, &S::ResistanceCold},
+    {Q::IronMass, "IronMass", "iron mass", "g", AllDigits, L::Iron, &S::IronMass},
+    {Q::CopperMass, "CopperMass", "copper mass", "g", AllDigits, L::Wire, &S::CopperMass},
+    {Q::CoreLoss, "CoreLoss", "core loss", "W", AllDigits, L::Losses, &S::CoreLoss},
+    {Q::SurfaceArea, "SurfaceArea", "surface area", "Sq. cm", AllDigits, L::Temperature, &S::SurfaceArea},
+    {Q::WindingTemperature, "WindingTemperature", "winding temperature", "°C", AllDigits, L::Temperature, &S::WindingTemperature},
+    {Q::TemperatureRise, "TemperatureRise", "temperature rise", "K", AllDigits, L::Temperature, &S::TemperatureRise},
+    {Q::ResistanceHot, "ResistanceHot", "hot resistance", "Ohms", AllDigits, L::Resistance, &S::ResistanceHot},
+    {Q::CopperLoss, "CopperLoss", "copper loss", "W", AllDigits, L::Losses, &S::CopperLoss},
+    {Q::GapLength, "GapLength", "gap length", "mm, in each gap", AllDigits, L::MethodsGap, &S::GapLength},
+    {Q::FringingFactor, "FringingFactor", "fringing factor", "", AllDigits, L::MethodsGap, &S::FringingFactor},
+    {Q::GapInductance, "GapInductance", "gap inductance", "H", AllDigits, L::MethodsGap, &S::GapInductance},
+    {Q::GapForInductance, "GapForInductance", "gap for the inductance", "mm", AllDigits, L::Spacer, &S::GapForInductance},
+    {Q::Q, "Q", "Q", "", AllDigits, L::Q, &S::Q},
+    {Q::VoltageDrop, "VoltageDrop", "voltage drop", "%", AllDigits, L::Q, &S::VoltageDrop},
+});
+} // namespace build_sheet_rows
+// clang-format on
+
+using build_sheet_rows::BuildSheetFields;
 
 static_assert(KeyedInEnumOrder(BuildSheetFields, &BuildSheetField::Quantity,
                                BuildQuantity::VoltageDrop));

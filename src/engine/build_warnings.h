@@ -42,7 +42,7 @@ struct BuildWarningCode {
 };
 
 // Every warning in the order of the enum, which is the order a sheet lists them in.
-inline constexpr std::array<BuildWarningCode, 8> BuildWarningCodes{{
+inline constexpr auto BuildWarningCodes = std::to_array<BuildWarningCode>({
     {BuildWarning::WindingDoesNotFit, "winding-does-not-fit"},
     {BuildWarning::WindowAreaDisagrees, "window-area-disagrees"},
     {BuildWarning::StackOverTwiceLimb, "stack-over-twice-limb"},
@@ -51,7 +51,7 @@ inline constexpr std::array<BuildWarningCode, 8> BuildWarningCodes{{
     {BuildWarning::LargeFringing, "large-fringing"},
     {BuildWarning::ThinStack, "thin-stack"},
     {BuildWarning::GapEstimate, "gap-estimate"},
-}};
+});
 
 static_assert(KeyedInEnumOrder(BuildWarningCodes, &BuildWarningCode::Warning,
                                BuildWarning::GapEstimate));

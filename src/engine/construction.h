@@ -51,7 +51,7 @@ struct ConstructionField {
     double Construction::*Above = nullptr;
 };
 
-inline constexpr std::array<ConstructionField, 9> ConstructionFields{{
+inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
     {"LaminationThickness", &Construction::LaminationThickness, 0.05, 5, "mm"},
     {"FormerWall", &Construction::FormerWall, 0, 20, "mm"},
     {"EndClearance", &Construction::EndClearance, 0, 20, "mm"},
@@ -61,10 +61,23 @@ inline constexpr std::array<ConstructionField, 9> ConstructionFields{{
     {"Ambient", &Construction::Ambient, -60, 100, "°C"},
     {"TemperatureLimit", &Construction::TemperatureLimit, -60, 250, "°C", &Construction::Ambient},
     {"IronPermeability", &Construction::IronPermeability, 100, 100000, ""},
-}};
+});
+
+// No member twice, so that with as many rows as members each has its row.
+constexpr bool AssumptionsDistinct() {
+    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
+        for (std::size_t j = i + 1; j < ConstructionFields.size(); ++j) {
+            if (ConstructionFields[i].Member == ConstructionFields[j].Member) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double),
               "every assumption has its name here");
+static_assert(AssumptionsDistinct(), "no assumption has two rows");
 
 // The index in ConstructionFields of the assumption a member holds.
 constexpr std::size_t IndexOfAssumption(double Construction::*member) {

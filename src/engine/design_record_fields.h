@@ -19,7 +19,7 @@ struct DesignRecordField {
     double DesignRecord::*Member;
 };
 
-inline constexpr std::array<DesignRecordField, 25> DesignRecordFields{{
+inline constexpr auto DesignRecordFields = std::to_array<DesignRecordField>({
     {"RatedVoltage", &DesignRecord::RatedVoltage},
     {"RatedCurrent", &DesignRecord::RatedCurrent},
     {"RatedFrequency", &DesignRecord::RatedFrequency},
@@ -45,9 +45,23 @@ inline constexpr std::array<DesignRecordField, 25> DesignRecordFields{{
     {"AirGapLength", &DesignRecord::AirGapLength},
     {"AirGapCount", &DesignRecord::AirGapCount},
     {"Inductance", &DesignRecord::Inductance},
-}};
+});
+
+// No member twice, so that with as many rows as the record has members every
+// member has its row.
+constexpr bool RecordMembersDistinct() {
+    for (std::size_t i = 0; i < DesignRecordFields.size(); ++i) {
+        for (std::size_t j = i + 1; j < DesignRecordFields.size(); ++j) {
+            if (DesignRecordFields[i].Member == DesignRecordFields[j].Member) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 static_assert(sizeof(DesignRecord) == DesignRecordFields.size() * sizeof(double),
               "every field of the record has its name here");
+static_assert(RecordMembersDistinct(), "no field of the record has two rows");
 
 } // namespace halvory

@@ -25,7 +25,7 @@ struct TurnsPerVoltBand {
 // ones included, falls in it; its RatingAbove is only a placeholder. Bands 10
 // and 11 propose the same 2.8 and are kept as two bands, as the method's table
 // has them.
-inline constexpr std::array<TurnsPerVoltBand, 15> TurnsPerVoltTable{{
+inline constexpr auto TurnsPerVoltTable = std::to_array<TurnsPerVoltBand>({
     {-std::numeric_limits<double>::infinity(), 10, 23.3},
     {10, 15, 17.5},
     {15, 20, 14},
@@ -41,7 +41,7 @@ inline constexpr std::array<TurnsPerVoltBand, 15> TurnsPerVoltTable{{
     {400, 500, 2},
     {500, 750, 1.7},
     {750, 1000, 1.6},
-}};
+});
 
 // The proposal for a rating, compared exactly; nothing above 1000 VA or for NaN.
 std::optional<double> SelectTurnsPerVolt(double ratedVA);

@@ -4,6 +4,8 @@
 
 #include "report/build_sheet_text.h"
 
+#include "engine/build_sheet_fields.h"
+#include "engine/construction.h"
 #include "engine/enum_table.h"
 #include "report/number_text.h"
 
@@ -36,8 +38,10 @@ using Figure = std::variant<std::monostate, double BuildSheet::*,
                             std::optional<double> BuildSheet::*, double DesignRecord::*,
                             double Construction::*, double (*)(const BuildSheet&), double>;
 
-// The text with %1, %2, ... standing for its figures, in order.
-struct SheetLine {
+// One wording of a line, the text with %1, %2, ... standing for its figures,
+// in order.
+struct LineWording {
+    SheetLine Of;
     When Shown;
     std::string_view Text;
     std::array<Figure, 6> Figures;
@@ -46,57 +50,170 @@ struct SheetLine {
 using S = BuildSheet;
 using R = DesignRecord;
 using C = Construction;
+using L = SheetLine;
 
 // clang-format off
-constexpr std::array<SheetLine, 25> Lines{{
-    {When::Always, "Choke: %1 H for %2 V and %3 A at %4 Hz.",
+constexpr auto Lines = std::to_array<LineWording>({
+    {L::Choke, When::Always, "Choke: %1 H for %2 V and %3 A at %4 Hz.",
      {&R::Inductance, &R::RatedVoltage, &R::RatedCurrent, &R::RatedFrequency}},
-    {When::Always, "Stamping dimensions: A %1 mm, B %2 mm, C %3 mm, D %4 mm, E %5 mm.",
+    {L::Stamping, When::Always, "Stamping dimensions: A %1 mm, B %2 mm, C %3 mm, D %4 mm, E %5 mm.",
      {&S::A, &S::B, &S::C, &S::D, &S::E}},
-    {When::Always, "Window: %1 mm wide and %2 mm high, %3 Sq. mm; the table gives %4 Sq. mm.",
+    {L::Window, When::Always, "Window: %1 mm wide and %2 mm high, %3 Sq. mm; the table gives %4 Sq. mm.",
      {&S::WindowWidth, &S::WindowHeight, &S::WindowArea, &S::TableWindowArea}},
-    {When::Always, "Laminations: %1 E and %1 I pieces, %2 mm thick.",
+    {L::Laminations, When::Always, "Laminations: %1 E and %1 I pieces, %2 mm thick.",
      {&S::Laminations, &C::LaminationThickness}},
-    {When::Always, "Stack: %1 mm on the %2 mm centre limb, %3 times its width.",
+    {L::Stack, When::Always, "Stack: %1 mm on the %2 mm centre limb, %3 times its width.",
      {&S::StackHeight, &S::A, &S::StackRatio}},
-    {When::Always, "Iron: %1 Sq. mm through the centre limb at a peak flux density of %2 T; %3 g.",
+    {L::Iron, When::Always, "Iron: %1 Sq. mm through the centre limb at a peak flux density of %2 T; %3 g.",
      {&S::IronArea, &S::PeakFluxDensity, &S::IronMass}},
-    {When::Always, "Former: %1 mm walls, %2 mm clearance at each end, %3 mm clearance to the outer limbs.",
+    {L::Former, When::Always, "Former: %1 mm walls, %2 mm clearance at each end, %3 mm clearance to the outer limbs.",
      {&C::FormerWall, &C::EndClearance, &C::TopClearance}},
-    {When::Always, "Winding: %1 turns of wire %2 mm over its covering, on a traverse of %3 mm.",
+    {L::Winding, When::Always, "Winding: %1 turns of wire %2 mm over its covering, on a traverse of %3 mm.",
      {&S::WholeTurns, &R::CoatedDiameter, &S::Traverse}},
-    {When::FullLayers, "Layers: %1 layers of %2 turns, with %3 mm of insulation between layers.",
+    {L::Layers, When::FullLayers, "Layers: %1 layers of %2 turns, with %3 mm of insulation between layers.",
      {&S::Layers, &S::TurnsPerLayer, &C::LayerInsulation}},
-    {When::ShortLastLayer, "Layers: %1 layers of %2 turns, the last of %3, with %4 mm of insulation between layers.",
+    {L::Layers, When::ShortLastLayer, "Layers: %1 layers of %2 turns, the last of %3, with %4 mm of insulation between layers.",
      {&S::Layers, &S::TurnsPerLayer, &TurnsOnLastLayer, &C::LayerInsulation}},
-    {When::OneLayer, "Layers: one layer of %1 turns, room for %2.",
+    {L::Layers, When::OneLayer, "Layers: one layer of %1 turns, room for %2.",
      {&S::WholeTurns, &S::TurnsPerLayer}},
-    {When::Fits, "Build: %1 mm against %2 mm of room: it fits.",
+    {L::Build, When::Fits, "Build: %1 mm against %2 mm of room: it fits.",
      {&S::WindingBuild, &S::WindingRoom}},
-    {When::DoesNotFit, "Build: %1 mm against %2 mm of room: it does not fit.",
+    {L::Build, When::DoesNotFit, "Build: %1 mm against %2 mm of room: it does not fit.",
      {&S::WindingBuild, &S::WindingRoom}},
-    {When::Always, "Mean turn: %1 mm.", {&S::MeanTurnLength}},
-    {When::Always, "Wire to buy: %1 m of %2 mm copper wire, %3 g.",
+    {L::MeanTurn, When::Always, "Mean turn: %1 mm.", {&S::MeanTurnLength}},
+    {L::Wire, When::Always, "Wire to buy: %1 m of %2 mm copper wire, %3 g.",
      {&S::WireLength, &R::NominalDiameter, &S::CopperMass}},
-    {When::Settles, "Resistance: %1 Ohms at 20 °C, %2 Ohms at %3 °C.",
+    {L::Resistance, When::Settles, "Resistance: %1 Ohms at 20 °C, %2 Ohms at %3 °C.",
      {&S::ResistanceCold, &S::ResistanceHot, &S::WindingTemperature}},
-    {When::RunsAway, "Resistance: %1 Ohms at 20 °C.", {&S::ResistanceCold}},
-    {When::Settles, "Losses: %1 W in the copper, %2 W in the core at %3 W/kg (%4 T, %5 Hz).",
+    {L::Resistance, When::RunsAway, "Resistance: %1 Ohms at 20 °C.", {&S::ResistanceCold}},
+    {L::Losses, When::Settles, "Losses: %1 W in the copper, %2 W in the core at %3 W/kg (%4 T, %5 Hz).",
      {&S::CopperLoss, &S::CoreLoss, &C::SteelLoss, SteelLossFluxDensity, SteelLossFrequency}},
-    {When::RunsAway, "Losses: %1 W in the core at %2 W/kg (%3 T, %4 Hz); the copper's loss grows without end.",
+    {L::Losses, When::RunsAway, "Losses: %1 W in the core at %2 W/kg (%3 T, %4 Hz); the copper's loss grows without end.",
      {&S::CoreLoss, &C::SteelLoss, SteelLossFluxDensity, SteelLossFrequency}},
-    {When::Settles, "Temperature: %1 °C, %2 K above the %3 °C ambient, with %4 Sq. cm of surface; the insulation stands %5 °C.",
+    {L::Temperature, When::Settles, "Temperature: %1 °C, %2 K above the %3 °C ambient, with %4 Sq. cm of surface; the insulation stands %5 °C.",
      {&S::WindingTemperature, &S::TemperatureRise, &C::Ambient, &S::SurfaceArea, &C::TemperatureLimit}},
-    {When::RunsAway, "Temperature: no balance below %1 °C from the %2 °C ambient, with %3 Sq. cm of surface: the winding runs away.",
+    {L::Temperature, When::RunsAway, "Temperature: no balance below %1 °C from the %2 °C ambient, with %3 Sq. cm of surface: the winding runs away.",
      {RunawayTemperature, &C::Ambient, &S::SurfaceArea}},
-    {When::Always, "Spacer to cut: %1 mm in each of %2 gaps gives the %3 H asked (the iron's %4 mm mean path at a relative permeability of %5).",
+    {L::Spacer, When::Always, "Spacer to cut: %1 mm in each of %2 gaps gives the %3 H asked (the iron's %4 mm mean path at a relative permeability of %5).",
      {&S::GapForInductance, &R::AirGapCount, &R::Inductance, &IronPathLength, &C::IronPermeability}},
-    {When::Always, "Method's gap: %1 mm, the method's own figure, not the spacer to cut; it gives %2 H, fringing factor %3.",
+    {L::MethodsGap, When::Always, "Method's gap: %1 mm, the method's own figure, not the spacer to cut; it gives %2 H, fringing factor %3.",
      {&S::GapLength, &S::GapInductance, &S::FringingFactor}},
-    {When::Settles, "Q: %1; voltage drop %2 %.", {&S::Q, &S::VoltageDrop}},
-    {When::RunsAway, "Q and voltage drop: none, the winding runs away.", {}},
-}};
+    {L::Q, When::Settles, "Q: %1; voltage drop %2 %.", {&S::Q, &S::VoltageDrop}},
+    {L::Q, When::RunsAway, "Q and voltage drop: none, the winding runs away.", {}},
+});
 // clang-format on
+
+// A figure of a line that is a quantity of the sheet, as the sheet's rows hold it.
+constexpr std::optional<BuildSheetMember> SheetMember(const Figure& figure) {
+    if (const auto* f = std::get_if<double S::*>(&figure)) {
+        return BuildSheetMember(*f);
+    }
+    if (const auto* f = std::get_if<std::optional<double> S::*>(&figure)) {
+        return BuildSheetMember(*f);
+    }
+    return std::nullopt;
+}
+
+// Whether a wording shows the quantity: among its figures, or, for whether the
+// winding fits, in its words.
+constexpr bool Shows(const LineWording& line, const BuildSheetField& field) {
+    if (std::holds_alternative<bool S::*>(field.Member)) {
+        return line.Shown == When::Fits || line.Shown == When::DoesNotFit;
+    }
+    for (const Figure& figure : line.Figures) {
+        if (SheetMember(figure) == field.Member) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The wordings stand in the order of their lines, each line with at least one.
+constexpr bool EveryLineWorded() {
+    std::size_t next = 0;
+    for (const LineWording& line : Lines) {
+        const auto at = static_cast<std::size_t>(line.Of);
+        if (at == next) {
+            ++next;
+        } else if (at + 1 != next) {
+            return false;
+        }
+    }
+    return next == static_cast<std::size_t>(SheetLine::Q) + 1;
+}
+
+// A quantity said to be on a line is among the figures of one of its wordings.
+constexpr bool EveryQuantityOnItsLine() {
+    for (const BuildSheetField& field : BuildSheetFields) {
+        if (!field.Sheet.Shown()) {
+            continue;
+        }
+        bool shown = false;
+        for (const LineWording& line : Lines) {
+            shown = shown || (line.Of == field.Sheet.Line() && Shows(line, field));
+        }
+        if (!shown) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A quantity that a line shows is one of the sheet's rows, not said to be shown nowhere.
+constexpr bool NoQuantityShownUnsaid() {
+    for (const LineWording& line : Lines) {
+        for (const Figure& figure : line.Figures) {
+            const std::optional<BuildSheetMember> member = SheetMember(figure);
+            if (!member) {
+                continue;
+            }
+            bool said = false;
+            for (const BuildSheetField& field : BuildSheetFields) {
+                said = said || (field.Member == *member && field.Sheet.Shown());
+            }
+            if (!said) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every assumption stands in a line, so that the workshop reads what the sheet
+// was worked out with.
+constexpr bool EveryAssumptionShown() {
+    for (const ConstructionField& field : ConstructionFields) {
+        bool shown = false;
+        for (const LineWording& line : Lines) {
+            for (const Figure& figure : line.Figures) {
+                const auto* member = std::get_if<double C::*>(&figure);
+                shown = shown || (member != nullptr && *member == field.Member);
+            }
+        }
+        if (!shown) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(EveryLineWorded(), "every line of the sheet has its wordings, in order");
+static_assert(EveryAssumptionShown(), "an assumption is missing from the sheet's lines");
+static_assert(EveryQuantityOnItsLine(), "a quantity is missing from the line its row names");
+static_assert(NoQuantityShownUnsaid(), "a line shows a quantity whose row says it is not shown");
+
+// The significant digits a figure is shown with: its quantity's, for one of the
+// sheet's; all of them for the rest.
+int DigitsOf(const Figure& figure) {
+    if (const std::optional<BuildSheetMember> member = SheetMember(figure)) {
+        for (const BuildSheetField& field : BuildSheetFields) {
+            if (field.Member == *member) {
+                return field.Digits;
+            }
+        }
+    }
+    return AllDigits;
+}
 
 struct WarningWords {
     BuildWarning Warning;
@@ -105,7 +222,7 @@ struct WarningWords {
 };
 
 // clang-format off
-constexpr std::array<WarningWords, 8> WarningSentences{{
+constexpr auto WarningSentences = std::to_array<WarningWords>({
     {BuildWarning::WindingDoesNotFit,
      "The winding builds %1 mm where the window leaves %2 mm: it cannot be wound.",
      {&S::WindingBuild, &S::WindingRoom}},
@@ -130,7 +247,7 @@ constexpr std::array<WarningWords, 8> WarningSentences{{
     {BuildWarning::GapEstimate,
      "The design's count of gaps is neither 1 nor 2: the spacer is worked out as if each two gaps were a spacer between E and I, an estimate.",
      {}},
-}};
+});
 // clang-format on
 
 static_assert(KeyedInEnumOrder(WarningSentences, &WarningWords::Warning,
@@ -190,7 +307,7 @@ private:
     QString NumberText(const Figure& figure) const {
         const std::optional<double> value =
             std::visit([&](const auto& f) -> std::optional<double> { return Value(f); }, figure);
-        return value ? NumberToText(*value) : QString();
+        return value ? NumberToText(*value, DigitsOf(figure)) : QString();
     }
 
     std::optional<double> Value(std::monostate) const { return std::nullopt; }
@@ -225,7 +342,7 @@ QString BuildSheetText(const DesignRecord& record, const BuildSheetResult& resul
     }
     const BuildSheet& sheet = *result.Sheet;
     const Figures figures(record, result);
-    for (const SheetLine& line : Lines) {
+    for (const LineWording& line : Lines) {
         if (Shown(line.Shown, sheet)) {
             out += figures.Fill(line.Text, line.Figures);
             out += LineEnd;

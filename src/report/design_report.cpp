@@ -47,22 +47,22 @@ constexpr int HeadingIndent = 23;
 constexpr int FooterIndent = 28;
 
 // The basic data stand in the order voltage, frequency, current.
-constexpr std::array<ValueLine, 3> BasicData{{
+constexpr auto BasicData = std::to_array<ValueLine>({
     {"Rated Voltage = ", &DesignRecord::RatedVoltage, " Volts."},
     {"Rated Frequancy = ", &DesignRecord::RatedFrequency, " Hz."},
     {"Rated Current = ", &DesignRecord::RatedCurrent, " Amp."},
-}};
+});
 
-constexpr std::array<ValueLine, 6> Assumptions{{
+constexpr auto Assumptions = std::to_array<ValueLine>({
     {"Rated VA = ", &DesignRecord::RatedVA, " VA."},
     {"Turns/Volt = ", &DesignRecord::TurnsPerVolt, " Turns."},
     {"Stacking Factor = ", &DesignRecord::StackingFactor, ""},
     {"Maximum Flux Density in Core = ", &DesignRecord::MaxFluxDensity, " Wb/ Sq. meter"},
     {"Current Density = ", &DesignRecord::CurrentDensity, " A/Sq.mm"},
     {"Number of air gap in series with the flux path =", &DesignRecord::AirGapCount, ""},
-}};
+});
 
-constexpr std::array<ValueLine, 16> DesignData{{
+constexpr auto DesignData = std::to_array<ValueLine>({
     {"Flux in Core = ", &DesignRecord::CoreFlux, " Web."},
     {"Net Core Area = ", &DesignRecord::NetCoreArea, " Sq.meter"},
     {"Gross Core Area = ", &DesignRecord::GrossCoreArea, " Sq.meter"},
@@ -79,7 +79,7 @@ constexpr std::array<ValueLine, 16> DesignData{{
     {"Impedance = ", &DesignRecord::Impedance, " Ohms."},
     {"Length of air gap ", &DesignRecord::AirGapLength, " mm."},
     {"Inductance of chock coil = ", &DesignRecord::Inductance, " Henry"},
-}};
+});
 
 } // namespace
 
@@ -90,7 +90,7 @@ QString HomeFolder() {
 #ifdef Q_OS_WIN
     return QDir::homePath();
 #else
-    const QString home = QFile::decodeName(qgetenv("HOME"));
+    QString home = QFile::decodeName(qgetenv("HOME"));
     if (!home.isEmpty()) {
         return home;
     }

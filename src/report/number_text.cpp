@@ -11,8 +11,6 @@
 namespace halvory {
 namespace {
 
-constexpr int SignificantDigits = 15; // all that a double holds reliably
-
 QLocale NumberLocale() {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
@@ -22,7 +20,7 @@ QLocale NumberLocale() {
 } // namespace
 
 QString NumberToText(double value) {
-    return NumberToText(value, SignificantDigits);
+    return NumberToText(value, AllSignificantDigits);
 }
 
 QString NumberToText(double value, int significantDigits) {

@@ -18,6 +18,10 @@
 
 namespace halvory {
 
+// All the significant digits a double holds reliably, what NumberToText
+// writes without a count.
+inline constexpr int AllSignificantDigits = 15;
+
 QString NumberToText(double value);
 
 // The same to fewer significant digits, for the labels of a drawing, which

@@ -163,8 +163,10 @@ constexpr Tables WorkOutTables() {
     for (int e = EMin; e <= EMax; ++e) {
         const int k = FloorLog10Pow2(e);
         if (e >= 0) {
+            // NOLINTBEGIN(bugprone-misplaced-widening-cast): k + 1 is at most 309
             tables.Exact = tables.Exact && (k == 0 || bits[static_cast<std::size_t>(k)] <= e) &&
                            bits[static_cast<std::size_t>(k + 1)] >= e + 1;
+            // NOLINTEND(bugprone-misplaced-widening-cast)
         } else {
             const int m = -e; // 10^(-k-1) < 2^m <= 10^-k
             tables.Exact = tables.Exact && bits[static_cast<std::size_t>(-k - 1)] <= m &&
@@ -416,6 +418,7 @@ char* WriteDecimal(char* at, Decimal d, bool belowPlainLimit) {
                 return nullptr;
             }
             std::memcpy(at, first, 17);
+            // NOLINTNEXTLINE(bugprone-not-null-terminated-result): digits, no terminator
             std::memcpy(at + n, "00000000", 8);
             return at + n + e;
         }

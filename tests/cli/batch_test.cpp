@@ -76,7 +76,7 @@ std::string ExampleCells() {
 }
 
 // A row that cannot be read: no record and no sheet.
-const std::string NoRecord(25 + test::BuildColumnCount, ',');
+const std::string NoRecord(DesignRecordFields.size() + test::BuildColumnCount, ',');
 
 TEST(BatchHeader, NamesItsColumnsInAnyOrderAndAnyCaseWithTheThreeRequired) {
     struct Case {

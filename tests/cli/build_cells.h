@@ -33,8 +33,9 @@ inline std::string BuildHeader() {
            "LayerInsulation,SteelLoss,Ambient,TemperatureLimit,IronPermeability,BuildMessage";
 }
 
-// 38 quantities, the warnings, 9 assumptions and the message.
-inline constexpr std::size_t BuildColumnCount = 49;
+// The sheet's quantities, the warnings, the assumptions and the message.
+inline constexpr std::size_t BuildColumnCount =
+    BuildSheetFields.size() + 1 + ConstructionFields.size() + 1;
 
 inline std::string ShortestText(double value) {
     char text[32];

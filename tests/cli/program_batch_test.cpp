@@ -31,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A record from the texts of its 25 numbers, each read whole as the double it names.
+// A record from the texts of its numbers, each read whole as the double it names.
 DesignRecord RecordOf(const std::vector<std::string>& texts) {
     DesignRecord record;
     EXPECT_EQ(texts.size(), DesignRecordFields.size());

@@ -82,8 +82,8 @@ TEST(ProgramBuild, TheExamplesJsonHoldsItsSheetFieldByFieldAsWorkedOutApart) {
         EXPECT_EQ(design.value(QStringLiteral("stamping")).toString(), QStringLiteral("11"));
         EXPECT_EQ(design.value(QStringLiteral("BuildMessage")).toString(), QString());
         const QJsonObject build = design.value(QStringLiteral("build")).toObject();
-        // The 38 quantities, the warnings and the construction.
-        EXPECT_EQ(build.size(), 40);
+        // The sheet's quantities, the warnings and the construction.
+        EXPECT_EQ(static_cast<std::size_t>(build.size()), BuildSheetFields.size() + 2);
         for (const ExpectedFigure& figure : ExampleBuildSheet) {
             const QString name =
                 Q(BuildSheetFields[static_cast<std::size_t>(figure.Quantity)].Name);

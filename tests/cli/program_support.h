@@ -74,7 +74,7 @@ inline std::string Shortest(double value) {
     return std::string(text, written.ptr);
 }
 
-// ",230,1,...": the 25 fields of the record in the shortest texts, each after a comma.
+// ",230,1,...": the fields of the record in the shortest texts, each after a comma.
 inline std::string RecordCells(const DesignRecord& record) {
     std::string cells;
     for (const DesignRecordField& field : DesignRecordFields) {
@@ -125,7 +125,7 @@ inline std::string ExampleDesignedRow() {
 }
 
 // What a row that cannot be read holds after its message: no record, no sheet.
-inline const std::string NoRecord(25 + BuildColumnCount, ',');
+inline const std::string NoRecord(DesignRecordFields.size() + BuildColumnCount, ',');
 
 // The message of a design that is not finished, in its build sheet's columns.
 inline const std::string Unfinished = NoBuildCells("The design is not finished.");

@@ -235,7 +235,9 @@ TEST(Program, JsonHoldsTheRecordInShortestNumbersTheStampingAndTheWire) {
                                               QStringLiteral("status"), QStringLiteral("wire")}));
         EXPECT_EQ(object.value(QStringLiteral("status")).toString(), QStringLiteral("designed"));
         EXPECT_EQ(object.value(QStringLiteral("message")).toString(), QString());
-        EXPECT_EQ(object.value(QStringLiteral("record")).toObject().size(), 25);
+        EXPECT_EQ(
+            static_cast<std::size_t>(object.value(QStringLiteral("record")).toObject().size()),
+            DesignRecordFields.size());
         EXPECT_EQ(object.value(QStringLiteral("stamping")).toString(), QStringLiteral("11"));
         const QJsonObject wire = object.value(QStringLiteral("wire")).toObject();
         EXPECT_EQ(wire.value(QStringLiteral("covering")).toString(), QStringLiteral("fine"));
@@ -314,7 +316,7 @@ TEST(Program, JsonOfADesignNotFinishedSaysWhyAndHoldsTheRecordAsTheStagesLeftIt)
         EXPECT_EQ(object.value(QStringLiteral("message")).toString(), c.Message);
         EXPECT_TRUE(object.value(QStringLiteral("stamping")).isNull());
         const QJsonObject record = object.value(QStringLiteral("record")).toObject();
-        EXPECT_EQ(record.size(), 25);
+        EXPECT_EQ(static_cast<std::size_t>(record.size()), DesignRecordFields.size());
         EXPECT_EQ(record.value(QStringLiteral("RatedFrequency")).toDouble(), c.Frequency);
         EXPECT_EQ(record.value(QStringLiteral("SelectedWindowArea")).toDouble(),
                   c.SelectedWindowArea);

@@ -91,52 +91,17 @@ TEST(BuildSheet, DefaultsAreTheWorkshopsAssumptions) {
     EXPECT_EQ(c.TemperatureLimit, 130);
 }
 
+// The names as written out are pinned by the CSV header and the JSON fixtures;
+// here, that no two rows share a name, words or a member.
 TEST(BuildSheetFields, NameEveryMemberOnceUnderItsWrittenName) {
-    const std::vector<std::string_view> names{"A",
-                                              "B",
-                                              "C",
-                                              "D",
-                                              "E",
-                                              "WindowWidth",
-                                              "WindowHeight",
-                                              "WindowArea",
-                                              "TableWindowArea",
-                                              "Laminations",
-                                              "StackHeight",
-                                              "StackRatio",
-                                              "IronArea",
-                                              "PeakFluxDensity",
-                                              "WholeTurns",
-                                              "Traverse",
-                                              "TurnsPerLayer",
-                                              "Layers",
-                                              "WindingBuild",
-                                              "WindingRoom",
-                                              "Fits",
-                                              "MeanTurnLength",
-                                              "WireLength",
-                                              "ResistanceCold",
-                                              "IronMass",
-                                              "CopperMass",
-                                              "CoreLoss",
-                                              "SurfaceArea",
-                                              "WindingTemperature",
-                                              "TemperatureRise",
-                                              "ResistanceHot",
-                                              "CopperLoss",
-                                              "GapLength",
-                                              "FringingFactor",
-                                              "GapInductance",
-                                              "GapForInductance",
-                                              "Q",
-                                              "VoltageDrop"};
-    ASSERT_EQ(BuildSheetFields.size(), names.size());
+    std::set<std::string_view> names;
     std::set<std::string_view> words;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(BuildSheetFields[i].Name, names[i]);
-        EXPECT_TRUE(words.insert(BuildSheetFields[i].Words).second) << names[i];
+    for (std::size_t i = 0; i < BuildSheetFields.size(); ++i) {
+        const BuildSheetField& field = BuildSheetFields[i];
+        EXPECT_TRUE(names.insert(field.Name).second) << field.Name;
+        EXPECT_TRUE(words.insert(field.Words).second) << field.Name;
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_NE(BuildSheetFields[i].Member, BuildSheetFields[j].Member) << names[i];
+            EXPECT_NE(field.Member, BuildSheetFields[j].Member) << field.Name;
         }
     }
 }

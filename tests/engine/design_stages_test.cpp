@@ -21,9 +21,9 @@ namespace {
 using R = DesignRecord;
 constexpr Figures Six = Figures::Six;
 
-TEST(DesignRecord, HoldsTwentyFiveDoublesInOrderAllZeroAtCreation) {
+TEST(DesignRecord, HoldsItsDoublesInOrderAllZeroAtCreation) {
     static_assert(std::is_aggregate_v<DesignRecord>);
-    static_assert(sizeof(DesignRecord) == 25 * sizeof(double));
+    static_assert(sizeof(DesignRecord) == RecordFields.size() * sizeof(double));
     // Aggregate initialisation fills the fields in their declared order.
     const DesignRecord numbered{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};

@@ -27,7 +27,7 @@ TEST_F(DelayedClickTest, SaveKeyFollowedAtOnceByNewWritesNoReportOfTheEmptyDesig
     ASSERT_EQ(finished, DesignReportText(window_.Record()));
 
     QTest::keyClick(&window_, Qt::Key_S, Qt::AltModifier);
-    drive_.Click(QStringLiteral("Command13"));
+    drive_.Click(ControlId::Command13);
     QTest::qWait(300);
 
     QString why;
@@ -40,24 +40,24 @@ TEST_F(DelayedClickTest, SaveKeyFollowedAtOnceByNewWritesNoReportOfTheEmptyDesig
 
 TEST_F(DelayedClickTest, ClearKeyClearsAtOnceAndNeverAfterTheNextPage) {
     const auto typeRating = [this] {
-        drive_.TypeInto(QStringLiteral("Text1"), QStringLiteral("230"));
-        drive_.TypeInto(QStringLiteral("Text2"), QStringLiteral("1"));
-        drive_.TypeInto(QStringLiteral("Text3"), QStringLiteral("50"));
+        drive_.TypeInto(ControlId::Text1, QStringLiteral("230"));
+        drive_.TypeInto(ControlId::Text2, QStringLiteral("1"));
+        drive_.TypeInto(ControlId::Text3, QStringLiteral("50"));
     };
     typeRating();
     QTest::keyClick(&window_, Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(drive_.Box(QStringLiteral("Text3"))->text().isEmpty());
+    EXPECT_TRUE(drive_.Box(ControlId::Text3)->text().isEmpty());
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Enter Data in Empty Fileds"));
 
     typeRating();
-    drive_.Click(QStringLiteral("Command5"));
+    drive_.Click(ControlId::Command5);
     QTest::qWait(300);
 
     QString why;
     EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
     EXPECT_TRUE(ShowsItsPage(window_, false, why)) << why.toStdString();
     EXPECT_EQ(window_.Record().RatedFrequency, 50);
-    EXPECT_EQ(drive_.Box(QStringLiteral("Text3"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(drive_.Box(ControlId::Text3)->text(), QStringLiteral("50"));
 }
 
 } // namespace

@@ -56,6 +56,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace halvory::robustness {
 namespace {
 
+using testing::NameOf;
+
 constexpr int DefaultDesigns = 300;
 constexpr int SettledDesign = 10;
 
@@ -103,21 +105,21 @@ protected:
     // The grid takes the focus by a click, Tab goes on to the switch button
     // that is enabled, and Space presses it.
     void SwitchTables() {
-        auto* grid = window_.findChild<QTableWidget*>(QStringLiteral("EI"));
+        auto* grid = window_.findChild<QTableWidget*>(NameOf(ControlId::EI));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         drive_.PressTab();
         const QString before = drive_.FocusName();
-        ASSERT_TRUE(before == QStringLiteral("Command1") || before == QStringLiteral("Command2"))
+        ASSERT_TRUE(before == NameOf(ControlId::Command1) || before == NameOf(ControlId::Command2))
             << "Tab from the grid went to " << before.toStdString();
         drive_.PressKey(Qt::Key_Space);
-        ASSERT_FALSE(drive_.Button(before)->isEnabled()) << "the table did not switch";
+        ASSERT_FALSE(window_.findChild<QPushButton*>(before)->isEnabled())
+            << "the table did not switch";
     }
 
     // Types a value a little above the one the page shows as required.
-    void TypeAboveRequired(const char* box, double factor) {
-        const double required =
-            TextToNumber(drive_.Label(QStringLiteral("Label15"))->text()).value();
-        drive_.TypeInto(QLatin1String(box), NumberToText(required * factor));
+    void TypeAboveRequired(ControlId box, double factor) {
+        const double required = TextToNumber(drive_.Label(ControlId::Label15)->text()).value();
+        drive_.TypeInto(box, NumberToText(required * factor));
         drive_.PressEnter();
     }
 
@@ -132,24 +134,24 @@ protected:
 
     void Design(int number) {
         const Rating& rating = Ratings[number % Ratings.size()];
-        drive_.TypeInto(QStringLiteral("Text1"), QLatin1String(rating.Volts));
+        drive_.TypeInto(ControlId::Text1, QLatin1String(rating.Volts));
         drive_.PressEnter();
         drive_.Type(QLatin1String(rating.Amps));
         drive_.PressEnter();
         drive_.Type(QLatin1String(rating.Hertz));
-        drive_.Click(QStringLiteral("Command5"));
+        drive_.Click(ControlId::Command5);
         ASSERT_NO_FATAL_FAILURE(ExpectPage(Page::Assumptions, number));
-        drive_.Click(QStringLiteral("Command11"));
+        drive_.Click(ControlId::Command11);
         ASSERT_NO_FATAL_FAILURE(ExpectPage(Page::Conductor, number));
         ASSERT_NO_FATAL_FAILURE(SwitchTables());
-        TypeAboveRequired("Text9", 1.05);
+        TypeAboveRequired(ControlId::Text9, 1.05);
         // The focus has gone on to the coated diameter.
-        const double nominal = TextToNumber(drive_.Box(QStringLiteral("Text9"))->text()).value();
+        const double nominal = TextToNumber(drive_.Box(ControlId::Text9)->text()).value();
         drive_.Type(NumberToText(nominal * 1.08));
         drive_.PressEnter();
         ASSERT_NO_FATAL_FAILURE(ExpectPage(Page::Window, number));
         ASSERT_NO_FATAL_FAILURE(SwitchTables());
-        TypeAboveRequired("Text7", 1.1);
+        TypeAboveRequired(ControlId::Text7, 1.1);
         ASSERT_NO_FATAL_FAILURE(ExpectPage(Page::Result, number));
         ASSERT_NO_FATAL_FAILURE(SwitchTables());
 
@@ -164,7 +166,7 @@ protected:
 
         // Now the mouse, now the access key.
         if (number % 2 == 0) {
-            drive_.Click(QStringLiteral("Command13"));
+            drive_.Click(ControlId::Command13);
         } else {
             drive_.PressAlt(Qt::Key_N);
         }

@@ -43,6 +43,8 @@
 namespace halvory::robustness {
 namespace {
 
+using testing::NameOf;
+
 constexpr int DefaultActions = 12000;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t otherwise) {
@@ -107,8 +109,8 @@ private:
     QString ClickAControl();
     QString DoubleClickAButton();
     QString DesignerStep();
-    QString TypeNumber(const char* box, double value);
-    double Shown(const char* label) const;
+    QString TypeNumber(ControlId box, double value);
+    double Shown(ControlId label) const;
     void CloseHelp();
     void CloseSheet();
     void BackToMainWindow(const char* from);
@@ -226,23 +228,23 @@ QString Monkey::DoubleClickAButton() {
     QPushButton* button = clickable[Pick(static_cast<int>(clickable.size()))];
     const QString name = button->objectName();
     QStringList rating;
-    for (const char* box : {"Text1", "Text2", "Text3"}) {
-        rating << drive_->Box(QLatin1String(box))->text();
+    for (const ControlId box : {ControlId::Text1, ControlId::Text2, ControlId::Text3}) {
+        rating << drive_->Box(box)->text();
     }
     const Page before = page_;
     QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        button->mapTo(window_, button->rect().center()));
     events_ += 2;
     const Page after = window_->CurrentPage();
-    if ((name == QLatin1String("Command5") || name == QLatin1String("Command11")) &&
+    if ((name == NameOf(ControlId::Command5) || name == NameOf(ControlId::Command11)) &&
         static_cast<int>(after) > static_cast<int>(before) + 1) {
         ADD_FAILURE() << "a double-click on " << name.toStdString() << " of the "
                       << PageName(before) << " went on to the " << PageName(after);
     }
-    if (name == QLatin1String("Command10")) {
+    if (name == NameOf(ControlId::Command10)) {
         QStringList now;
-        for (const char* box : {"Text1", "Text2", "Text3"}) {
-            now << drive_->Box(QLatin1String(box))->text();
+        for (const ControlId box : {ControlId::Text1, ControlId::Text2, ControlId::Text3}) {
+            now << drive_->Box(box)->text();
         }
         if (now != rating) {
             ADD_FAILURE() << "a double-click on <<< emptied the rating";
@@ -251,17 +253,17 @@ QString Monkey::DoubleClickAButton() {
     return QStringLiteral("double-click %1").arg(name);
 }
 
-double Monkey::Shown(const char* label) const {
-    const auto* shown = window_->findChild<const QLabel*>(QLatin1String(label));
+double Monkey::Shown(ControlId label) const {
+    const QLabel* shown = drive_->Label(label);
     return TextToNumber(shown->text()).value_or(1);
 }
 
-QString Monkey::TypeNumber(const char* box, double value) {
-    const QString name = QLatin1String(box);
-    if (!drive_->UserCanClick(drive_->Box(name))) {
+QString Monkey::TypeNumber(ControlId box, double value) {
+    const QString name = NameOf(box);
+    if (!drive_->UserCanClick(drive_->Box(box))) {
         return QStringLiteral("%1 out of reach").arg(name);
     }
-    drive_->TypeInto(name, NumberToText(value));
+    drive_->TypeInto(box, NumberToText(value));
     drive_->PressEnter();
     events_ += 4;
     return QStringLiteral("%1 %2, Enter").arg(name, NumberToText(value));
@@ -275,67 +277,66 @@ QString Monkey::DesignerStep() {
         static constexpr std::array<double, 6> volts{230, 110, 12, 415, 24, 1000};
         static constexpr std::array<double, 5> amps{1, 0.5, 2, 10, 0.1};
         static constexpr std::array<double, 3> hertz{50, 60, 400};
-        drive_->TypeInto(QStringLiteral("Text1"), NumberToText(volts[Pick(volts.size())]));
-        drive_->TypeInto(QStringLiteral("Text2"), NumberToText(amps[Pick(amps.size())]));
-        drive_->TypeInto(QStringLiteral("Text3"), NumberToText(hertz[Pick(hertz.size())]));
-        drive_->Click(QStringLiteral("Command5"));
+        drive_->TypeInto(ControlId::Text1, NumberToText(volts[Pick(volts.size())]));
+        drive_->TypeInto(ControlId::Text2, NumberToText(amps[Pick(amps.size())]));
+        drive_->TypeInto(ControlId::Text3, NumberToText(hertz[Pick(hertz.size())]));
+        drive_->Click(ControlId::Command5);
         events_ += 13;
         return QStringLiteral("designer: rating and >>>");
     }
     case Page::Assumptions: {
         if (Chance(0.3)) {
-            drive_->Click(QStringLiteral("Command10"));
+            drive_->Click(ControlId::Command10);
             ++events_;
             return QStringLiteral("designer: <<<");
         }
         // Boxes the monkey typed garbage into get a sound value again; what
         // the program proposed stays as it is, so that ">>>" reads it.
         struct Sound {
-            const char* Box;
+            ControlId Box;
             double Value;
         };
-        const std::array<Sound, 5> sound{{{.Box = "Text4", .Value = 4},
-                                          {.Box = "Text5", .Value = Between(0.8, 1.4)},
-                                          {.Box = "Text6", .Value = 2.3},
-                                          {.Box = "Text8", .Value = 0.9},
-                                          {.Box = "Text11", .Value = 2}}};
+        const std::array<Sound, 5> sound{{{.Box = ControlId::Text4, .Value = 4},
+                                          {.Box = ControlId::Text5, .Value = Between(0.8, 1.4)},
+                                          {.Box = ControlId::Text6, .Value = 2.3},
+                                          {.Box = ControlId::Text8, .Value = 0.9},
+                                          {.Box = ControlId::Text11, .Value = 2}}};
         for (const auto& [box, value] : sound) {
-            const QString name = QLatin1String(box);
-            if (authors_.TypedByUser(drive_->Box(name)) &&
-                !TextToNumber(drive_->Box(name)->text()) &&
-                drive_->UserCanClick(drive_->Box(name))) {
-                drive_->TypeInto(name, NumberToText(value));
+            if (authors_.TypedByUser(drive_->Box(box)) && !TextToNumber(drive_->Box(box)->text()) &&
+                drive_->UserCanClick(drive_->Box(box))) {
+                drive_->TypeInto(box, NumberToText(value));
                 events_ += 4;
             }
         }
-        drive_->Click(QStringLiteral("Command11"));
+        drive_->Click(ControlId::Command11);
         ++events_;
         return QStringLiteral("designer: >>>");
     }
     case Page::Conductor: {
         // A design without current needs a diameter of 0, which any wire passes.
-        const double required = Shown("Label15");
+        const double required = Shown(ControlId::Label15);
         const double nominal = (required > 0 ? required : 0.5) * Between(0.95, 1.3);
-        QString done = TypeNumber("Text9", nominal);
+        QString done = TypeNumber(ControlId::Text9, nominal);
         if (page_ == Page::Conductor) {
-            done += QStringLiteral("; ") + TypeNumber("Text10", nominal * Between(0.98, 1.2));
+            done +=
+                QStringLiteral("; ") + TypeNumber(ControlId::Text10, nominal * Between(0.98, 1.2));
         }
         return QStringLiteral("designer: ") + done;
     }
     case Page::Window:
         // A design that no window area can finish (no air gaps, no flux
         // density, no voltage) offers "&New" as its way out.
-        if (drive_->Shown(QStringLiteral("Command13")) && Chance(0.5)) {
-            drive_->Click(QStringLiteral("Command13"));
+        if (drive_->Shown(ControlId::Command13) && Chance(0.5)) {
+            drive_->Click(ControlId::Command13);
             ++events_;
             ++deadEnds_;
             return QStringLiteral("designer: &New out of a design that cannot be finished");
         }
         return QStringLiteral("designer: ") +
-               TypeNumber("Text7", Shown("Label15") * Between(0.95, 1.5));
+               TypeNumber(ControlId::Text7, Shown(ControlId::Label15) * Between(0.95, 1.5));
     case Page::Result:
         if (Chance(0.5)) {
-            drive_->Click(QStringLiteral("Command13"));
+            drive_->Click(ControlId::Command13);
             ++events_;
             return QStringLiteral("designer: &New");
         }

@@ -62,12 +62,12 @@ class SecondDesignTest : public WindowTest {
 protected:
     // A second design, other than the example, up to its window page.
     void WalkSecondDesignToWindowPage() {
-        drive_.TypeInto(QStringLiteral("Text1"), QStringLiteral("110"));
-        drive_.TypeInto(QStringLiteral("Text2"), QStringLiteral("2"));
-        drive_.TypeInto(QStringLiteral("Text3"), QStringLiteral("60"));
-        drive_.Click(QStringLiteral("Command5"));
-        drive_.Click(QStringLiteral("Command11"));
-        drive_.TypeInto(QStringLiteral("Text9"), Above(1.1));
+        drive_.TypeInto(ControlId::Text1, QStringLiteral("110"));
+        drive_.TypeInto(ControlId::Text2, QStringLiteral("2"));
+        drive_.TypeInto(ControlId::Text3, QStringLiteral("60"));
+        drive_.Click(ControlId::Command5);
+        drive_.Click(ControlId::Command11);
+        drive_.TypeInto(ControlId::Text9, Above(1.1));
         drive_.PressEnter();
         drive_.Type(Above(1.2));
         drive_.PressEnter();
@@ -75,7 +75,7 @@ protected:
 
     // The quantity the page shows as required, a little more of it, as text.
     QString Above(double factor) const {
-        return NumberToText(TextToNumber(drive_.Label(QStringLiteral("Label15"))->text()).value() *
+        return NumberToText(TextToNumber(drive_.Label(ControlId::Label15)->text()).value() *
                             factor);
     }
 
@@ -85,7 +85,7 @@ protected:
         drive_.WalkTo(Page::Result);
         const QByteArray earlier = FileBytes(home_.ReportFile()).value_or(QByteArray());
         EXPECT_EQ(earlier, DesignReportText(window_.Record()));
-        drive_.Click(QStringLiteral("Command13"));
+        drive_.Click(ControlId::Command13);
         WalkSecondDesignToWindowPage();
         QString why;
         EXPECT_EQ(window_.CurrentPage(), Page::Window);

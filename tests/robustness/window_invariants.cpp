@@ -24,13 +24,8 @@
 namespace halvory::robustness {
 namespace {
 
-QStringList Names(const QString& prefix, int from, int to) {
-    QStringList names;
-    for (int i = from; i <= to; ++i) {
-        names << prefix + QString::number(i);
-    }
-    return names;
-}
+using testing::NameOf;
+using testing::NamesOf;
 
 // A page as the window's handlers leave it: the controls that must be shown,
 // and those whose showing the page flow leaves open; all others are hidden.
@@ -40,47 +35,56 @@ struct PageLook {
     QStringList Either;
 };
 
-QStringList Split(const char* names) {
-    return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 // Worked out from the steps of the window's start, ">>>", "<<<", the checking
 // steps and "&New": what each shows and hides, applied in turn.
 const std::array<PageLook, 5>& Pages() {
     // Shown on the last three pages alike: the title, the grid, its switches,
     // the computed quantity's row and the Enter buttons of the two diameters.
     const QStringList tables =
-        Split("Label1 EI Command1 Command2 Command3 Command4 Label14 Label15 Label18 Label16 "
-              "Label20");
+        NamesOf({ControlId::Label1, ControlId::EI, ControlId::Command1, ControlId::Command2,
+                 ControlId::Command3, ControlId::Command4, ControlId::Label14, ControlId::Label15,
+                 ControlId::Label18, ControlId::Label16, ControlId::Label20});
     // The sketch and its letters, and the box of the window area, then of the
     // inductance.
-    const QStringList sketch = Split("Image1 Text7") + Names(QStringLiteral("Label2_"), 0, 6);
+    const QStringList sketch =
+        NamesOf({ControlId::Image1, ControlId::Text7}) +
+        NamesOf({ControlId::Label2_0, ControlId::Label2_1, ControlId::Label2_2, ControlId::Label2_3,
+                 ControlId::Label2_4, ControlId::Label2_5, ControlId::Label2_6});
     static const std::array<PageLook, 5> pages{{
         // The help area lies behind the first two pages of the first design.
         {.Which = Page::Rating,
-         .Shown =
-             Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Text1 Text2 Text3 "
-                   "Command5 Command6 Command7 Command8 Command9"),
-         .Either = Split("Label3")},
+         .Shown = NamesOf(
+             {ControlId::Shape1, ControlId::Label4, ControlId::Label5, ControlId::Label6,
+              ControlId::Label7, ControlId::Label8, ControlId::Label9, ControlId::Label10,
+              ControlId::Text1, ControlId::Text2, ControlId::Text3, ControlId::Command5,
+              ControlId::Command6, ControlId::Command7, ControlId::Command8, ControlId::Command9}),
+         .Either = NamesOf({ControlId::Label3})},
         // The rating boxes and "&Clear" lie covered here: whether they stay
         // shown is left to the window.
         {.Which = Page::Assumptions,
-         .Shown =
-             Split("Shape1 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label12 Label19 Text4 "
-                   "Text5 Text6 Text8 Text11 Command6 Command7 Command8 Command10 Command11"),
-         .Either = Split("Label3 Text1 Text2 Text3 Command9")},
+         .Shown = NamesOf({ControlId::Shape1,    ControlId::Label4,   ControlId::Label5,
+                           ControlId::Label6,    ControlId::Label7,   ControlId::Label8,
+                           ControlId::Label9,    ControlId::Label10,  ControlId::Label12,
+                           ControlId::Label19,   ControlId::Text4,    ControlId::Text5,
+                           ControlId::Text6,     ControlId::Text8,    ControlId::Text11,
+                           ControlId::Command6,  ControlId::Command7, ControlId::Command8,
+                           ControlId::Command10, ControlId::Command11}),
+         .Either = NamesOf({ControlId::Label3, ControlId::Text1, ControlId::Text2, ControlId::Text3,
+                            ControlId::Command9})},
         {.Which = Page::Conductor,
-         .Shown = tables + Split("Label17 Label21 Text9 Text10"),
+         .Shown = tables + NamesOf({ControlId::Label17, ControlId::Label21, ControlId::Text9,
+                                    ControlId::Text10}),
          .Either = {}},
         // "&New" is offered here when no window area can finish the design.
         {.Which = Page::Window,
-         .Shown = tables + sketch + Split("Command12"),
-         .Either = Split("Command13")},
+         .Shown = tables + sketch + NamesOf({ControlId::Command12}),
+         .Either = NamesOf({ControlId::Command13})},
         // Whether Enter still has a button on the result page is left to the
         // window; the inductance must never be taken for a window area.
         {.Which = Page::Result,
-         .Shown = tables + sketch + Split("Command13 Command14 Command15"),
-         .Either = Split("Command12")},
+         .Shown = tables + sketch +
+                  NamesOf({ControlId::Command13, ControlId::Command14, ControlId::Command15}),
+         .Either = NamesOf({ControlId::Command12})},
     }};
     return pages;
 }
@@ -175,7 +179,7 @@ bool ShowsItsPage(const MainWindow& window, bool helpAreaGone, QString& why) {
             shown << control->objectName();
         }
     }
-    if (helpAreaGone && shown.contains(QStringLiteral("Label3"))) {
+    if (helpAreaGone && shown.contains(NameOf(ControlId::Label3))) {
         why = QStringLiteral("the help area came back after the first conductor page");
         return false;
     }
@@ -236,8 +240,8 @@ bool IsFinishedDesign(const DesignRecord& record, QString& why) {
 
 bool ShowsItsRecord(const MainWindow& window, Page page, QString& why) {
     const DesignRecord& r = window.Record();
-    const auto* label15 = window.findChild<const QLabel*>(QStringLiteral("Label15"));
-    const auto* text7 = window.findChild<const QLineEdit*>(QStringLiteral("Text7"));
+    const auto* label15 = window.findChild<const QLabel*>(NameOf(ControlId::Label15));
+    const auto* text7 = window.findChild<const QLineEdit*>(NameOf(ControlId::Text7));
     QString shown, expected;
     switch (page) {
     case Page::Conductor:

@@ -16,56 +16,80 @@
 
 namespace halvory::testing {
 
-QWidget* WindowDriver::Control(const QString& name) const {
-    auto* control = window_.Control(name);
+QString NameOf(ControlId id) {
+    return QString::fromLatin1(EntryOf(id).Name);
+}
+
+QStringList NamesOf(std::initializer_list<ControlId> ids) {
+    QStringList names;
+    for (const ControlId id : ids) {
+        names.push_back(NameOf(id));
+    }
+    return names;
+}
+
+QWidget* WindowDriver::Control(ControlId id) const {
+    auto* control = window_.Control(id);
     if (control == nullptr) {
-        ADD_FAILURE() << "the main window has no control " << name.toStdString();
+        ADD_FAILURE() << "the main window has not built " << EntryOf(id).Name;
     }
     return control;
 }
 
-QLineEdit* WindowDriver::Box(const QString& name) const {
-    return qobject_cast<QLineEdit*>(Control(name));
+namespace {
+
+template <typename Widget> Widget* As(QWidget* control, ControlId id) {
+    auto* widget = qobject_cast<Widget*>(control);
+    if (control != nullptr && widget == nullptr) {
+        ADD_FAILURE() << EntryOf(id).Name << " is not a " << Widget::staticMetaObject.className();
+    }
+    return widget;
 }
 
-QPushButton* WindowDriver::Button(const QString& name) const {
-    return qobject_cast<QPushButton*>(Control(name));
+} // namespace
+
+QLineEdit* WindowDriver::Box(ControlId id) const {
+    return As<QLineEdit>(Control(id), id);
 }
 
-QLabel* WindowDriver::Label(const QString& name) const {
-    return qobject_cast<QLabel*>(Control(name));
+QPushButton* WindowDriver::Button(ControlId id) const {
+    return As<QPushButton>(Control(id), id);
 }
 
-bool WindowDriver::Shown(const QString& name) const {
-    QWidget* control = Control(name);
+QLabel* WindowDriver::Label(ControlId id) const {
+    return As<QLabel>(Control(id), id);
+}
+
+bool WindowDriver::Shown(ControlId id) const {
+    QWidget* control = Control(id);
     return control != nullptr && control->isVisible();
 }
 
-void WindowDriver::ClickInto(const QString& name) {
-    QLineEdit* box = Box(name);
+void WindowDriver::ClickInto(ControlId id) {
+    QLineEdit* box = Box(id);
     if (box == nullptr) {
         return;
     }
     if (!UserCanClick(box)) {
-        ADD_FAILURE() << name.toStdString() << " is hidden or covered: no user can click into it";
+        ADD_FAILURE() << EntryOf(id).Name << " is hidden or covered: no user can click into it";
         return;
     }
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     if (QApplication::focusWidget() != box) {
-        ADD_FAILURE() << "a click did not put the focus in " << name.toStdString();
+        ADD_FAILURE() << "a click did not put the focus in " << EntryOf(id).Name;
     }
 }
 
 void WindowDriver::FillRating(const QString& voltage, const QString& current,
                               const QString& frequency) {
-    TypeInto(QStringLiteral("Text1"), voltage);
-    TypeInto(QStringLiteral("Text2"), current);
-    TypeInto(QStringLiteral("Text3"), frequency);
+    TypeInto(ControlId::Text1, voltage);
+    TypeInto(ControlId::Text2, current);
+    TypeInto(ControlId::Text3, frequency);
 }
 
-void WindowDriver::TypeInto(const QString& name, const QString& text) {
-    ClickInto(name);
-    if (QApplication::focusWidget() != Box(name)) {
+void WindowDriver::TypeInto(ControlId id, const QString& text) {
+    ClickInto(id);
+    if (QApplication::focusWidget() != Box(id)) {
         return;
     }
     PressKey(Qt::Key_A, Qt::ControlModifier);
@@ -105,13 +129,13 @@ bool WindowDriver::UserCanClick(const QWidget* control) const {
     return surface->childAt(centre) == control;
 }
 
-void WindowDriver::Click(const QString& name) {
-    QPushButton* button = Button(name);
+void WindowDriver::Click(ControlId id) {
+    QPushButton* button = Button(id);
     if (button == nullptr) {
         return;
     }
     if (!UserCanClick(button)) {
-        ADD_FAILURE() << name.toStdString() << " is hidden or covered: no user can click it";
+        ADD_FAILURE() << EntryOf(id).Name << " is hidden or covered: no user can click it";
         return;
     }
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -187,19 +211,19 @@ void WindowDriver::WalkOn(Page from, Page to) {
     for (Page at = from; at < to; at = static_cast<Page>(static_cast<int>(at) + 1)) {
         switch (at) {
         case Page::Rating:
-            TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
+            TypeInto(ControlId::Text1, ExampleDesign::Voltage);
             PressEnter();
             Type(ExampleDesign::Current);
             PressEnter();
             Type(ExampleDesign::Frequency);
             PressEnter();
-            Click(QStringLiteral("Command5"));
+            Click(ControlId::Command5);
             break;
         case Page::Assumptions:
-            Click(QStringLiteral("Command11"));
+            Click(ControlId::Command11);
             break;
         case Page::Conductor:
-            TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
+            TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
             PressEnter();
             Type(ExampleDesign::CoatedDiameter);
             PressEnter();

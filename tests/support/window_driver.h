@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/test_support.h"
+#include "ui/controls/controls.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/page.h"
 
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <ostream>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,9 +26,23 @@ class QPushButton;
 // mouse events on the offscreen platform: typing into a box, Enter, clicks,
 // access keys, and the whole example design up to a given page.
 
+namespace halvory {
+
+// A control's id in a test's messages: its object name.
+inline std::ostream& operator<<(std::ostream& out, ControlId id) {
+    return out << EntryOf(id).Name;
+}
+
+} // namespace halvory
+
 namespace halvory::testing {
 
 QStringList Sorted(QStringList names);
+
+// A control's object name, as assistive technology and FocusName() know it.
+QString NameOf(ControlId id);
+// The object names of controls, in their order.
+QStringList NamesOf(std::initializer_list<ControlId> ids);
 
 using halvory::Page;
 
@@ -43,17 +61,24 @@ class WindowDriver {
 public:
     explicit WindowDriver(MainWindow& window) : window_(window) {}
 
-    // A control of the window by its name; a test fails when there is none.
-    QWidget* Control(const QString& name) const;
-    QLineEdit* Box(const QString& name) const;
-    QPushButton* Button(const QString& name) const;
-    QLabel* Label(const QString& name) const;
-    bool Shown(const QString& name) const;
+    // A control of the window by its id; a test fails when it is not built.
+    QWidget* Control(ControlId id) const;
+    // The control as the class of widget it is: Get<ControlId::Text9>() is a
+    // QLineEdit*.
+    template <ControlId Id> WidgetOf<Id>* Get() const {
+        return qobject_cast<WidgetOf<Id>*>(Control(Id));
+    }
+    // A control that a table of cases names, as the widget a test needs; a
+    // test fails when it is another kind.
+    QLineEdit* Box(ControlId id) const;
+    QPushButton* Button(ControlId id) const;
+    QLabel* Label(ControlId id) const;
+    bool Shown(ControlId id) const;
 
     // Clicks into the box, leaving its text as it is.
-    void ClickInto(const QString& box);
+    void ClickInto(ControlId box);
     // Clicks into the box and replaces its text by typing, as a user does.
-    void TypeInto(const QString& box, const QString& text);
+    void TypeInto(ControlId box, const QString& text);
     // Types voltage, current and frequency into the rating boxes, each
     // reached by a click, as TypeInto does.
     void FillRating(const QString& voltage, const QString& current, const QString& frequency);
@@ -63,7 +88,7 @@ public:
     void PressKeypadEnter();
     void PressTab();
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void Click(const QString& button);
+    void Click(ControlId button);
     void DoubleClickAt(const QPoint& surfacePosition);
     // An access key (Alt+letter); returns once the animated press has clicked.
     void PressAlt(Qt::Key letter);

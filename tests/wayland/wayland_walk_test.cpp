@@ -62,18 +62,18 @@ TEST(WaylandWalk, ShowsTheWindowAndWalksTheExampleDesign) {
     QApplication::setActiveWindow(&window);
     QT_WARNING_POP
     ASSERT_TRUE(window.isActiveWindow());
-    EXPECT_EQ(drive.FocusName(), "Text1");
+    EXPECT_EQ(drive.FocusName(), NameOf(ControlId::Text1));
     EXPECT_EQ(drive.Status(), "Enter Chock Operating voltage");
 
     drive.WalkTo(Page::Assumptions);
     EXPECT_EQ(drive.Status(), "To change parameter enter the value , else click Next");
-    EXPECT_EQ(drive.Box("Text4")->text(), "4");
+    EXPECT_EQ(drive.Box(ControlId::Text4)->text(), "4");
 
-    drive.Click(QStringLiteral("Command11"));
+    drive.Click(ControlId::Command11);
     EXPECT_EQ(drive.Status(), "Select the conductor and enter both nominal and coated diameter.");
     // The compositor's frame around the grown window: the decorations are Qt's.
     EXPECT_EQ(window.frameGeometry().size(), TwipsSize(11500, 8000));
-    EXPECT_EQ(drive.FocusName(), "Text9");
+    EXPECT_EQ(drive.FocusName(), NameOf(ControlId::Text9));
 
     drive.Type(ExampleDesign::NominalDiameter);
     drive.PressEnter();
@@ -83,7 +83,7 @@ TEST(WaylandWalk, ShowsTheWindowAndWalksTheExampleDesign) {
 
     drive.Type(ExampleDesign::WindowArea);
     drive.PressEnter();
-    EXPECT_EQ(drive.Box("Text7")->text(), "0.731818181818182");
+    EXPECT_EQ(drive.Box(ControlId::Text7)->text(), "0.731818181818182");
     EXPECT_EQ(drive.Status(), "Completer Design is avilabel in " + home.ReportFile() + " file");
     EXPECT_EQ(opener.Opened, QStringList{home.ReportFile()});
     QFile report(home.ReportFile());

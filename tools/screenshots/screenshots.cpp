@@ -55,9 +55,9 @@ protected:
 };
 
 TEST_F(Screenshot, RatingPage) {
-    drive_.TypeInto(QStringLiteral("Text1"), ExampleDesign::Voltage);
-    drive_.TypeInto(QStringLiteral("Text2"), ExampleDesign::Current);
-    drive_.TypeInto(QStringLiteral("Text3"), ExampleDesign::Frequency);
+    drive_.TypeInto(ControlId::Text1, ExampleDesign::Voltage);
+    drive_.TypeInto(ControlId::Text2, ExampleDesign::Current);
+    drive_.TypeInto(ControlId::Text3, ExampleDesign::Frequency);
     ASSERT_EQ(drive_.Status(), status::FrequencyPrompt());
     Save(window_, QStringLiteral("rating-page"));
 }
@@ -70,7 +70,7 @@ TEST_F(Screenshot, AssumptionsPage) {
 
 TEST_F(Screenshot, ConductorPage) {
     drive_.WalkTo(Page::Conductor);
-    drive_.TypeInto(QStringLiteral("Text9"), ExampleDesign::NominalDiameter);
+    drive_.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
     drive_.PressEnter();
     drive_.Type(ExampleDesign::CoatedDiameter);
     ASSERT_EQ(drive_.Status(), status::SelectCoatedDiameter());

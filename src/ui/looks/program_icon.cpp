@@ -25,11 +25,11 @@ namespace halvory {
 namespace {
 
 // The sizes rendered from each SVG by icons/render and built into the binary.
-constexpr std::array<int, 8> RenderedSizes{16, 24, 32, 48, 64, 96, 128, 256};
+constexpr auto RenderedSizes = std::to_array<int>({16, 24, 32, 48, 64, 96, 128, 256});
 
 // The sizes the icon lists: those of title bars, task bars and window
 // switchers.
-constexpr std::array<int, 5> ListedSizes{16, 24, 32, 48, 64};
+constexpr auto ListedSizes = std::to_array<int>({16, 24, 32, 48, 64});
 
 // The icon of the PNGs alone, which QIcon picks from and scales.
 QIcon IconOfPngs(const QString& name) {

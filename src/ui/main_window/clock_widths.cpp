@@ -39,7 +39,7 @@ public:
 
 private:
     QChar Of(char16_t zero) {
-        auto known = widest_.constFind(zero);
+        const auto known = widest_.constFind(zero);
         if (known == widest_.constEnd()) {
             QChar widest(zero);
             int widestAdvance = metrics_.horizontalAdvance(widest);
@@ -50,7 +50,8 @@ private:
                     widestAdvance = advance;
                 }
             }
-            known = widest_.insert(zero, widest);
+            widest_.insert(zero, widest);
+            return widest;
         }
         return *known;
     }
@@ -90,11 +91,11 @@ private:
 // 12-hour clock) before noon, 13 to 21 and 12, 22 and 23 after it; 0 to 9 and
 // 10 to 23 in the 24-hour clock. Each with one-digit and two-digit minutes and
 // seconds.
-constexpr std::array<int, 6> HourShapes{0, 1, 10, 12, 13, 22};
+constexpr auto HourShapes = std::to_array<int>({0, 1, 10, 12, 13, 22});
 
 // Months: 1 to 9 (one digit) and 10 to 12 (two), or each by its name.
-constexpr std::array<int, 2> MonthShapes{1, 10};
-constexpr std::array<int, 12> EveryMonth{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr auto MonthShapes = std::to_array<int>({1, 10});
+constexpr auto EveryMonth = std::to_array<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
 } // namespace
 

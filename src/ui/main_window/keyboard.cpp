@@ -4,7 +4,7 @@
 
 #include "ui/main_window/keyboard.h"
 
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/main_window/default_button.h"
 #include "ui/main_window/pages.h"
 

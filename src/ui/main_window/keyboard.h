@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/main_window/control_table.h"
+#include "ui/controls/control_table.h"
 
 namespace halvory {
 

@@ -4,10 +4,10 @@
 
 #include "ui/main_window/main_window.h"
 
+#include "ui/looks/centre_on_screen.h"
 #include "ui/looks/colour.h"
 #include "ui/looks/program_icon.h"
 #include "ui/looks/system_colours.h"
-#include "ui/main_window/centre_on_screen.h"
 #include "ui/main_window/default_button.h"
 #include "ui/main_window/double_click_guard.h"
 #include "ui/main_window/help_triggers.h"
@@ -84,7 +84,7 @@ void MainWindow::BuildWindow() {
     surface_->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface_);
     setStatusBar(status_);
-    controls_.Build(surface_, Built::WithWindow);
+    controls_.Build(surface_, Built::WithWindow, &TableViewer::CreateControl);
 }
 
 void MainWindow::ConnectEnterKey() {
@@ -110,7 +110,7 @@ void MainWindow::ConnectControls(Built when) {
 // stacking and to assistive technology, as if built with the window.
 TableViewer& MainWindow::Viewer() {
     if (viewer_ == nullptr) {
-        controls_.Build(surface_, Built::AfterFirstFrame);
+        controls_.Build(surface_, Built::AfterFirstFrame, &TableViewer::CreateControl);
         viewer_ = new TableViewer(controls_, surface_);
         ConnectControls(Built::AfterFirstFrame);
         if (isVisible()) {
@@ -125,9 +125,9 @@ TableViewer& MainWindow::Viewer() {
     return *viewer_;
 }
 
-QWidget* MainWindow::Control(const QString& name) {
+QWidget* MainWindow::Control(ControlId id) {
     Viewer();
-    return findChild<QWidget*>(name);
+    return controls_[id];
 }
 
 // One sheet window at a time, made when first asked for. A design finished

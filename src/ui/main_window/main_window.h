@@ -6,7 +6,7 @@
 
 #include "engine/design_record.h"
 #include "report/report_opener.h"
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/main_window/page.h"
 #include "ui/main_window/status_bar.h"
 
@@ -52,9 +52,9 @@ public:
     // Made, hidden, once the first frame is out, or at its first need if that
     // comes first.
     HelpWindow& Help() const;
-    // A control of the window by its name (Text9, EI, Label2_0 ...), or none;
-    // the table viewer's are made for it if the first frame is not out yet.
-    QWidget* Control(const QString& name);
+    // A control of the window by its id; the table viewer's are made for it
+    // if the first frame is not out yet.
+    QWidget* Control(ControlId id);
     // Built at its first need: the closing of this window, which shows it.
     DisclaimerWindow& Disclaimer() const;
     // "Build Sheet", built when "&Build sheet" is first pressed; none before.

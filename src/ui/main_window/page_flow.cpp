@@ -251,12 +251,13 @@ void PageFlow::NextFromAssumptions() {
         const QLineEdit* Box;
         QString Name;
     };
-    const std::array<Field, 5> fields{{{c_.Get<Text4>(), QStringLiteral("Turns per volt")},
-                                       {c_.Get<Text5>(), QStringLiteral("Bmax")},
-                                       {c_.Get<Text8>(), QStringLiteral("Stacking factor")},
-                                       {c_.Get<Text6>(), QStringLiteral("Current density")},
-                                       {c_.Get<Text11>(), QStringLiteral("Number of air gaps")}}};
-    std::array<double, 5> values{};
+    const auto fields =
+        std::to_array<Field>({{c_.Get<Text4>(), QStringLiteral("Turns per volt")},
+                              {c_.Get<Text5>(), QStringLiteral("Bmax")},
+                              {c_.Get<Text8>(), QStringLiteral("Stacking factor")},
+                              {c_.Get<Text6>(), QStringLiteral("Current density")},
+                              {c_.Get<Text11>(), QStringLiteral("Number of air gaps")}});
+    std::array<double, std::tuple_size_v<decltype(fields)>> values{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto value = Read(fields[i].Box, fields[i].Name);
         if (!value) {

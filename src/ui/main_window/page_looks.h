@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/design_record.h"
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/main_window/page.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "report/number_text.h"
 #include "ui/looks/accessible.h"
 #include "ui/looks/caption.h"
-#include "ui/main_window/centre_on_screen.h"
+#include "ui/looks/centre_on_screen.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/start_up/draw_ahead.h"
 #include "ui/viewer/table_viewer.h"

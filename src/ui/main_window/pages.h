@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/design_record.h"
+#include "ui/controls/controls.h"
 #include "ui/looks/twips.h"
-#include "ui/main_window/controls.h"
 #include "ui/main_window/page.h"
 #include "ui/main_window/page_looks.h"
 

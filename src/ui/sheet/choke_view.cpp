@@ -17,7 +17,7 @@ ChokeView::ChokeView(QWidget* parent) : QWidget(parent) {
 }
 
 void ChokeView::Show(std::optional<ChokeDrawing> drawing) {
-    drawing_ = std::move(drawing);
+    drawing_ = drawing;
     setAccessibleDescription(drawing_ ? drawing_->Description()
                                       : QStringLiteral("No design to draw."));
     update();

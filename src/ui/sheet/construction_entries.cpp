@@ -31,7 +31,7 @@ struct Entry {
 };
 
 // In the order of ConstructionFields, which the check below holds them to.
-constexpr std::array<Entry, ConstructionEntries::Count> Rows{{
+constexpr auto Rows = std::to_array<Entry>({
     {&Construction::LaminationThickness, "&Lamination thickness:", "mm", "Lamination thickness",
      "Lamination thickness in mm"},
     {&Construction::FormerWall, "&Former wall:", "mm", "Former wall", "Former wall in mm"},
@@ -49,9 +49,12 @@ constexpr std::array<Entry, ConstructionEntries::Count> Rows{{
      "Temperature limit of the insulation in degrees Celsius"},
     {&Construction::IronPermeability, "Iron pe&rmeability:", "relative", "Iron permeability",
      "Relative permeability of the laminations' steel"},
-}};
+});
 
 constexpr bool InFieldOrder() {
+    if (Rows.size() != ConstructionFields.size()) {
+        return false;
+    }
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         if (Rows[i].Member != ConstructionFields[i].Member) {
             return false;

@@ -38,7 +38,7 @@ constexpr int RightWindowLeft = 149;
 constexpr int RightWindowRight = 193;
 
 // The E with its three limbs pointing up, walked round its outline.
-constexpr std::array<QPoint, 12> EOutline{{
+constexpr auto EOutline = std::to_array<QPoint>({
     {PieceLeft, LimbTop},
     {LeftWindowLeft, LimbTop},
     {LeftWindowLeft, WindowBottom},
@@ -51,7 +51,7 @@ constexpr std::array<QPoint, 12> EOutline{{
     {PieceRight, LimbTop},
     {PieceRight, EBottom},
     {PieceLeft, EBottom},
-}};
+});
 
 // Height of the limb dimensions (A and both D), and of the overall width B.
 constexpr int LimbDimensionY = 136;

@@ -25,8 +25,32 @@
 namespace halvory {
 namespace {
 
+// Made with the stamping table's extent, the larger, so that the first load
+// finds every cell it replaces.
+QWidget* CreateGrid(QWidget* surface, const QRect& place) {
+    const ReferenceTable& larger = StampingTable();
+    auto* grid = new ReferenceGrid(larger.RowCount(), larger.ColumnCount(), surface);
+    grid->setGeometry(place);
+    // In front means opaque: the frame is drawn one device pixel wide, and at
+    // twice the scale the buttons beneath would show through its other half.
+    grid->setAutoFillBackground(true);
+    return grid;
+}
+
+// The sketch keeps its own size, which its place gives in twips.
+QWidget* CreateSketch(QWidget* surface, const QRect& place) {
+    auto* sketch = new StampingSketch(surface);
+    sketch->move(place.topLeft());
+    return sketch;
+}
+
+// The sketch is drawn at its own size: its place in the table says the same.
+static_assert(Px(EntryOf(ControlId::Image1).At.Width) == StampingSketch::Width &&
+              Px(EntryOf(ControlId::Image1).At.Height) == StampingSketch::Height);
+
 // Column widths of the stamping table, in twips, from "No" to "Remark".
-constexpr std::array<int, 8> StampingColumnWidths{500, 1000, 1200, 1200, 1200, 1200, 2000, 4000};
+constexpr auto StampingColumnWidths =
+    std::to_array<int>({500, 1000, 1200, 1200, 1200, 1200, 2000, 4000});
 static_assert(static_cast<int>(StampingColumnWidths.size()) == Column(StampingColumn::Remark) + 1,
               "a width for every column of the stamping table");
 // Each column of the wire table is at least this wide, in twips, and as wide
@@ -39,6 +63,11 @@ std::array<QLabel*, sizeof...(I)> Letters(const Controls& controls, std::index_s
 }
 
 } // namespace
+
+QWidget* TableViewer::CreateControl(QWidget* surface, const ControlEntry& entry,
+                                    const QRect& place) {
+    return entry.Style == Look::Grid ? CreateGrid(surface, place) : CreateSketch(surface, place);
+}
 
 TableViewer::TableViewer(const Controls& controls, QObject* parent)
     : QObject(parent), Label1(controls.Get<ControlId::Label1>()), EI(controls.Get<ControlId::EI>()),

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 #include "ui/viewer/reference_grid.h"
 
 #include <QObject>
@@ -37,6 +37,9 @@ class StampingSketch;
 class TableViewer final : public QObject {
     Q_OBJECT
 public:
+    // The grid or the sketch of a row of the control table, for Controls::Build.
+    static QWidget* CreateControl(QWidget* surface, const ControlEntry& entry, const QRect& place);
+
     // The viewer of the controls built, a child of the parent.
     TableViewer(const Controls& controls, QObject* parent);
 
@@ -45,7 +48,7 @@ public:
     QPushButton* const Command1;
     QPushButton* const Command2;
     StampingSketch* const Image1;
-    const std::array<QLabel*, 7> Label2;
+    const std::array<QLabel*, control_table::SketchLetters.size()> Label2;
 
     // What Command1 and Command2 do, pressed while the grid is shown; the page
     // flow calls them itself. Each ends with exactly its table in the grid,

@@ -5,12 +5,12 @@
 #include "ui/windows/disclaimer_window.h"
 
 #include "ui/looks/accessible.h"
+#include "ui/looks/centre_on_screen.h"
 #include "ui/looks/colour.h"
 #include "ui/looks/faces.h"
 #include "ui/looks/program_icon.h"
 #include "ui/looks/system_colours.h"
 #include "ui/looks/twips.h"
-#include "ui/main_window/centre_on_screen.h"
 #include "ui/windows/locked_text.h"
 #include "version.h"
 

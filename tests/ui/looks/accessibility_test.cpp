@@ -57,31 +57,31 @@ protected:
 };
 
 struct NameCase {
-    const char* Control;
+    ControlId Control;
     const char* Name;
 };
 
 TEST_F(AccessibilityTest, EveryBoxAndButtonIsNamedAsADesignerKnowsIt) {
     const NameCase cases[] = {
-        {.Control = "Text1", .Name = "Voltage in volts"},
-        {.Control = "Text2", .Name = "Current in amperes"},
-        {.Control = "Text3", .Name = "Frequency in hertz"},
-        {.Control = "Text4", .Name = "Turns per volt"},
-        {.Control = "Text5", .Name = "Maximum flux density in webers per square metre"},
-        {.Control = "Text6", .Name = "Current density in amperes per square millimetre"},
-        {.Control = "Text8", .Name = "Stacking factor"},
-        {.Control = "Text11", .Name = "Number of air gaps"},
-        {.Control = "Text9", .Name = "Nominal diameter in mm"},
-        {.Control = "Text10", .Name = "Coated diameter in mm"},
-        {.Control = "Command9", .Name = "Clear"},
-        {.Control = "Command5", .Name = "Next"},
-        {.Control = "Command10", .Name = "Back"},
-        {.Control = "Command11", .Name = "Next"},
-        {.Control = "Command13", .Name = "New design"},
-        {.Control = "Command14", .Name = "Save report"},
-        {.Control = "Command15", .Name = "Build sheet"},
-        {.Control = "Command1", .Name = "Show wire table"},
-        {.Control = "Command2", .Name = "Show stamping table"},
+        {.Control = ControlId::Text1, .Name = "Voltage in volts"},
+        {.Control = ControlId::Text2, .Name = "Current in amperes"},
+        {.Control = ControlId::Text3, .Name = "Frequency in hertz"},
+        {.Control = ControlId::Text4, .Name = "Turns per volt"},
+        {.Control = ControlId::Text5, .Name = "Maximum flux density in webers per square metre"},
+        {.Control = ControlId::Text6, .Name = "Current density in amperes per square millimetre"},
+        {.Control = ControlId::Text8, .Name = "Stacking factor"},
+        {.Control = ControlId::Text11, .Name = "Number of air gaps"},
+        {.Control = ControlId::Text9, .Name = "Nominal diameter in mm"},
+        {.Control = ControlId::Text10, .Name = "Coated diameter in mm"},
+        {.Control = ControlId::Command9, .Name = "Clear"},
+        {.Control = ControlId::Command5, .Name = "Next"},
+        {.Control = ControlId::Command10, .Name = "Back"},
+        {.Control = ControlId::Command11, .Name = "Next"},
+        {.Control = ControlId::Command13, .Name = "New design"},
+        {.Control = ControlId::Command14, .Name = "Save report"},
+        {.Control = ControlId::Command15, .Name = "Build sheet"},
+        {.Control = ControlId::Command1, .Name = "Show wire table"},
+        {.Control = ControlId::Command2, .Name = "Show stamping table"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(Name(drive_.Control(c.Control)), c.Name) << c.Control;
@@ -106,15 +106,15 @@ TEST_F(AccessibilityTest, EveryBoxAndButtonIsNamedAsADesignerKnowsIt) {
         EXPECT_FALSE(Description(control).isEmpty());
         EXPECT_NE(Name(control), control->objectName());
     }
-    EXPECT_EQ(Name(drive_.Control("EI")), "E-I stamping table");
-    EXPECT_FALSE(Description(drive_.Control("EI")).isEmpty());
+    EXPECT_EQ(Name(drive_.Control(ControlId::EI)), "E-I stamping table");
+    EXPECT_FALSE(Description(drive_.Control(ControlId::EI)).isEmpty());
 }
 
 // The six Enter buttons are pressed by Enter only: assistive technology hears
 // what Enter does there, and that they cannot take the focus.
 TEST_F(AccessibilityTest, EnterButtonsSayWhatEnterDoesAndCannotBeReached) {
-    for (const char* name :
-         {"Command6", "Command7", "Command8", "Command3", "Command4", "Command12"}) {
+    for (const ControlId name : {ControlId::Command6, ControlId::Command7, ControlId::Command8,
+                                 ControlId::Command3, ControlId::Command4, ControlId::Command12}) {
         SCOPED_TRACE(name);
         QWidget* button = drive_.Control(name);
         QAccessibleInterface* accessible = Accessible(button);
@@ -124,52 +124,53 @@ TEST_F(AccessibilityTest, EnterButtonsSayWhatEnterDoesAndCannotBeReached) {
         EXPECT_EQ(accessible->role(), QAccessible::Button);
         EXPECT_FALSE(accessible->state().focusable);
     }
-    EXPECT_EQ(Name(drive_.Control("Command6")), "Enter in the voltage box");
-    EXPECT_EQ(Name(drive_.Control("Command12")), "Enter in the window area box");
+    EXPECT_EQ(Name(drive_.Control(ControlId::Command6)), "Enter in the voltage box");
+    EXPECT_EQ(Name(drive_.Control(ControlId::Command12)), "Enter in the window area box");
 }
 
 // Text7 is the selected window area and then the inductance; Label15 the
 // required diameter and then the required window area, with its number.
 TEST_F(AccessibilityTest, NamesFollowThePage) {
-    QWidget* required = drive_.Control("Label15");
-    QWidget* text7 = drive_.Control("Text7");
-    QWidget* grid = drive_.Control("EI");
+    QWidget* required = drive_.Control(ControlId::Label15);
+    QWidget* text7 = drive_.Control(ControlId::Text7);
+    QWidget* grid = drive_.Control(ControlId::EI);
     EXPECT_EQ(Name(grid), "Reference table");
 
     drive_.WalkTo(Page::Conductor);
-    EXPECT_EQ(Name(required), "Required diameter in mm: " + drive_.Label("Label15")->text());
+    EXPECT_EQ(Name(required),
+              "Required diameter in mm: " + drive_.Label(ControlId::Label15)->text());
     EXPECT_EQ(Name(grid), "Wound copper wire table");
 
-    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
+    drive_.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
     drive_.PressEnter();
     drive_.Type(ExampleDesign::CoatedDiameter);
     drive_.PressEnter();
-    EXPECT_EQ(Name(required),
-              "Required window area in square millimetres: " + drive_.Label("Label15")->text());
+    EXPECT_EQ(Name(required), "Required window area in square millimetres: " +
+                                  drive_.Label(ControlId::Label15)->text());
     EXPECT_EQ(Name(text7), "Selected window area in square millimetres");
     EXPECT_EQ(Name(grid), "E-I stamping table");
 
     drive_.Type(ExampleDesign::WindowArea);
     drive_.PressEnter();
     EXPECT_EQ(Name(text7), "Choke inductance in henry");
-    EXPECT_EQ(Said(text7, QAccessible::Value), drive_.Box("Text7")->text());
+    EXPECT_EQ(Said(text7, QAccessible::Value), drive_.Box(ControlId::Text7)->text());
     EXPECT_TRUE(Description(text7).contains("inductance"));
     EXPECT_TRUE(Name(required).isEmpty()) << "the blank row says nothing";
 
     // The next design's window page names its box as a window area again.
-    drive_.Click("Command13");
+    drive_.Click(ControlId::Command13);
     drive_.WalkTo(Page::Window);
     EXPECT_EQ(Name(text7), "Selected window area in square millimetres");
 }
 
 TEST_F(AccessibilityTest, SketchLettersSayWhichDimensionTheyMark) {
     drive_.WalkTo(Page::Window);
-    EXPECT_EQ(Name(drive_.Control("Image1")), "Sketch of an E-I lamination");
+    EXPECT_EQ(Name(drive_.Control(ControlId::Image1)), "Sketch of an E-I lamination");
     const NameCase cases[] = {
-        {.Control = "Label2_0", .Name = "Width of the centre limb"},
-        {.Control = "Label2_1", .Name = "Overall width of the lamination"},
-        {.Control = "Label2_4", .Name = "Depth of the I piece"},
-        {.Control = "Label2_6", .Name = "Width of the right outer limb"},
+        {.Control = ControlId::Label2_0, .Name = "Width of the centre limb"},
+        {.Control = ControlId::Label2_1, .Name = "Overall width of the lamination"},
+        {.Control = ControlId::Label2_4, .Name = "Depth of the I piece"},
+        {.Control = ControlId::Label2_6, .Name = "Width of the right outer limb"},
     };
     for (const NameCase& c : cases) {
         QWidget* letter = drive_.Control(c.Control);
@@ -242,8 +243,8 @@ WindowState StateOf(const MainWindow& window, const WindowDriver& drive,
             window.StatusText(),
             drive.FocusName(),
             drive.ShownControls(),
-            drive.Label("Label1")->text(),
-            drive.Button("Command1")->isEnabled(),
+            drive.Label(ControlId::Label1)->text(),
+            drive.Button(ControlId::Command1)->isEnabled(),
             opener.Opened.size()};
 }
 
@@ -251,11 +252,11 @@ WindowState StateOf(const MainWindow& window, const WindowDriver& drive,
 // with numbers set in the hidden boxes, size no core and show no window page.
 TEST_F(AccessibilityTest, TheConductorStepsDoNotRunOnTheAssumptionsPage) {
     drive_.WalkTo(Page::Assumptions);
-    SetAccessibly(drive_.Control("Text9"), ExampleDesign::NominalDiameter);
-    SetAccessibly(drive_.Control("Text10"), ExampleDesign::CoatedDiameter);
+    SetAccessibly(drive_.Control(ControlId::Text9), ExampleDesign::NominalDiameter);
+    SetAccessibly(drive_.Control(ControlId::Text10), ExampleDesign::CoatedDiameter);
     const WindowState before = StateOf(window_, drive_, opener_);
-    PressAccessibly(drive_.Button("Command3"));
-    PressAccessibly(drive_.Button("Command4"));
+    PressAccessibly(drive_.Button(ControlId::Command3));
+    PressAccessibly(drive_.Button(ControlId::Command4));
     EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
     EXPECT_EQ(window_.Record().NominalDiameter, 0);
     EXPECT_EQ(window_.Record().RequiredWindowArea, 0);
@@ -268,43 +269,47 @@ TEST_F(AccessibilityTest, APressOnAButtonOfAnotherPageDoesNothing) {
     struct Case {
         const char* Name;
         Page At;
-        std::vector<const char*> Others;
+        std::vector<ControlId> Others;
     };
     const Case cases[] = {
         {"rating page",
          Page::Rating,
-         {"Command10", "Command11", "Command3", "Command4", "Command12", "Command13", "Command14",
-          "Command15", "Command1", "Command2"}},
+         {ControlId::Command10, ControlId::Command11, ControlId::Command3, ControlId::Command4,
+          ControlId::Command12, ControlId::Command13, ControlId::Command14, ControlId::Command15,
+          ControlId::Command1, ControlId::Command2}},
         {"assumptions page",
          Page::Assumptions,
-         {"Command5", "Command9", "Command3", "Command4", "Command12", "Command13", "Command14",
-          "Command15", "Command1", "Command2"}},
+         {ControlId::Command5, ControlId::Command9, ControlId::Command3, ControlId::Command4,
+          ControlId::Command12, ControlId::Command13, ControlId::Command14, ControlId::Command15,
+          ControlId::Command1, ControlId::Command2}},
         {"conductor page",
          Page::Conductor,
-         {"Command5", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14",
-          "Command15"}},
+         {ControlId::Command5, ControlId::Command9, ControlId::Command10, ControlId::Command11,
+          ControlId::Command12, ControlId::Command13, ControlId::Command14, ControlId::Command15}},
         {"window page",
          Page::Window,
-         {"Command5", "Command9", "Command10", "Command11", "Command3", "Command13", "Command14",
-          "Command15"}},
+         {ControlId::Command5, ControlId::Command9, ControlId::Command10, ControlId::Command11,
+          ControlId::Command3, ControlId::Command13, ControlId::Command14, ControlId::Command15}},
         {"result page",
          Page::Result,
-         {"Command5", "Command9", "Command10", "Command11", "Command3", "Command4", "Command12"}},
+         {ControlId::Command5, ControlId::Command9, ControlId::Command10, ControlId::Command11,
+          ControlId::Command3, ControlId::Command4, ControlId::Command12}},
     };
     for (const Case& c : cases) {
         ShownWindow shown(opener_);
         ASSERT_TRUE(shown.Active);
         shown.Drive.WalkTo(c.At);
         // The boxes of every page hold numbers that the steps would take.
-        for (const char* box : {"Text1", "Text2", "Text3", "Text9", "Text10", "Text7"}) {
+        for (const ControlId box : {ControlId::Text1, ControlId::Text2, ControlId::Text3,
+                                    ControlId::Text9, ControlId::Text10, ControlId::Text7}) {
             QLineEdit* edit = shown.Drive.Box(box);
             if (edit->text().isEmpty() && !edit->isReadOnly()) {
                 SetAccessibly(edit, QStringLiteral("1000"));
             }
         }
         const WindowState before = StateOf(shown.Window, shown.Drive, opener_);
-        for (const char* name : c.Others) {
-            SCOPED_TRACE(std::string("on the ") + c.Name + ", " + name);
+        for (const ControlId name : c.Others) {
+            SCOPED_TRACE(std::string("on the ") + c.Name + ", " + EntryOf(name).Name);
             QPushButton* button = shown.Drive.Button(name);
             PressAccessibly(button);
             EXPECT_TRUE(StateOf(shown.Window, shown.Drive, opener_) == before)
@@ -321,19 +326,19 @@ TEST_F(AccessibilityTest, APressOnAButtonOfAnotherPageDoesNothing) {
 // The press of a button of the page the window shows, hidden or not, takes its step.
 TEST_F(AccessibilityTest, APressOnAButtonOfThePageTakesItsStep) {
     drive_.WalkTo(Page::Assumptions);
-    PressAccessibly(drive_.Button("Command11"));
+    PressAccessibly(drive_.Button(ControlId::Command11));
     ASSERT_EQ(window_.CurrentPage(), Page::Conductor);
 
-    SetAccessibly(drive_.Control("Text9"), ExampleDesign::NominalDiameter);
-    PressAccessibly(drive_.Button("Command3")); // an Enter button, never seen
+    SetAccessibly(drive_.Control(ControlId::Text9), ExampleDesign::NominalDiameter);
+    PressAccessibly(drive_.Button(ControlId::Command3)); // an Enter button, never seen
     EXPECT_EQ(window_.Record().NominalDiameter, 0.75);
     EXPECT_EQ(drive_.Status(), "Select Coated diameter of conductor from Tabel.1");
 
-    SetAccessibly(drive_.Control("Text10"), ExampleDesign::CoatedDiameter);
-    PressAccessibly(drive_.Button("Command4"));
+    SetAccessibly(drive_.Control(ControlId::Text10), ExampleDesign::CoatedDiameter);
+    PressAccessibly(drive_.Button(ControlId::Command4));
     ASSERT_EQ(window_.CurrentPage(), Page::Window);
-    PressAccessibly(drive_.Button("Command1")); // beneath the grid
-    EXPECT_FALSE(drive_.Button("Command1")->isEnabled()) << "the wire table is loaded";
+    PressAccessibly(drive_.Button(ControlId::Command1)); // beneath the grid
+    EXPECT_FALSE(drive_.Button(ControlId::Command1)->isEnabled()) << "the wire table is loaded";
 }
 
 TEST_F(AccessibilityTest, HelpAndDisclaimerTextsAreNamed) {

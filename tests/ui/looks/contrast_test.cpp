@@ -56,14 +56,16 @@ TEST(ContrastRatio, IsTheGuidelinesRatio) {
     }
 }
 
-const char* const EntryBoxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
-                                  "Text7", "Text8", "Text9", "Text10", "Text11"};
+const ControlId EntryBoxes[] = {ControlId::Text1,  ControlId::Text2, ControlId::Text3,
+                                ControlId::Text4,  ControlId::Text5, ControlId::Text6,
+                                ControlId::Text7,  ControlId::Text8, ControlId::Text9,
+                                ControlId::Text10, ControlId::Text11};
 
 using ContrastTest = WindowTest;
 
 TEST_F(ContrastTest, EveryEntryBoxsTextReadsOnItsGround) {
-    for (const char* name : EntryBoxes) {
-        SCOPED_TRACE(name);
+    for (const ControlId name : EntryBoxes) {
+        SCOPED_TRACE(EntryOf(name).Name);
         const QPalette palette = drive_.Box(name)->palette();
         // The window with the focus and one without it.
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -73,8 +75,8 @@ TEST_F(ContrastTest, EveryEntryBoxsTextReadsOnItsGround) {
             EXPECT_GE(ratio, LeastContrast)
                 << text.name().toStdString() << " on " << ground.name().toStdString();
             if (group == QPalette::Active &&
-                (QString(name) == "Text1" || QString(name) == "Text7")) {
-                std::cout << name << ": " << text.name().toStdString() << " on "
+                (name == ControlId::Text1 || name == ControlId::Text7)) {
+                std::cout << EntryOf(name).Name << ": " << text.name().toStdString() << " on "
                           << ground.name().toStdString() << ", contrast " << ratio << ":1"
                           << std::endl;
             }
@@ -97,12 +99,12 @@ TEST(ContrastUnderAUserPalette, TheBoxesReadAndTheRestFollowsThePalette) {
         MainWindow window(opener);
         WindowDriver drive(window);
         EXPECT_EQ(window.palette().color(QPalette::Window), user.color(QPalette::Mid));
-        EXPECT_EQ(drive.Box("Text7")->palette().color(QPalette::Text),
+        EXPECT_EQ(drive.Box(ControlId::Text7)->palette().color(QPalette::Text),
                   user.color(QPalette::Window));
-        EXPECT_EQ(drive.Control("Shape1")->palette().color(QPalette::WindowText),
+        EXPECT_EQ(drive.Control(ControlId::Shape1)->palette().color(QPalette::WindowText),
                   user.color(QPalette::WindowText));
-        for (const char* name : EntryBoxes) {
-            if (QString(name) == "Text7") {
+        for (const ControlId name : EntryBoxes) {
+            if (name == ControlId::Text7) {
                 continue; // its text is the user's menu colour
             }
             const QPalette palette = drive.Box(name)->palette();
@@ -205,8 +207,8 @@ TEST_P(ContrastUnderAPalette, EveryBoxsTextReadsOnItsFixedGround) {
     ShownWindow shown(opener_);
     ASSERT_TRUE(shown.Active);
     shown.Drive.WalkTo(Page::Result);
-    for (const char* name : EntryBoxes) {
-        SCOPED_TRACE(name);
+    for (const ControlId name : EntryBoxes) {
+        SCOPED_TRACE(EntryOf(name).Name);
         const QPalette palette = shown.Drive.Box(name)->palette();
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             const QColor text = palette.color(group, QPalette::Text);
@@ -217,12 +219,12 @@ TEST_P(ContrastUnderAPalette, EveryBoxsTextReadsOnItsFixedGround) {
     }
     const QColor menu = QApplication::palette().color(QPalette::Window);
     if (ContrastRatio(menu, Qt::black) >= LeastContrast) {
-        EXPECT_EQ(shown.Drive.Box("Text7")->palette().color(QPalette::Text), menu);
+        EXPECT_EQ(shown.Drive.Box(ControlId::Text7)->palette().color(QPalette::Text), menu);
     }
 
     // As drawn: the inductance in the box, on the box's ground, inside the
     // frame the style draws around it.
-    QLineEdit* inductance = shown.Drive.Box("Text7");
+    QLineEdit* inductance = shown.Drive.Box(ControlId::Text7);
     ASSERT_FALSE(inductance->text().isEmpty());
     const QImage drawn = inductance->grab().toImage();
     const qreal scale = drawn.devicePixelRatio();

@@ -71,15 +71,15 @@ protected:
 };
 
 TEST_F(AnnouncementTest, EachStatusTextIsAnnouncedOnceAsItIsSet) {
-    drive_.ClickInto("Text2");
+    drive_.ClickInto(ControlId::Text2);
     EXPECT_EQ(Announced(), QStringList{"Enter Chock Operating Current"});
 
     drive_.FillRating(ExampleDesign::Voltage, ExampleDesign::Current, ExampleDesign::Frequency);
     Announced();
-    drive_.Click("Command5");
+    drive_.Click(ControlId::Command5);
     EXPECT_EQ(Announced(), QStringList{"To change parameter enter the value , else click Next"});
 
-    drive_.Click("Command11");
+    drive_.Click(ControlId::Command11);
     EXPECT_EQ(Announced(),
               QStringList{"Select the conductor and enter both nominal and coated diameter."});
 }
@@ -88,7 +88,7 @@ TEST_F(AnnouncementTest, EachStatusTextIsAnnouncedOnceAsItIsSet) {
 // designer hears it again.
 TEST_F(AnnouncementTest, TheSameRejectionIsAnnouncedEachTime) {
     drive_.WalkTo(Page::Conductor);
-    drive_.TypeInto("Text9", "0.1"); // thinner than the required diameter
+    drive_.TypeInto(ControlId::Text9, "0.1"); // thinner than the required diameter
     Announced();
     drive_.PressEnter();
     drive_.PressEnter();

@@ -47,9 +47,9 @@ Snapshot Take(const MainWindow& window, const WindowDriver& drive) {
 // How a page's step is set off: ">>>" for the first two pages, Enter after.
 void RunStep(Page page, WindowDriver& drive) {
     if (page == Page::Rating) {
-        drive.Click("Command5");
+        drive.Click(ControlId::Command5);
     } else if (page == Page::Assumptions) {
-        drive.Click("Command11");
+        drive.Click(ControlId::Command11);
     } else {
         drive.PressEnter();
     }
@@ -58,7 +58,7 @@ void RunStep(Page page, WindowDriver& drive) {
 struct NotANumberCase {
     const char* Name;
     Page At;
-    const char* Box;
+    ControlId Box;
     const char* Text;
     const char* Status;
 };
@@ -67,62 +67,62 @@ TEST_F(BadInputTest, ABoxWithoutANumberIsNamedAndTheStepDoesNotRun) {
     const NotANumberCase cases[] = {
         {.Name = "letters for the voltage",
          .At = Page::Rating,
-         .Box = "Text1",
+         .Box = ControlId::Text1,
          .Text = "abc",
          .Status = "Error: Voltage must be a number."},
         {.Name = "a current beyond a double",
          .At = Page::Rating,
-         .Box = "Text2",
+         .Box = ControlId::Text2,
          .Text = "1e400",
          .Status = "Error: Current must be a number."},
         {.Name = "a digit group in the frequency",
          .At = Page::Rating,
-         .Box = "Text3",
+         .Box = ControlId::Text3,
          .Text = "5,0",
          .Status = "Error: Frequency must be a number."},
         {.Name = "no turns per volt",
          .At = Page::Assumptions,
-         .Box = "Text4",
+         .Box = ControlId::Text4,
          .Text = "",
          .Status = "Error: Turns per volt must be a number."},
         {.Name = "a word for Bmax",
          .At = Page::Assumptions,
-         .Box = "Text5",
+         .Box = ControlId::Text5,
          .Text = "one",
          .Status = "Error: Bmax must be a number."},
         {.Name = "two points in the stacking factor",
          .At = Page::Assumptions,
-         .Box = "Text8",
+         .Box = ControlId::Text8,
          .Text = "0.9.1",
          .Status = "Error: Stacking factor must be a number."},
         {.Name = "no current density",
          .At = Page::Assumptions,
-         .Box = "Text6",
+         .Box = ControlId::Text6,
          .Text = "",
          .Status = "Error: Current density must be a number."},
         {.Name = "air gaps with a word",
          .At = Page::Assumptions,
-         .Box = "Text11",
+         .Box = ControlId::Text11,
          .Text = "2 gaps",
          .Status = "Error: Number of air gaps must be a number."},
         {.Name = "an emptied nominal diameter",
          .At = Page::Conductor,
-         .Box = "Text9",
+         .Box = ControlId::Text9,
          .Text = "",
          .Status = "Error: Nominal diameter must be a number."},
         {.Name = "a unit after the nominal diameter",
          .At = Page::Conductor,
-         .Box = "Text9",
+         .Box = ControlId::Text9,
          .Text = "0.75mm",
          .Status = "Error: Nominal diameter must be a number."},
         {.Name = "not a number for the coated diameter",
          .At = Page::Conductor,
-         .Box = "Text10",
+         .Box = ControlId::Text10,
          .Text = "nan",
          .Status = "Error: Coated diameter must be a number."},
         {.Name = "an infinite window area",
          .At = Page::Window,
-         .Box = "Text7",
+         .Box = ControlId::Text7,
          .Text = "inf",
          .Status = "Error: Selected window area must be a number."},
     };
@@ -137,8 +137,8 @@ TEST_F(BadInputTest, ABoxWithoutANumberIsNamedAndTheStepDoesNotRun) {
         } else {
             drive.WalkTo(c.At);
         }
-        if (QString(c.Box) == "Text10") {
-            drive.TypeInto("Text9", ExampleDesign::NominalDiameter);
+        if (c.Box == ControlId::Text10) {
+            drive.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
             drive.PressEnter();
         }
         drive.TypeInto(c.Box, "9"); // a change, so that Enter is the box's own
@@ -161,7 +161,7 @@ TEST_F(BadInputTest, ABoxWithoutANumberIsNamedAndTheStepDoesNotRun) {
 // and window area; an empty text leaves that step out.
 struct Design {
     QString Voltage, Current, Frequency;
-    std::vector<std::pair<const char*, QString>> Assumptions = {};
+    std::vector<std::pair<ControlId, QString>> Assumptions = {};
     QString Nominal = {}, Coated = {}, Area = {};
 };
 
@@ -178,22 +178,22 @@ void WalkUpTo(WindowDriver& drive, const Design& d, Page failsOn) {
     if (failsOn == Page::Rating) {
         return;
     }
-    drive.Click("Command5");
+    drive.Click(ControlId::Command5);
     for (const auto& [box, text] : d.Assumptions) {
         drive.TypeInto(box, text);
     }
     if (failsOn == Page::Assumptions) {
         return;
     }
-    drive.Click("Command11");
-    drive.TypeInto("Text9", d.Nominal);
+    drive.Click(ControlId::Command11);
+    drive.TypeInto(ControlId::Text9, d.Nominal);
     drive.PressEnter();
-    drive.TypeInto("Text10", d.Coated);
+    drive.TypeInto(ControlId::Text10, d.Coated);
     if (failsOn == Page::Conductor) {
         return;
     }
     drive.PressEnter();
-    drive.TypeInto("Text7", d.Area);
+    drive.TypeInto(ControlId::Text7, d.Area);
 }
 
 TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays) {
@@ -211,13 +211,17 @@ TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays)
          .FailsOn = Page::Assumptions,
          .Status = "Error: Te is zero (no proposal above 1000 VA): no core flux."},
         {.Name = "zero stacking factor",
-         .Walk =
-             {.Voltage = "230", .Current = "1", .Frequency = "50", .Assumptions = {{"Text8", "0"}}},
+         .Walk = {.Voltage = "230",
+                  .Current = "1",
+                  .Frequency = "50",
+                  .Assumptions = {{ControlId::Text8, "0"}}},
          .FailsOn = Page::Assumptions,
          .Status = "Error: Stacking factor is zero: no gross core area."},
         {.Name = "zero current density",
-         .Walk =
-             {.Voltage = "230", .Current = "1", .Frequency = "50", .Assumptions = {{"Text6", "0"}}},
+         .Walk = {.Voltage = "230",
+                  .Current = "1",
+                  .Frequency = "50",
+                  .Assumptions = {{ControlId::Text6, "0"}}},
          .FailsOn = Page::Assumptions,
          .Status = "Error: Current density is zero: no conductor area."},
         {.Name = "zero coated diameter",
@@ -238,7 +242,7 @@ TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays)
          .Walk = {.Voltage = "230",
                   .Current = "1",
                   .Frequency = "50",
-                  .Assumptions = {{"Text11", "0"}},
+                  .Assumptions = {{ControlId::Text11, "0"}},
                   .Nominal = "0.75",
                   .Coated = "0.808",
                   .Area = "725.805"},
@@ -260,11 +264,11 @@ TEST_F(BadInputTest, AStageThatCannotWorkItsResultOutIsExplainedAndThePageStays)
         if (c.FailsOn == Page::Window) {
             // No window area can finish this design: "&New" is offered as the
             // way out of a page that has no other.
-            EXPECT_TRUE(after.Shown.removeOne("Command13"));
+            EXPECT_TRUE(after.Shown.removeOne(NameOf(ControlId::Command13)));
         }
         EXPECT_TRUE(after == before);
         if (c.FailsOn == Page::Window) {
-            shown.Drive.Click("Command13");
+            shown.Drive.Click(ControlId::Command13);
             EXPECT_EQ(shown.Drive.Status(), "Enter Parameters in Field");
             EXPECT_EQ(shown.Window.CurrentPage(), Page::Rating);
             EXPECT_EQ(shown.Window.Record(), DesignRecord{});
@@ -284,8 +288,8 @@ TEST_F(BadInputTest, AReportThatCannotBeWrittenIsToldAndSaveTriesAgain) {
     EXPECT_EQ(drive_.Status(),
               "Error: Filename refers to a directory: report not saved as " + path);
     EXPECT_TRUE(opener_.Opened.isEmpty());
-    EXPECT_TRUE(drive_.Shown("Command13"));
-    EXPECT_EQ(drive_.Box("Text7")->text(), "0.731818181818182");
+    EXPECT_TRUE(drive_.Shown(ControlId::Command13));
+    EXPECT_EQ(drive_.Box(ControlId::Text7)->text(), "0.731818181818182");
 
     ASSERT_TRUE(QDir(home_.Path()).rmdir("Halvory.txt"));
     drive_.PressAlt(Qt::Key_S);
@@ -296,14 +300,15 @@ TEST_F(BadInputTest, AReportThatCannotBeWrittenIsToldAndSaveTriesAgain) {
 
 TEST_F(BadInputTest, TheCoveredRatingControlsCannotBeReachedFromTheAssumptionsPage) {
     drive_.WalkTo(Page::Assumptions);
-    for (const char* covered : {"Text1", "Text2", "Text3", "Command9", "Command5"}) {
+    for (const ControlId covered : {ControlId::Text1, ControlId::Text2, ControlId::Text3,
+                                    ControlId::Command9, ControlId::Command5}) {
         EXPECT_FALSE(drive_.Shown(covered)) << covered;
     }
     const DesignRecord before = window_.Record();
     drive_.PressAlt(Qt::Key_C);
     EXPECT_EQ(window_.Record(), before);
-    EXPECT_EQ(drive_.Box("Text1")->text(), "230");
-    EXPECT_EQ(drive_.Box("Text4")->text(), "4") << "nor is the letter typed";
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->text(), "230");
+    EXPECT_EQ(drive_.Box(ControlId::Text4)->text(), "4") << "nor is the letter typed";
     EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
 
     for (int i = 0; i < 12; ++i) {
@@ -312,19 +317,19 @@ TEST_F(BadInputTest, TheCoveredRatingControlsCannotBeReachedFromTheAssumptionsPa
             << drive_.FocusName().toStdString();
     }
     // And the design goes on with the rating as it was typed.
-    drive_.Click("Command11");
+    drive_.Click(ControlId::Command11);
     EXPECT_EQ(window_.Record().RatedFrequency, 50);
     EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
 }
 
 TEST_F(BadInputTest, TheInductanceOnTheResultPageIsNeverTakenForAWindowArea) {
     drive_.WalkTo(Page::Result);
-    ASSERT_EQ(drive_.FocusName(), "Text7");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Text7));
     const DesignRecord before = window_.Record();
     const QString status = drive_.Status();
-    EXPECT_TRUE(drive_.Box("Text7")->isReadOnly());
+    EXPECT_TRUE(drive_.Box(ControlId::Text7)->isReadOnly());
     drive_.Type("700");
-    EXPECT_EQ(drive_.Box("Text7")->text(), "0.731818181818182");
+    EXPECT_EQ(drive_.Box(ControlId::Text7)->text(), "0.731818181818182");
     drive_.PressEnter();
     drive_.PressKeypadEnter();
     EXPECT_EQ(window_.Record(), before);
@@ -333,8 +338,9 @@ TEST_F(BadInputTest, TheInductanceOnTheResultPageIsNeverTakenForAWindowArea) {
 }
 
 TEST_F(BadInputTest, TabNeverLandsOnTheEnterButtonsOnAnyPage) {
-    const QStringList enterButtons{"Command3", "Command4", "Command6",
-                                   "Command7", "Command8", "Command12"};
+    const QStringList enterButtons =
+        NamesOf({ControlId::Command3, ControlId::Command4, ControlId::Command6, ControlId::Command7,
+                 ControlId::Command8, ControlId::Command12});
     const auto tabAround = [&](const char* page) {
         for (int i = 0; i < 16; ++i) {
             drive_.PressTab();
@@ -344,16 +350,16 @@ TEST_F(BadInputTest, TabNeverLandsOnTheEnterButtonsOnAnyPage) {
     };
     drive_.FillRating("230", "1", "50");
     tabAround("rating");
-    drive_.Click("Command5");
+    drive_.Click(ControlId::Command5);
     tabAround("assumptions");
-    drive_.Click("Command11");
+    drive_.Click(ControlId::Command11);
     tabAround("conductor");
-    drive_.TypeInto("Text9", "0.75");
+    drive_.TypeInto(ControlId::Text9, "0.75");
     drive_.PressEnter();
-    drive_.TypeInto("Text10", "0.808");
+    drive_.TypeInto(ControlId::Text10, "0.808");
     drive_.PressEnter();
     tabAround("window");
-    drive_.TypeInto("Text7", "725.805");
+    drive_.TypeInto(ControlId::Text7, "725.805");
     drive_.PressEnter();
     tabAround("result");
 }

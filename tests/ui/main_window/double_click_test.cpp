@@ -27,12 +27,12 @@ namespace {
 class DoubleClickTest : public WindowTest {
 protected:
     // Where a control's centre lies in the window, as the window system sees it.
-    QPoint InWindow(const char* control) const {
+    QPoint InWindow(ControlId control) const {
         const QWidget* widget = drive_.Control(control);
         return widget->mapTo(&window_, widget->rect().center());
     }
 
-    void DoubleClick(const char* control) {
+    void DoubleClick(ControlId control) {
         QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                            InWindow(control));
     }
@@ -40,7 +40,7 @@ protected:
     // One click, then another at the same place `gap` milliseconds after the
     // first was let go: a quick second click, or the second half of a slow
     // double-click.
-    void ClickTwice(const char* first, int gap) {
+    void ClickTwice(ControlId first, int gap) {
         QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow(first));
         // Qt Test puts its double-click interval after every release; take it
         // back, so that the second press comes exactly `gap` later.
@@ -58,33 +58,33 @@ protected:
 
 TEST_F(DoubleClickTest, OnNextOfTheRatingPageShowsTheAssumptionsAndGoesNoFurther) {
     FillRating();
-    DoubleClick("Command5");
+    DoubleClick(ControlId::Command5);
     EXPECT_EQ(window_.CurrentPage(), Page::Assumptions) << "the assumptions page was skipped";
     EXPECT_EQ(window_.Record().CoreFlux, 0) << "the core was sized";
     EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
-    EXPECT_EQ(drive_.FocusName(), "Text4") << "the second half took the focus";
-    EXPECT_FALSE(drive_.Button("Command11")->isDown());
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text4)) << "the second half took the focus";
+    EXPECT_FALSE(drive_.Button(ControlId::Command11)->isDown());
 }
 
 TEST_F(DoubleClickTest, OnBackShowsTheRatingWithItsValuesKept) {
     FillRating();
-    drive_.Click("Command5");
-    DoubleClick("Command10");
+    drive_.Click(ControlId::Command5);
+    DoubleClick(ControlId::Command10);
     EXPECT_EQ(window_.CurrentPage(), Page::Rating);
     struct Kept {
-        const char* Box;
+        ControlId Box;
         QString Text;
     };
-    for (const Kept& kept : {Kept{.Box = "Text1", .Text = ExampleDesign::Voltage},
-                             Kept{.Box = "Text2", .Text = ExampleDesign::Current},
-                             Kept{.Box = "Text3", .Text = ExampleDesign::Frequency}}) {
+    for (const Kept& kept : {Kept{.Box = ControlId::Text1, .Text = ExampleDesign::Voltage},
+                             Kept{.Box = ControlId::Text2, .Text = ExampleDesign::Current},
+                             Kept{.Box = ControlId::Text3, .Text = ExampleDesign::Frequency}}) {
         EXPECT_EQ(drive_.Box(kept.Box)->text(), kept.Text)
             << kept.Box << " was emptied by \"&Clear\"";
     }
     EXPECT_EQ(window_.Record().RatedVoltage, 230);
     EXPECT_EQ(drive_.Status(), "Enter Parameters in Field");
-    EXPECT_EQ(drive_.FocusName(), "Text1");
-    EXPECT_FALSE(drive_.Button("Command9")->isDown());
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text1));
+    EXPECT_FALSE(drive_.Button(ControlId::Command9)->isDown());
 }
 
 // Within the interval after a button appears a press on it does nothing;
@@ -92,13 +92,13 @@ TEST_F(DoubleClickTest, OnBackShowsTheRatingWithItsValuesKept) {
 TEST_F(DoubleClickTest, ASecondClickCountsOnceTheIntervalIsOver) {
     ASSERT_GT(Interval(), 1);
     FillRating();
-    ClickTwice("Command5", Interval() - 1);
+    ClickTwice(ControlId::Command5, Interval() - 1);
     EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
 
-    ClickTwice("Command10", Interval() - 1);
-    EXPECT_EQ(drive_.Box("Text1")->text(), ExampleDesign::Voltage);
+    ClickTwice(ControlId::Command10, Interval() - 1);
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->text(), ExampleDesign::Voltage);
 
-    ClickTwice("Command5", Interval());
+    ClickTwice(ControlId::Command5, Interval());
     EXPECT_EQ(window_.CurrentPage(), Page::Conductor)
         << "a click as late as the interval is a click";
 }
@@ -107,37 +107,40 @@ TEST_F(DoubleClickTest, ASecondClickCountsOnceTheIntervalIsOver) {
 // gives them, walk the design as before.
 TEST_F(DoubleClickTest, SingleClicksOneAfterAnotherTakeEveryStep) {
     FillRating();
-    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow("Command5"));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow(ControlId::Command5));
     EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      InWindow("Command10"));
+                      InWindow(ControlId::Command10));
     EXPECT_EQ(window_.CurrentPage(), Page::Rating);
-    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow("Command5"));
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      InWindow("Command11"));
+                      InWindow(ControlId::Command5));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow(ControlId::Command11));
     EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
 }
 
 // The keys press a button however lately it was shown.
 TEST_F(DoubleClickTest, KeysAndAccessKeysPressAButtonJustShown) {
     FillRating();
-    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow("Command5"));
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      InWindow("Command10"));
+                      InWindow(ControlId::Command5));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow(ControlId::Command10));
     // "&Clear" has just been shown by that click.
-    ASSERT_TRUE(drive_.Shown("Command9"));
+    ASSERT_TRUE(drive_.Shown(ControlId::Command9));
     drive_.PressAlt(Qt::Key_C);
-    EXPECT_EQ(drive_.Box("Text1")->text(), "");
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->text(), "");
     EXPECT_EQ(drive_.Status(), "Enter Data in Empty Fileds");
 
     FillRating();
-    drive_.Button("Command5")->setFocus();
+    drive_.Button(ControlId::Command5)->setFocus();
     drive_.PressKey(Qt::Key_Space);
-    ASSERT_EQ(drive_.FocusName(), "Text4");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Text4));
     for (int i = 0; i < 4; ++i) {
         drive_.PressTab();
     }
-    ASSERT_EQ(drive_.FocusName(), "Command11");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Command11));
     drive_.PressKey(Qt::Key_Space);
     EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
 }
@@ -150,25 +153,25 @@ TEST_F(DoubleClickTest, KeysAndAccessKeysPressAButtonJustShown) {
 // selected, so that the coated diameter replaces it instead of running on.
 TEST_F(DoubleClickTest, OnNextOfTheAssumptionsTheCoatedBoxTakesTheCoatedDiameterAfresh) {
     FillRating();
-    drive_.Click("Command5");
-    const QPoint onScreen = window_.mapToGlobal(InWindow("Command11"));
+    drive_.Click(ControlId::Command5);
+    const QPoint onScreen = window_.mapToGlobal(InWindow(ControlId::Command11));
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      InWindow("Command11"));
+                      InWindow(ControlId::Command11));
     ASSERT_EQ(window_.CurrentPage(), Page::Conductor);
     const QPoint there = window_.mapFromGlobal(onScreen);
     const QWidget* under = window_.childAt(there);
-    ASSERT_EQ(under, drive_.Control("Text10")) << "the grown window does not put it there";
+    ASSERT_EQ(under, drive_.Control(ControlId::Text10)) << "the grown window does not put it there";
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, there,
                       Interval() / 4);
-    ASSERT_EQ(drive_.FocusName(), "Text10");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Text10));
     drive_.Type(ExampleDesign::NominalDiameter);
 
-    drive_.TypeInto("Text9", ExampleDesign::NominalDiameter);
+    drive_.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
     drive_.PressEnter();
-    ASSERT_EQ(drive_.FocusName(), "Text10");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Text10));
     drive_.Type(ExampleDesign::CoatedDiameter);
-    EXPECT_EQ(drive_.Box("Text10")->text(), ExampleDesign::CoatedDiameter);
+    EXPECT_EQ(drive_.Box(ControlId::Text10)->text(), ExampleDesign::CoatedDiameter);
     drive_.PressEnter();
     EXPECT_EQ(window_.CurrentPage(), Page::Window);
     EXPECT_EQ(window_.Record().CoatedDiameter, 0.808);
@@ -178,10 +181,10 @@ TEST_F(DoubleClickTest, OnNextOfTheAssumptionsTheCoatedBoxTakesTheCoatedDiameter
 // double-click, as two clicks.
 TEST_F(DoubleClickTest, OnAButtonShownBeforeBothHalvesClick) {
     FillRating();
-    QSignalSpy clicks(drive_.Button("Command9"), &QPushButton::clicked);
-    DoubleClick("Command9");
+    QSignalSpy clicks(drive_.Button(ControlId::Command9), &QPushButton::clicked);
+    DoubleClick(ControlId::Command9);
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_EQ(drive_.Box("Text1")->text(), "");
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->text(), "");
 }
 
 } // namespace

@@ -166,8 +166,8 @@ TEST_F(HomeFolderTest, WithNoHomeFolderAtAllTheDesignerIsToldAndSaveTriesAgain) 
         EXPECT_EQ(drive_.Status(), noHome);
         EXPECT_TRUE(opener_.Opened.isEmpty());
         EXPECT_EQ(QFile::exists("/Halvory.txt"), rootReportBefore) << "written in the root folder";
-        EXPECT_EQ(drive_.Box("Text7")->text(), "0.731818181818182") << "the result stays";
-        EXPECT_TRUE(drive_.Shown("Command13"));
+        EXPECT_EQ(drive_.Box(ControlId::Text7)->text(), "0.731818181818182") << "the result stays";
+        EXPECT_TRUE(drive_.Shown(ControlId::Command13));
         drive_.PressAlt(Qt::Key_S);
         EXPECT_EQ(drive_.Status(), noHome);
         EXPECT_TRUE(opener_.Opened.isEmpty());

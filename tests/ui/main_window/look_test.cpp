@@ -52,10 +52,10 @@ void WalkOn(WindowDriver& drive, Page page) {
         drive.WalkTo(Page::Assumptions);
         return;
     case Page::Conductor:
-        drive.Click("Command11");
+        drive.Click(ControlId::Command11);
         return;
     case Page::Window:
-        drive.TypeInto("Text9", ExampleDesign::NominalDiameter);
+        drive.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
         drive.PressEnter();
         drive.Type(ExampleDesign::CoatedDiameter);
         drive.PressEnter();
@@ -414,8 +414,9 @@ TEST_F(LookTest, EveryCaptionAndTitleIsWholeOnEveryPage) {
 // Where buttons lie beneath the grid, the grid hides them to the last device
 // pixel: its picture is the same with the buttons hidden.
 TEST_F(LookTest, NothingBeneathTheGridShowsThroughIt) {
-    const QStringList beneath{"Command1", "Command2",  "Command3",
-                              "Command4", "Command12", "Command14"};
+    const std::vector<ControlId> beneath{ControlId::Command1,  ControlId::Command2,
+                                         ControlId::Command3,  ControlId::Command4,
+                                         ControlId::Command12, ControlId::Command14};
     QWidget* surface = window_.centralWidget();
     for (const auto& [name, page] : {NamedPage{.Name = "conductor", .At = Page::Conductor},
                                      NamedPage{.Name = "window", .At = Page::Window},
@@ -426,26 +427,28 @@ TEST_F(LookTest, NothingBeneathTheGridShowsThroughIt) {
             WalkOnTo(page);
         }
         SCOPED_TRACE(name);
-        const QWidget* grid = drive_.Control("EI");
+        const QWidget* grid = drive_.Control(ControlId::EI);
         ASSERT_NE(grid, nullptr);
         const QPixmap before = surface->grab();
         const qreal ratio = before.devicePixelRatio();
         const QRect area(grid->geometry().topLeft() * ratio, grid->size() * ratio);
 
-        QStringList hidden;
-        for (const QString& button : beneath) {
+        std::vector<ControlId> hidden;
+        QStringList hiddenNames;
+        for (const ControlId button : beneath) {
             QWidget* control = drive_.Control(button);
             if (control != nullptr && control->isVisible()) {
                 control->hide();
-                hidden << button;
+                hidden.push_back(button);
+                hiddenNames << NameOf(button);
             }
         }
-        ASSERT_FALSE(hidden.isEmpty());
+        ASSERT_FALSE(hidden.empty());
         const QImage without = surface->grab().toImage().copy(area);
-        for (const QString& button : hidden) {
+        for (const ControlId button : hidden) {
             drive_.Control(button)->show();
         }
-        EXPECT_EQ(before.toImage().copy(area), without) << hidden.join(' ').toStdString();
+        EXPECT_EQ(before.toImage().copy(area), without) << hiddenNames.join(' ').toStdString();
     }
 }
 

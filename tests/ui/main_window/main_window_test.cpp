@@ -55,55 +55,58 @@ TEST_F(MainWindowTest, OpensCentredAtItsFixedStartSizeOnTheRatingPage) {
     EXPECT_TRUE(drive_.Centred());
 
     // An Enter button out of sight beyond the right edge counts as shown.
-    EXPECT_EQ(drive_.ShownControls(),
-              Sorted({"Label3", "Shape1", "Label7", "Label4", "Label5", "Label6", "Label8",
-                      "Label9", "Label10", "Text1", "Text2", "Text3", "Command9", "Command5",
-                      "Command6", "Command7", "Command8"}));
-    EXPECT_EQ(drive_.Label("Label7")->text(), "Enter The Following Parameters:");
-    EXPECT_EQ(drive_.Label("Label4")->text(), "Voltage : ");
-    EXPECT_EQ(drive_.Label("Label6")->text(), "Frequancy :");
-    EXPECT_EQ(drive_.Button("Command9")->text(), "&Clear");
-    EXPECT_EQ(drive_.Control("Shape1")->height(), Px(2200));
+    EXPECT_EQ(
+        drive_.ShownControls(),
+        Sorted(NamesOf({ControlId::Label3, ControlId::Shape1, ControlId::Label7, ControlId::Label4,
+                        ControlId::Label5, ControlId::Label6, ControlId::Label8, ControlId::Label9,
+                        ControlId::Label10, ControlId::Text1, ControlId::Text2, ControlId::Text3,
+                        ControlId::Command9, ControlId::Command5, ControlId::Command6,
+                        ControlId::Command7, ControlId::Command8})));
+    EXPECT_EQ(drive_.Label(ControlId::Label7)->text(), "Enter The Following Parameters:");
+    EXPECT_EQ(drive_.Label(ControlId::Label4)->text(), "Voltage : ");
+    EXPECT_EQ(drive_.Label(ControlId::Label6)->text(), "Frequancy :");
+    EXPECT_EQ(drive_.Button(ControlId::Command9)->text(), "&Clear");
+    EXPECT_EQ(drive_.Control(ControlId::Shape1)->height(), Px(2200));
 
-    EXPECT_EQ(drive_.FocusName(), "Text1");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text1));
     EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
-    EXPECT_TRUE(drive_.Button("Command5")->isEnabled());
+    EXPECT_TRUE(drive_.Button(ControlId::Command5)->isEnabled());
     EXPECT_EQ(opener_.Opened, QStringList());
 }
 
 TEST_F(MainWindowTest, EnterButtonsLieOutOfSightAndTabNeverStopsOnThem) {
-    for (const char* name :
-         {"Command6", "Command7", "Command8", "Command3", "Command4", "Command12"}) {
+    for (const ControlId name : {ControlId::Command6, ControlId::Command7, ControlId::Command8,
+                                 ControlId::Command3, ControlId::Command4, ControlId::Command12}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(drive_.Button(name)->focusPolicy(), Qt::NoFocus);
     }
     // Beyond the right edge while the window has its start size.
-    for (const char* name : {"Command6", "Command7", "Command8"}) {
+    for (const ControlId name : {ControlId::Command6, ControlId::Command7, ControlId::Command8}) {
         EXPECT_GE(drive_.Control(name)->x(), window_.width()) << name;
     }
 }
 
 struct FontCase {
-    const char* Control;
+    ControlId Control;
     double Points;
     bool Underlined;
 };
 
 TEST_F(MainWindowTest, CaptionsAndBoxesAreInBoldLiberationSansAtTheirSizes) {
     const FontCase cases[] = {
-        {.Control = "Label7", .Points = 9.75, .Underlined = true},
-        {.Control = "Label4", .Points = 9.75, .Underlined = false},
-        {.Control = "Label8", .Points = 8.25, .Underlined = false},
-        {.Control = "Label9", .Points = 8.25, .Underlined = false},
-        {.Control = "Label10", .Points = 8.25, .Underlined = false},
-        {.Control = "Label14", .Points = 9.75, .Underlined = true},
-        {.Control = "Label18", .Points = 9.75, .Underlined = false},
-        {.Control = "Text1", .Points = 12, .Underlined = false},
-        {.Control = "Text4", .Points = 12, .Underlined = false},
-        {.Control = "Text11", .Points = 12, .Underlined = false},
-        {.Control = "Text7", .Points = 9.75, .Underlined = false},
-        {.Control = "Text9", .Points = 9.75, .Underlined = false},
-        {.Control = "Text10", .Points = 9.75, .Underlined = false},
+        {.Control = ControlId::Label7, .Points = 9.75, .Underlined = true},
+        {.Control = ControlId::Label4, .Points = 9.75, .Underlined = false},
+        {.Control = ControlId::Label8, .Points = 8.25, .Underlined = false},
+        {.Control = ControlId::Label9, .Points = 8.25, .Underlined = false},
+        {.Control = ControlId::Label10, .Points = 8.25, .Underlined = false},
+        {.Control = ControlId::Label14, .Points = 9.75, .Underlined = true},
+        {.Control = ControlId::Label18, .Points = 9.75, .Underlined = false},
+        {.Control = ControlId::Text1, .Points = 12, .Underlined = false},
+        {.Control = ControlId::Text4, .Points = 12, .Underlined = false},
+        {.Control = ControlId::Text11, .Points = 12, .Underlined = false},
+        {.Control = ControlId::Text7, .Points = 9.75, .Underlined = false},
+        {.Control = ControlId::Text9, .Points = 9.75, .Underlined = false},
+        {.Control = ControlId::Text10, .Points = 9.75, .Underlined = false},
     };
     for (const FontCase& c : cases) {
         SCOPED_TRACE(c.Control);
@@ -116,14 +119,16 @@ TEST_F(MainWindowTest, CaptionsAndBoxesAreInBoldLiberationSansAtTheirSizes) {
 }
 
 TEST_F(MainWindowTest, EntryBoxesAreSingleLineWithRedTextExceptTheResultBox) {
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9",
-                             "Text10", "Text11"}) {
+    for (const ControlId name :
+         {ControlId::Text1, ControlId::Text2, ControlId::Text3, ControlId::Text4, ControlId::Text5,
+          ControlId::Text6, ControlId::Text8, ControlId::Text9, ControlId::Text10,
+          ControlId::Text11}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(drive_.Box(name)->palette().color(QPalette::Text), QColor(Qt::red));
     }
-    EXPECT_NE(drive_.Box("Text7")->palette().color(QPalette::Text), QColor(Qt::red));
-    EXPECT_EQ(drive_.Box("Text1")->alignment(), Qt::AlignCenter);
-    EXPECT_TRUE(drive_.Box("Text9")->alignment().testFlag(Qt::AlignLeft));
+    EXPECT_NE(drive_.Box(ControlId::Text7)->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(drive_.Box(ControlId::Text9)->alignment().testFlag(Qt::AlignLeft));
 }
 
 TEST_F(MainWindowTest, StatusBarHasTimeDateAndInfoPanelsInThatOrder) {
@@ -195,7 +200,7 @@ TEST_F(MainWindowTest, AStatusTextTooWideForThePanelEndsInAnEllipsisAndIsWholeIn
     EXPECT_LE(info->fontMetrics().horizontalAdvance(info->text()), info->contentsRect().width());
     EXPECT_EQ(info->toolTip(), whole);
 
-    drive_.Click("Command13"); // a text that fits needs no tip
+    drive_.Click(ControlId::Command13); // a text that fits needs no tip
     EXPECT_EQ(info->text(), "Enter Parameters in Field");
     EXPECT_TRUE(info->toolTip().isEmpty());
 }
@@ -206,14 +211,15 @@ TEST_F(MainWindowTest, FrontControlsCoverTheOnesBehindThemOnTheAssumptionsPage) 
     drive_.WalkTo(Page::Assumptions);
     QWidget* surface = window_.centralWidget();
     struct Covering {
-        const char* Front;
-        const char* Behind;
+        ControlId Front;
+        ControlId Behind;
     };
-    for (const Covering& c : {Covering{.Front = "Text4", .Behind = "Text1"},
-                              Covering{.Front = "Text5", .Behind = "Text2"},
-                              Covering{.Front = "Text6", .Behind = "Text3"},
-                              Covering{.Front = "Command10", .Behind = "Command9"},
-                              Covering{.Front = "Command11", .Behind = "Command5"}}) {
+    for (const Covering& c :
+         {Covering{.Front = ControlId::Text4, .Behind = ControlId::Text1},
+          Covering{.Front = ControlId::Text5, .Behind = ControlId::Text2},
+          Covering{.Front = ControlId::Text6, .Behind = ControlId::Text3},
+          Covering{.Front = ControlId::Command10, .Behind = ControlId::Command9},
+          Covering{.Front = ControlId::Command11, .Behind = ControlId::Command5}}) {
         SCOPED_TRACE(c.Front);
         const QWidget* seen = drive_.Control(c.Behind);
         const QPoint centre = seen->geometry().center();
@@ -222,42 +228,42 @@ TEST_F(MainWindowTest, FrontControlsCoverTheOnesBehindThemOnTheAssumptionsPage) 
 }
 
 TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
-    drive_.TypeInto("Text1", "230");
+    drive_.TypeInto(ControlId::Text1, "230");
     drive_.PressEnter();
     drive_.Type("1");
     drive_.PressEnter();
     drive_.Type("50");
     drive_.PressTab();
-    ASSERT_EQ(drive_.FocusName(), "Command5");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Command5));
     drive_.PressKeypadEnter();
     EXPECT_EQ(drive_.Status(), "To change parameter enter the value , else click Next");
     EXPECT_EQ(window_.CurrentPage(), Page::Assumptions);
 }
 
 TEST_F(MainWindowTest, KeypadEnterCarriesTheEnterChainAsReturnDoes) {
-    drive_.TypeInto("Text1", "230");
+    drive_.TypeInto(ControlId::Text1, "230");
     drive_.PressKeypadEnter();
-    EXPECT_EQ(drive_.FocusName(), "Text2");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text2));
     drive_.Type("1");
     drive_.PressKeypadEnter();
-    EXPECT_EQ(drive_.FocusName(), "Text3");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text3));
 }
 
 TEST_F(MainWindowTest, EnterBeforeAnyBoxChangedDoesNothing) {
     drive_.PressEnter();
-    EXPECT_EQ(drive_.FocusName(), "Text1");
-    EXPECT_EQ(drive_.Box("Text1")->text(), "");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text1));
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->text(), "");
     EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
 }
 
 // Enter acts for the box typed in last, wherever the focus is among the boxes.
 TEST_F(MainWindowTest, EnterPressesTheButtonOfTheBoxThatChangedLast) {
-    drive_.TypeInto("Text3", "50");
-    drive_.TypeInto("Text1", "230");
-    drive_.TypeInto("Text3", "60"); // Text3 changed last
-    drive_.TypeInto("Text2", "");   // already empty: no change
+    drive_.TypeInto(ControlId::Text3, "50");
+    drive_.TypeInto(ControlId::Text1, "230");
+    drive_.TypeInto(ControlId::Text3, "60"); // Text3 changed last
+    drive_.TypeInto(ControlId::Text2, "");   // already empty: no change
     drive_.PressEnter();
-    EXPECT_EQ(drive_.FocusName(), "Command9");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Command9));
 }
 
 TEST_F(MainWindowTest, TabFollowsTheWindowsOrderOverShownControls) {
@@ -270,18 +276,20 @@ TEST_F(MainWindowTest, TabFollowsTheWindowsOrderOverShownControls) {
         return visited;
     };
     drive_.FillRating("230", "1", "50");
-    drive_.TypeInto("Text1", "230");
-    EXPECT_EQ(tabRound(5), QStringList({"Text2", "Text3", "Command5", "Command9", "Text1"}));
+    drive_.TypeInto(ControlId::Text1, "230");
+    EXPECT_EQ(tabRound(5), NamesOf({ControlId::Text2, ControlId::Text3, ControlId::Command5,
+                                    ControlId::Command9, ControlId::Text1}));
 
-    drive_.Click("Command5");
-    drive_.TypeInto("Text4", "4");
-    EXPECT_EQ(tabRound(6),
-              QStringList({"Text5", "Text6", "Command10", "Command11", "Text8", "Text11"}));
+    drive_.Click(ControlId::Command5);
+    drive_.TypeInto(ControlId::Text4, "4");
+    EXPECT_EQ(tabRound(6), NamesOf({ControlId::Text5, ControlId::Text6, ControlId::Command10,
+                                    ControlId::Command11, ControlId::Text8, ControlId::Text11}));
 
-    drive_.Click("Command11");
-    ASSERT_EQ(drive_.FocusName(), "Text9");
+    drive_.Click(ControlId::Command11);
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Text9));
     // The wire table is loaded, so ">>" is disabled and Tab passes it by.
-    EXPECT_EQ(tabRound(4), QStringList({"Text10", "EI", "Command2", "Text9"}));
+    EXPECT_EQ(tabRound(4),
+              NamesOf({ControlId::Text10, ControlId::EI, ControlId::Command2, ControlId::Text9}));
 }
 
 // The help window is made once the first frame is out, hidden, without
@@ -304,7 +312,7 @@ TEST_F(MainWindowTest, TheHelpWindowIsMadeHiddenOnceTheWindowIsShown) {
 TEST_F(MainWindowTest, WhatIsReadiedAfterTheFirstFrameChangesNothingShown) {
     // The help window is made in the same moment, just before.
     ASSERT_TRUE(QTest::qWaitFor([] { return MadeHelp() != nullptr; }));
-    const auto* grid = qobject_cast<const QTableWidget*>(drive_.Control("EI"));
+    const auto* grid = qobject_cast<const QTableWidget*>(drive_.Control(ControlId::EI));
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(grid->rowCount(), 28);
@@ -314,7 +322,7 @@ TEST_F(MainWindowTest, WhatIsReadiedAfterTheFirstFrameChangesNothingShown) {
             EXPECT_EQ(grid->item(r, c), nullptr);
         }
     }
-    EXPECT_EQ(drive_.Label("Label1")->text(), "");
+    EXPECT_EQ(drive_.Label(ControlId::Label1)->text(), "");
     EXPECT_EQ(window_.CurrentPage(), Page::Rating);
     EXPECT_EQ(drive_.Status(), "Enter Chock Operating voltage");
 }
@@ -333,7 +341,7 @@ QStringList Stacking(const MainWindow& window) {
 
 QStringList TabChain(const MainWindow& window) {
     QStringList names;
-    const QWidget* first = window.findChild<QWidget*>(QStringLiteral("EI"));
+    const QWidget* first = window.findChild<QWidget*>(NameOf(ControlId::EI));
     const QWidget* w = first;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->objectName().isEmpty()) {
@@ -348,36 +356,43 @@ QStringList TabChain(const MainWindow& window) {
 // the window's stacking and tab order in the places it has when a test asks
 // for one of its controls before the window is shown.
 TEST_F(MainWindowTest, TheTableViewerJoinsOnceShownAsWhenAskedForFirst) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window_.findChild<QWidget*>("EI") != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return window_.findChild<QWidget*>(NameOf(ControlId::EI)) != nullptr; }));
 
     RecordingOpener opener;
     MainWindow asked(opener);
-    EXPECT_EQ(asked.findChild<QWidget*>("EI"), nullptr) << "made before the first frame";
-    ASSERT_NE(asked.Control(QStringLiteral("EI")), nullptr);
+    EXPECT_EQ(asked.findChild<QWidget*>(NameOf(ControlId::EI)), nullptr)
+        << "made before the first frame";
+    ASSERT_NE(asked.Control(ControlId::EI), nullptr);
 
     const QStringList stacking = Stacking(window_);
-    EXPECT_EQ(stacking.mid(stacking.indexOf("Label1")),
-              QStringList({"Label1", "Command1", "Command2", "EI", "Image1", "Label2_0", "Label2_1",
-                           "Label2_2", "Label2_3", "Label2_4", "Label2_5", "Label2_6"}));
+    EXPECT_EQ(stacking.mid(stacking.indexOf(NameOf(ControlId::Label1))),
+              NamesOf({ControlId::Label1, ControlId::Command1, ControlId::Command2, ControlId::EI,
+                       ControlId::Image1, ControlId::Label2_0, ControlId::Label2_1,
+                       ControlId::Label2_2, ControlId::Label2_3, ControlId::Label2_4,
+                       ControlId::Label2_5, ControlId::Label2_6}));
     EXPECT_EQ(Stacking(asked), stacking);
     EXPECT_EQ(TabChain(window_),
-              QStringList({"EI",        "Command1",  "Command2", "Text1", "Text2",  "Text3",
-                           "Command5",  "Command9",  "Text4",    "Text5", "Text6",  "Command10",
-                           "Command11", "Text7",     "Text8",    "Text9", "Text10", "Text11",
-                           "Command13", "Command15", "Command14"}));
+              NamesOf({ControlId::EI,        ControlId::Command1,  ControlId::Command2,
+                       ControlId::Text1,     ControlId::Text2,     ControlId::Text3,
+                       ControlId::Command5,  ControlId::Command9,  ControlId::Text4,
+                       ControlId::Text5,     ControlId::Text6,     ControlId::Command10,
+                       ControlId::Command11, ControlId::Text7,     ControlId::Text8,
+                       ControlId::Text9,     ControlId::Text10,    ControlId::Text11,
+                       ControlId::Command13, ControlId::Command15, ControlId::Command14}));
     EXPECT_EQ(TabChain(asked), TabChain(window_));
-    EXPECT_EQ(drive_.Control("EI")->accessibleName(), "Reference table");
+    EXPECT_EQ(drive_.Control(ControlId::EI)->accessibleName(), "Reference table");
 }
 
 TEST_F(MainWindowTest, F1AnywhereInTheWindowShowsTheHelp) {
     QWidget& help = window_.Help();
     EXPECT_FALSE(help.isVisible());
-    QTest::keyPress(drive_.Box("Text1"), Qt::Key_F1);
+    QTest::keyPress(drive_.Box(ControlId::Text1), Qt::Key_F1);
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.objectName(), "Form2");
-    QTest::keyRelease(drive_.Box("Text1"), Qt::Key_F1);
+    QTest::keyRelease(drive_.Box(ControlId::Text1), Qt::Key_F1);
     EXPECT_TRUE(help.isVisible());
-    EXPECT_EQ(drive_.Box("Text1")->text(), "") << "F1 types nothing";
+    EXPECT_EQ(drive_.Box(ControlId::Text1)->text(), "") << "F1 types nothing";
 
     help.close();
     drive_.WalkTo(Page::Conductor);
@@ -388,9 +403,9 @@ TEST_F(MainWindowTest, F1AnywhereInTheWindowShowsTheHelp) {
 
 TEST_F(MainWindowTest, DoubleClickOnTheBareSurfaceShowsTheHelpButNotOnAControl) {
     QWidget& help = window_.Help();
-    drive_.DoubleClickAt(drive_.Control("Label8")->geometry().center());
+    drive_.DoubleClickAt(drive_.Control(ControlId::Label8)->geometry().center());
     EXPECT_FALSE(help.isVisible());
-    drive_.DoubleClickAt(drive_.Button("Command9")->geometry().center());
+    drive_.DoubleClickAt(drive_.Button(ControlId::Command9)->geometry().center());
     EXPECT_FALSE(help.isVisible());
 
     // Right of the help area, below the frame, between the buttons' rows.
@@ -403,7 +418,7 @@ TEST_F(MainWindowTest, DoubleClickOnTheBareSurfaceShowsTheHelpButNotOnAControl) 
 TEST_F(MainWindowTest, AClickOnTheHelpAreaShowsTheHelpInTheFirstDesignOnly) {
     QWidget& help = window_.Help();
     QWidget* surface = window_.centralWidget();
-    QWidget* label3 = drive_.Control("Label3");
+    QWidget* label3 = drive_.Control(ControlId::Label3);
     const QPoint helpArea(40, 300); // left of the buttons, below the frame
     ASSERT_EQ(surface->childAt(helpArea), label3);
     QTest::mouseClick(label3, Qt::LeftButton, Qt::NoModifier, label3->mapFrom(surface, helpArea));
@@ -411,7 +426,7 @@ TEST_F(MainWindowTest, AClickOnTheHelpAreaShowsTheHelpInTheFirstDesignOnly) {
     help.close();
 
     drive_.WalkTo(Page::Result);
-    drive_.Click("Command13");
+    drive_.Click(ControlId::Command13);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     // The help area is gone: a click there lands on the bare surface.
     ASSERT_EQ(surface->childAt(helpArea), nullptr);

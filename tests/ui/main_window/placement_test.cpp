@@ -67,7 +67,7 @@ void ExpectCentredThroughADesign(MainWindow& window, WindowDriver& drive, const 
     ExpectPlacedOn(window, screen, "the tables' page");
     EXPECT_EQ(window.frameGeometry().size(), TablesOuterSize) << "the window keeps its size";
     drive.ContinueTo(Page::Result);
-    drive.Click("Command13");
+    drive.Click(ControlId::Command13);
     ExpectPlacedOn(window, screen, "after \"&New\"");
     EXPECT_EQ(window.size(), StartClientSize);
 }

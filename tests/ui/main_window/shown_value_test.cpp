@@ -47,16 +47,16 @@ TEST_F(ShownValueTest, ACoatedDiameterNeverGoesOnWithARefusedNominalDiameter) {
         {.Name = "refused by Enter, coated box clicked into",
          .Before =
              [](WindowDriver& d) {
-                 d.TypeInto("Text9", "0.5");
+                 d.TypeInto(ControlId::Text9, "0.5");
                  d.PressEnter();
-                 d.TypeInto("Text10", "0.808");
+                 d.TypeInto(ControlId::Text10, "0.808");
              },
          .Status = NominalRefused,
          .NominalInRecord = 0.5},
         {.Name = "refused by Enter, coated box reached by Tab",
          .Before =
              [](WindowDriver& d) {
-                 d.TypeInto("Text9", "0.5");
+                 d.TypeInto(ControlId::Text9, "0.5");
                  d.PressEnter();
                  d.PressTab();
                  d.Type("0.808");
@@ -66,10 +66,10 @@ TEST_F(ShownValueTest, ACoatedDiameterNeverGoesOnWithARefusedNominalDiameter) {
         {.Name = "accepted, then changed to a refused one and left by a click",
          .Before =
              [](WindowDriver& d) {
-                 d.TypeInto("Text9", "0.75");
+                 d.TypeInto(ControlId::Text9, "0.75");
                  d.PressEnter();
-                 d.TypeInto("Text9", "0.5");
-                 d.TypeInto("Text10", "0.808");
+                 d.TypeInto(ControlId::Text9, "0.5");
+                 d.TypeInto(ControlId::Text10, "0.808");
              },
          .Status = NominalRefused,
          .NominalInRecord = 0.5},
@@ -107,8 +107,8 @@ TEST_F(ShownValueTest, ACoatedDiameterNeverGoesOnWithARefusedNominalDiameter) {
         WindowDriver& drive = shown.Drive;
         drive.WalkTo(Page::Conductor);
         c.Before(drive);
-        ASSERT_EQ(drive.FocusName(), "Text10");
-        const QString nominalText = drive.Box("Text9")->text();
+        ASSERT_EQ(drive.FocusName(), NameOf(ControlId::Text10));
+        const QString nominalText = drive.Box(ControlId::Text9)->text();
         DesignRecord expected = shown.Window.Record();
         if (c.NominalInRecord) {
             expected.NominalDiameter = *c.NominalInRecord;
@@ -116,21 +116,21 @@ TEST_F(ShownValueTest, ACoatedDiameterNeverGoesOnWithARefusedNominalDiameter) {
 
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), QString(c.Status));
-        EXPECT_EQ(drive.FocusName(), "Text9");
+        EXPECT_EQ(drive.FocusName(), NameOf(ControlId::Text9));
         EXPECT_EQ(shown.Window.CurrentPage(), Page::Conductor);
         EXPECT_EQ(shown.Window.Record(), expected) << "the coated diameter is not even stored";
-        EXPECT_EQ(drive.Box("Text9")->text(), nominalText);
-        EXPECT_EQ(drive.Box("Text10")->text(), "0.808");
+        EXPECT_EQ(drive.Box(ControlId::Text9)->text(), nominalText);
+        EXPECT_EQ(drive.Box(ControlId::Text10)->text(), "0.808");
 
         // Enter again from the coated box is refused again; a nominal
         // diameter accepted by its own Enter then lets the coated one on.
-        drive.ClickInto("Text10");
+        drive.ClickInto(ControlId::Text10);
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), QString(c.Status));
         EXPECT_EQ(shown.Window.CurrentPage(), Page::Conductor);
-        drive.TypeInto("Text9", "0.75");
+        drive.TypeInto(ControlId::Text9, "0.75");
         drive.PressEnter();
-        drive.TypeInto("Text10", "0.808");
+        drive.TypeInto(ControlId::Text10, "0.808");
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), SelectLamination);
         EXPECT_EQ(shown.Window.Record().NominalDiameter, 0.75);
@@ -154,31 +154,31 @@ TEST_F(ShownValueTest, ANominalDiameterLeftWithoutEnterIsCheckedBeforeTheCoatedO
         {.Name = "left by a click into the coated box",
          .Before =
              [](WindowDriver& d) {
-                 d.TypeInto("Text9", "0.75");
-                 d.TypeInto("Text10", "0.808");
+                 d.TypeInto(ControlId::Text9, "0.75");
+                 d.TypeInto(ControlId::Text10, "0.808");
              },
          .Status = SelectLamination,
          .NominalInRecord = 0.75},
         {.Name = "accepted, then changed and left by a click",
          .Before =
              [](WindowDriver& d) {
-                 d.TypeInto("Text9", "0.75");
+                 d.TypeInto(ControlId::Text9, "0.75");
                  d.PressEnter();
-                 d.TypeInto("Text9", "0.8");
-                 d.TypeInto("Text10", "0.85");
+                 d.TypeInto(ControlId::Text9, "0.8");
+                 d.TypeInto(ControlId::Text10, "0.85");
              },
          .Status = SelectLamination,
          .NominalInRecord = 0.8},
         {.Name = "coated typed first, then the nominal, then Enter back in the coated box",
          .Before =
              [](WindowDriver& d) {
-                 d.TypeInto("Text10", "0.808");
-                 d.TypeInto("Text9", "0.75");
+                 d.TypeInto(ControlId::Text10, "0.808");
+                 d.TypeInto(ControlId::Text9, "0.75");
                  // The nominal box changed last: Enter there checks it alone.
-                 d.ClickInto("Text10");
+                 d.ClickInto(ControlId::Text10);
                  d.PressEnter();
                  EXPECT_EQ(d.Status(), "Select Coated diameter of conductor from Tabel.1");
-                 d.TypeInto("Text10", "0.808");
+                 d.TypeInto(ControlId::Text10, "0.808");
              },
          .Status = SelectLamination,
          .NominalInRecord = 0.75},
@@ -192,10 +192,11 @@ TEST_F(ShownValueTest, ANominalDiameterLeftWithoutEnterIsCheckedBeforeTheCoatedO
         c.Before(drive);
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), QString(c.Status));
-        EXPECT_EQ(drive.FocusName(), "Text7");
+        EXPECT_EQ(drive.FocusName(), NameOf(ControlId::Text7));
         EXPECT_EQ(shown.Window.Record().NominalDiameter, *c.NominalInRecord);
-        EXPECT_EQ(drive.Box("Text9")->text(), NumberToText(*c.NominalInRecord));
-        EXPECT_EQ(drive.Box("Text10")->text(), NumberToText(shown.Window.Record().CoatedDiameter));
+        EXPECT_EQ(drive.Box(ControlId::Text9)->text(), NumberToText(*c.NominalInRecord));
+        EXPECT_EQ(drive.Box(ControlId::Text10)->text(),
+                  NumberToText(shown.Window.Record().CoatedDiameter));
         EXPECT_GT(shown.Window.Record().RequiredWindowArea, 0);
     }
 }
@@ -204,24 +205,24 @@ TEST_F(ShownValueTest, ANominalDiameterLeftWithoutEnterIsCheckedBeforeTheCoatedO
 // (its box changed last); that step checks the nominal diameter the box shows.
 TEST_F(ShownValueTest, EnterBackInTheNominalBoxChecksWhatItShows) {
     drive_.WalkTo(Page::Conductor);
-    drive_.TypeInto("Text9", "0.75");
-    drive_.TypeInto("Text10", "0.808");
-    drive_.ClickInto("Text9");
+    drive_.TypeInto(ControlId::Text9, "0.75");
+    drive_.TypeInto(ControlId::Text10, "0.808");
+    drive_.ClickInto(ControlId::Text9);
     drive_.PressEnter();
     EXPECT_EQ(drive_.Status(), SelectLamination);
     EXPECT_EQ(window_.Record().NominalDiameter, 0.75);
     EXPECT_EQ(window_.Record().CoatedDiameter, 0.808);
-    EXPECT_EQ(drive_.FocusName(), "Text7");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Text7));
 }
 
 // The finished design's report holds the nominal diameter the designer saw accepted.
 TEST_F(ShownValueTest, AFinishedDesignNeverHoldsARefusedNominalDiameter) {
     drive_.WalkTo(Page::Conductor);
-    drive_.TypeInto("Text9", "0.5");
+    drive_.TypeInto(ControlId::Text9, "0.5");
     drive_.PressEnter();
-    drive_.TypeInto("Text10", "0.808");
+    drive_.TypeInto(ControlId::Text10, "0.808");
     drive_.PressEnter();
-    drive_.ClickInto("Text10");
+    drive_.ClickInto(ControlId::Text10);
     drive_.PressEnter();
     EXPECT_EQ(window_.CurrentPage(), Page::Conductor);
     EXPECT_TRUE(opener_.Opened.isEmpty());
@@ -234,17 +235,17 @@ TEST_F(ShownValueTest, ValuesLeftByTabOrClickOnTheOtherPagesAreUsedAsShown) {
     drive_.Type("230");
     drive_.PressTab();
     drive_.Type("2");
-    drive_.ClickInto("Text3");
+    drive_.ClickInto(ControlId::Text3);
     drive_.Type("60");
-    drive_.Click("Command5");
+    drive_.Click(ControlId::Command5);
     EXPECT_EQ(window_.Record().RatedVoltage, 230);
     EXPECT_EQ(window_.Record().RatedCurrent, 2);
     EXPECT_EQ(window_.Record().RatedFrequency, 60);
 
-    drive_.TypeInto("Text5", "1.2");
+    drive_.TypeInto(ControlId::Text5, "1.2");
     drive_.PressTab();
-    drive_.TypeInto("Text11", "3");
-    drive_.Click("Command11");
+    drive_.TypeInto(ControlId::Text11, "3");
+    drive_.Click(ControlId::Command11);
     EXPECT_EQ(window_.Record().MaxFluxDensity, 1.2);
     EXPECT_EQ(window_.Record().AirGapCount, 3);
 
@@ -256,8 +257,8 @@ TEST_F(ShownValueTest, ValuesLeftByTabOrClickOnTheOtherPagesAreUsedAsShown) {
     // The window area typed, left by Tab to the grid, then Enter back in its box.
     drive_.Type("100000");
     drive_.PressTab();
-    EXPECT_NE(drive_.FocusName(), "Text7");
-    drive_.ClickInto("Text7");
+    EXPECT_NE(drive_.FocusName(), NameOf(ControlId::Text7));
+    drive_.ClickInto(ControlId::Text7);
     drive_.PressEnter();
     EXPECT_EQ(window_.Record().SelectedWindowArea, 100000);
     EXPECT_EQ(opener_.Opened.size(), 1);
@@ -268,7 +269,7 @@ constexpr const char* SelectCoated = "Select Coated diameter of conductor from T
 // The required value as the page shows it, which in the example design reads
 // back a little less than the record holds.
 QString ShownRequired(const WindowDriver& drive, double required) {
-    const QString shown = drive.Label("Label15")->text();
+    const QString shown = drive.Label(ControlId::Label15)->text();
     const std::optional<double> read = TextToNumber(shown);
     EXPECT_TRUE(read && *read < required) << shown.toStdString() << " holds all of it";
     return shown;
@@ -280,11 +281,11 @@ TEST_F(ShownValueTest, TheRequiredDiameterTypedBackAsShownIsBothDiameters) {
     drive_.WalkTo(Page::Conductor);
     const double diameter = window_.Record().CalculatedDiameter;
     const QString shown = ShownRequired(drive_, diameter);
-    drive_.TypeInto("Text9", shown);
+    drive_.TypeInto(ControlId::Text9, shown);
     drive_.PressEnter();
     EXPECT_EQ(drive_.Status(), SelectCoated);
     EXPECT_EQ(window_.Record().NominalDiameter, diameter);
-    drive_.TypeInto("Text10", shown);
+    drive_.TypeInto(ControlId::Text10, shown);
     drive_.PressEnter();
     EXPECT_EQ(window_.CurrentPage(), Page::Window) << drive_.Status().toStdString();
     EXPECT_EQ(window_.Record().CoatedDiameter, diameter);
@@ -321,17 +322,17 @@ TEST_F(ShownValueTest, OnlyTheNumberShownCountsAsTheRequiredValue) {
         ASSERT_TRUE(shown.Active);
         WindowDriver& drive = shown.Drive;
         drive.WalkTo(Page::Conductor);
-        drive.TypeInto("Text9",
+        drive.TypeInto(ControlId::Text9,
                        c.Typed(ShownRequired(drive, shown.Window.Record().CalculatedDiameter)));
         drive.PressEnter();
         EXPECT_EQ(drive.Status(), c.Meets ? SelectCoated : NominalRefused);
 
-        drive.TypeInto("Text9", ExampleDesign::NominalDiameter);
+        drive.TypeInto(ControlId::Text9, ExampleDesign::NominalDiameter);
         drive.PressEnter();
         drive.Type(ExampleDesign::CoatedDiameter);
         drive.PressEnter();
         ASSERT_EQ(shown.Window.CurrentPage(), Page::Window);
-        drive.TypeInto("Text7",
+        drive.TypeInto(ControlId::Text7,
                        c.Typed(ShownRequired(drive, shown.Window.Record().RequiredWindowArea)));
         drive.PressEnter();
         EXPECT_EQ(shown.Window.CurrentPage(), c.Meets ? Page::Result : Page::Window);

@@ -73,7 +73,7 @@ TEST_F(WindowManagerTest, TheFrameStandsCentredFromTheFirstPlacementOn) {
     drive_.WalkTo(Page::Conductor);
     EXPECT_TRUE(SettlesPlaced()) << "on the tables' page: " << Where();
     drive_.ContinueTo(Page::Result);
-    drive_.Click("Command13");
+    drive_.Click(ControlId::Command13);
     EXPECT_TRUE(SettlesPlaced()) << "after \"&New\": " << Where();
 }
 

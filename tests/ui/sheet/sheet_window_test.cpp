@@ -5,6 +5,7 @@
 #include "data/table_numbers.h"
 #include "engine/build_sheet.h"
 #include "engine/build_sheet_fields.h"
+#include "engine/construction.h"
 #include "report/build_sheet_figures.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
@@ -88,11 +89,11 @@ protected:
 TEST_F(SheetWindowTest, TheButtonStandsBesideNewOnTheResultPageOnly) {
     for (const Page page : {Page::Rating, Page::Assumptions, Page::Conductor, Page::Window}) {
         drive_.ContinueTo(page);
-        EXPECT_FALSE(drive_.Shown("Command15")) << "page " << static_cast<int>(page);
+        EXPECT_FALSE(drive_.Shown(ControlId::Command15)) << "page " << static_cast<int>(page);
     }
     drive_.ContinueTo(Page::Result);
-    QPushButton* sheet = drive_.Button("Command15");
-    QPushButton* next = drive_.Button("Command13");
+    QPushButton* sheet = drive_.Button(ControlId::Command15);
+    QPushButton* next = drive_.Button(ControlId::Command13);
     ASSERT_TRUE(sheet != nullptr && next != nullptr);
     EXPECT_TRUE(drive_.UserCanClick(sheet));
     EXPECT_EQ(sheet->text(), "&Build sheet");
@@ -104,15 +105,15 @@ TEST_F(SheetWindowTest, TheButtonStandsBesideNewOnTheResultPageOnly) {
     EXPECT_EQ(sheet->size(), next->size());
     EXPECT_GT(sheet->x(), next->geometry().right());
     // Tab goes from "&New" to it.
-    for (int i = 0; i < 30 && drive_.FocusName() != "Command13"; ++i) {
+    for (int i = 0; i < 30 && drive_.FocusName() != NameOf(ControlId::Command13); ++i) {
         drive_.PressTab();
     }
-    ASSERT_EQ(drive_.FocusName(), "Command13");
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Command13));
     drive_.PressTab();
-    EXPECT_EQ(drive_.FocusName(), "Command15");
+    EXPECT_EQ(drive_.FocusName(), NameOf(ControlId::Command15));
     // "&New" hides it with the rest of the result page.
-    drive_.Click("Command13");
-    EXPECT_FALSE(drive_.Shown("Command15"));
+    drive_.Click(ControlId::Command13);
+    EXPECT_FALSE(drive_.Shown(ControlId::Command15));
 }
 
 TEST_F(SheetWindowTest, AltBOpensOneBuildSheetWindowOnTheResultPageOnly) {
@@ -139,7 +140,7 @@ TEST_F(SheetWindowTest, AltBOpensOneBuildSheetWindowOnTheResultPageOnly) {
     sheet->close();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    drive_.Click("Command15");
+    drive_.Click(ControlId::Command15);
     EXPECT_TRUE(sheet->isVisible());
 }
 
@@ -479,7 +480,7 @@ TEST_F(SheetWindowTest, ClosingLosesNothingAndANewDesignUpdatesIt) {
     // from the stamping its typed area names.
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    drive_.Click("Command13");
+    drive_.Click(ControlId::Command13);
     FinishWith("1088.708");
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet_.ChosenStamping().startsWith("2:"));
@@ -567,9 +568,9 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
 TEST_F(SheetWindowTest, ADesignNoStampingTakesHasNoSheetAndSaysWhy) {
     // A current density of 0.1 A/mm^2 asks for a window of 15405 mm^2.
     drive_.WalkTo(Page::Assumptions);
-    drive_.TypeInto("Text6", "0.1");
-    drive_.Click("Command11");
-    drive_.TypeInto("Text9", "3.65");
+    drive_.TypeInto(ControlId::Text6, "0.1");
+    drive_.Click(ControlId::Command11);
+    drive_.TypeInto(ControlId::Text9, "3.65");
     drive_.PressEnter();
     drive_.Type("3.77");
     drive_.PressEnter();
@@ -583,7 +584,8 @@ TEST_F(SheetWindowTest, ADesignNoStampingTakesHasNoSheetAndSaysWhy) {
                         " Sq. mm: there is no build sheet.";
     EXPECT_EQ(sheet_.Status(), why);
     EXPECT_EQ(sheet_.Warnings(), why);
-    EXPECT_EQ(sheet_.FigureValues(), QStringList(38, QString()));
+    EXPECT_EQ(sheet_.FigureValues(),
+              QStringList(static_cast<qsizetype>(BuildSheetFields.size()), QString()));
     EXPECT_FALSE(sheet_.Child<QPushButton>("SavePdf")->isEnabled());
     // An edit there is taken, and changes nothing of it.
     sheet_.TypeInto("FormerWall", "1");
@@ -599,7 +601,8 @@ TEST_F(SheetWindowTest, ASheetTheEngineCannotWorkOutSaysWhyInWords) {
     ASSERT_FALSE(none.Sheet);
     EXPECT_EQ(sheet_.Warnings(),
               "No build sheet: " + QString::fromStdString(DescribeBuildFailure(*none.Failure)));
-    EXPECT_EQ(sheet_.FigureValues(), QStringList(38, QString()));
+    EXPECT_EQ(sheet_.FigureValues(),
+              QStringList(static_cast<qsizetype>(BuildSheetFields.size()), QString()));
     EXPECT_TRUE(sheet_.Stampings().front().endsWith(", no sheet"));
     EXPECT_TRUE(sheet_.Drawing()->accessibleDescription().contains("No winding is drawn: "));
 }
@@ -663,8 +666,8 @@ TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
             controls << child;
         }
     }
-    // Nine assumptions, two buttons, the list, the figures, the warnings, the drawing.
-    ASSERT_EQ(controls.size(), 9 + 2 + 4);
+    // The assumptions, two buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(static_cast<std::size_t>(controls.size()), ConstructionFields.size() + 2 + 4);
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(control->accessibleName().isEmpty());
@@ -751,11 +754,11 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
 
     // The same choke at 80 A/mm²: a 0.132 mm wire coated to 0.155 mm on "11".
-    drive_.Click("Command13");
+    drive_.Click(ControlId::Command13);
     drive_.WalkTo(Page::Assumptions);
-    drive_.TypeInto("Text6", "80");
-    drive_.Click("Command11");
-    drive_.TypeInto("Text9", "0.132");
+    drive_.TypeInto(ControlId::Text6, "80");
+    drive_.Click(ControlId::Command11);
+    drive_.TypeInto(ControlId::Text9, "0.132");
     drive_.PressEnter();
     drive_.Type("0.155");
     drive_.PressEnter();

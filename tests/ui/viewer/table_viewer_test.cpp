@@ -66,7 +66,7 @@ protected:
     // them once its first frame is out.
     static Controls ViewerControls(QWidget& surface) {
         Controls controls;
-        controls.Build(&surface, Built::AfterFirstFrame);
+        controls.Build(&surface, Built::AfterFirstFrame, &TableViewer::CreateControl);
         return controls;
     }
 

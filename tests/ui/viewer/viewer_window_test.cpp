@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/window_driver.h"
+#include "ui/viewer/reference_grid.h"
 #include "ui/viewer/table_expectations.h"
 
 #include <QColor>
@@ -26,35 +27,38 @@
 namespace halvory {
 namespace {
 
+using halvory::testing::NameOf;
 using halvory::testing::Page;
 
-const QStringList TableControls{"Label1", "EI", "Command1", "Command2"};
-const QStringList SketchControls{"Image1",   "Label2_0", "Label2_1", "Label2_2",
-                                 "Label2_3", "Label2_4", "Label2_5", "Label2_6"};
+const std::vector<ControlId> TableControls{ControlId::Label1, ControlId::EI, ControlId::Command1,
+                                           ControlId::Command2};
+const std::vector<ControlId> SketchControls{
+    ControlId::Image1,   ControlId::Label2_0, ControlId::Label2_1, ControlId::Label2_2,
+    ControlId::Label2_3, ControlId::Label2_4, ControlId::Label2_5, ControlId::Label2_6};
 
 class ViewerInWindow : public halvory::testing::WindowTest {
 protected:
     ViewerControls Viewer() const {
-        return {drive_.Label("Label1"), Grid(), drive_.Button("Command1"),
-                drive_.Button("Command2")};
+        return {drive_.Label(ControlId::Label1), Grid(), drive_.Button(ControlId::Command1),
+                drive_.Button(ControlId::Command2)};
     }
 
-    QTableWidget* Grid() const { return qobject_cast<QTableWidget*>(drive_.Control("EI")); }
+    QTableWidget* Grid() const { return drive_.Get<ControlId::EI>(); }
 
-    void ExpectShown(const QStringList& names, bool shown) const {
-        for (const QString& name : names) {
-            EXPECT_EQ(drive_.Shown(name), shown) << name.toStdString();
+    void ExpectShown(const std::vector<ControlId>& ids, bool shown) const {
+        for (const ControlId id : ids) {
+            EXPECT_EQ(drive_.Shown(id), shown) << EntryOf(id).Name;
         }
     }
 
     // Into the grid with a click, Tab to the enabled switch button, then the key.
-    void SwitchFromKeyboard(const QString& button, Qt::Key key) {
+    void SwitchFromKeyboard(ControlId button, Qt::Key key) {
         QTableWidget* grid = Grid();
         ASSERT_NE(grid, nullptr);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-        ASSERT_EQ(drive_.FocusName(), "EI");
+        ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::EI));
         drive_.PressTab();
-        ASSERT_EQ(drive_.FocusName(), button);
+        ASSERT_EQ(drive_.FocusName(), NameOf(button));
         drive_.PressKey(key);
     }
 };
@@ -67,13 +71,13 @@ TEST_F(ViewerInWindow, StaysHiddenUntilTheConductorPage) {
     ExpectShown(TableControls, false);
     ExpectShown(SketchControls, false);
 
-    drive_.Click("Command10"); // "<<<"
+    drive_.Click(ControlId::Command10); // "<<<"
     ExpectShown(TableControls, false);
     ExpectShown(SketchControls, false);
 
-    drive_.Click("Command5");  // ">>>" on the rating page, whose boxes kept their texts
-    drive_.Click("Command11"); // ">>>" on the assumptions page
-    ASSERT_EQ(drive_.FocusName(), "Text9");
+    drive_.Click(ControlId::Command5);  // ">>>" on the rating page, whose boxes kept their texts
+    drive_.Click(ControlId::Command11); // ">>>" on the assumptions page
+    ASSERT_EQ(drive_.FocusName(), NameOf(ControlId::Text9));
     ExpectShown(TableControls, true);
     ExpectShown(SketchControls, false);
     ExpectWireTable(Viewer());
@@ -81,7 +85,7 @@ TEST_F(ViewerInWindow, StaysHiddenUntilTheConductorPage) {
 
 TEST_F(ViewerInWindow, RejectedCoatedDiameterChangesNothingInTheViewer) {
     drive_.WalkTo(Page::Conductor);
-    drive_.TypeInto("Text9", halvory::testing::ExampleDesign::NominalDiameter);
+    drive_.TypeInto(ControlId::Text9, halvory::testing::ExampleDesign::NominalDiameter);
     drive_.PressEnter();
     drive_.Type("0.74"); // below the required diameter
     drive_.PressEnter();
@@ -115,11 +119,11 @@ TEST_P(SwitchingInWindow, ShowsEitherTableAndKeepsTheSketch) {
     ExpectShown(SketchControls, true);
     ExpectStampingTable(Viewer());
 
-    SwitchFromKeyboard("Command1", GetParam().toWire);
+    SwitchFromKeyboard(ControlId::Command1, GetParam().toWire);
     ExpectWireTable(Viewer());
     ExpectShown(SketchControls, true);
 
-    SwitchFromKeyboard("Command2", GetParam().toStamping);
+    SwitchFromKeyboard(ControlId::Command2, GetParam().toStamping);
     ExpectStampingTable(Viewer());
     ExpectShown(SketchControls, true);
     EXPECT_EQ(drive_.Status(), status);
@@ -145,7 +149,7 @@ TEST_P(NewDesign, NextConductorPageShowsTheWireTableFromItsTop) {
     const bool switchedToWire = GetParam();
     drive_.WalkTo(Page::Result);
     if (switchedToWire) {
-        SwitchFromKeyboard("Command1", Qt::Key_Space);
+        SwitchFromKeyboard(ControlId::Command1, Qt::Key_Space);
     }
     // Read down to the table's last row, leaving the grid scrolled.
     QTableWidget* grid = Grid();
@@ -154,7 +158,7 @@ TEST_P(NewDesign, NextConductorPageShowsTheWireTableFromItsTop) {
     drive_.PressKey(Qt::Key_End, Qt::ControlModifier);
     ASSERT_GT(grid->verticalScrollBar()->value(), 0);
 
-    drive_.Click("Command13"); // "&New"
+    drive_.Click(ControlId::Command13); // "&New"
     ExpectShown(TableControls, false);
     ExpectShown(SketchControls, false);
     ASSERT_NE(Grid(), nullptr);
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(GridHolding, NewDesign, ::testing::Values(false, true),
 // The sketch as the window paints it, with its blue letters in front of it.
 TEST_F(ViewerInWindow, SketchIsPaintedWithItsLettersInFront) {
     drive_.WalkTo(Page::Window);
-    QWidget* sketch = drive_.Control("Image1");
+    QWidget* sketch = drive_.Control(ControlId::Image1);
     ASSERT_NE(sketch, nullptr);
     QWidget* surface = sketch->parentWidget();
     const QPixmap pixmap = surface->grab();
@@ -191,8 +195,8 @@ TEST_F(ViewerInWindow, SketchIsPaintedWithItsLettersInFront) {
     EXPECT_EQ(at(origin + QPoint(8, 120)), QColor(255, 255, 0)) << "frame";
     EXPECT_EQ(at(origin + QPoint(180, 40)), QColor(255, 0, 0)) << "I piece";
     EXPECT_EQ(at(origin + QPoint(73, 150)), QColor(0, 255, 0)) << "dimension C";
-    for (const QString& name : SketchControls.mid(1)) {
-        const QLabel* letter = drive_.Label(name);
+    for (auto id = SketchControls.begin() + 1; id != SketchControls.end(); ++id) {
+        const QLabel* letter = drive_.Label(*id);
         ASSERT_NE(letter, nullptr);
         int blue = 0;
         const QRect r = letter->geometry();
@@ -202,7 +206,7 @@ TEST_F(ViewerInWindow, SketchIsPaintedWithItsLettersInFront) {
                 blue += c.blue() > 200 && c.red() < 60 && c.green() < 60 ? 1 : 0;
             }
         }
-        EXPECT_GT(blue, 10) << name.toStdString() << " is not drawn in blue over the sketch";
+        EXPECT_GT(blue, 10) << EntryOf(*id).Name << " is not drawn in blue over the sketch";
     }
 }
 

@@ -85,7 +85,7 @@ protected:
 struct FocusCase {
     const char* kind;
     Page page;
-    const char* control;
+    ControlId control;
 };
 
 class HelpFromF1Test : public HelpAndEndTest, public ::testing::WithParamInterface<FocusCase> {};
@@ -94,10 +94,10 @@ TEST_P(HelpFromF1Test, F1OpensTheHelpAndASecondF1BringsItToTheFront) {
     const FocusCase& focus = GetParam();
     drive_.WalkTo(focus.page);
     // Tab round the window to the control, as a user would.
-    for (int tabs = 0; tabs < 30 && drive_.FocusName() != focus.control; ++tabs) {
+    for (int tabs = 0; tabs < 30 && drive_.FocusName() != NameOf(focus.control); ++tabs) {
         drive_.PressTab();
     }
-    ASSERT_EQ(drive_.FocusName(), focus.control);
+    ASSERT_EQ(drive_.FocusName(), NameOf(focus.control));
     QWidget* control = QApplication::focusWidget();
     const QLineEdit* box = qobject_cast<QLineEdit*>(control);
     const QString boxText = box != nullptr ? box->text() : QString();
@@ -123,12 +123,12 @@ TEST_P(HelpFromF1Test, F1OpensTheHelpAndASecondF1BringsItToTheFront) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, HelpFromF1Test,
     ::testing::Values(
-        FocusCase{.kind = "RatingBox", .page = Page::Rating, .control = "Text2"},
-        FocusCase{.kind = "Button", .page = Page::Rating, .control = "Command9"},
-        FocusCase{.kind = "AssumptionBox", .page = Page::Assumptions, .control = "Text5"},
-        FocusCase{.kind = "Grid", .page = Page::Conductor, .control = "EI"},
-        FocusCase{.kind = "SwitchButton", .page = Page::Conductor, .control = "Command2"},
-        FocusCase{.kind = "WindowAreaBox", .page = Page::Window, .control = "Text7"}),
+        FocusCase{.kind = "RatingBox", .page = Page::Rating, .control = ControlId::Text2},
+        FocusCase{.kind = "Button", .page = Page::Rating, .control = ControlId::Command9},
+        FocusCase{.kind = "AssumptionBox", .page = Page::Assumptions, .control = ControlId::Text5},
+        FocusCase{.kind = "Grid", .page = Page::Conductor, .control = ControlId::EI},
+        FocusCase{.kind = "SwitchButton", .page = Page::Conductor, .control = ControlId::Command2},
+        FocusCase{.kind = "WindowAreaBox", .page = Page::Window, .control = ControlId::Text7}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.kind); });
 
 TEST_F(HelpAndEndTest, ClosedHelpComesBackWithTheSameTextOnTheNextF1) {
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpAndEndTest, TheHelpAreaOpensTheHelpInTheFirstDesignOnly) {
     QWidget* surface = window_.centralWidget();
     const QPoint helpArea(40, 300);
-    ASSERT_EQ(surface->childAt(helpArea), drive_.Control("Label3"));
+    ASSERT_EQ(surface->childAt(helpArea), drive_.Control(ControlId::Label3));
     drive_.WalkTo(Page::Result);
-    drive_.Click("Command13"); // "&New"
+    drive_.Click(ControlId::Command13); // "&New"
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, helpArea);
     EXPECT_FALSE(help().isVisible());

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window/centre_on_screen.h"
+#include "ui/looks/centre_on_screen.h"
 
 #include <QEvent>
 #include <QScreen>

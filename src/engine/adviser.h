@@ -9,7 +9,8 @@
 #include <optional>
 
 // The adviser: what a designer would pick from the two reference tables for
-// a design, when the command line is asked to choose.
+// a design, when the command line is asked to choose; beside the stamping
+// that the winding fits (stamping_choice.h), for whatever chooses from the tables.
 //
 //  - The wire: the smallest nominal diameter in the wire table that is at
 //    least the calculated diameter and is made in the asked covering (a "-"
@@ -22,7 +23,7 @@
 // matches a wire or a window area given by hand, so that a design names its
 // wire and stamping whoever chose them.
 
-namespace halvory::cli {
+namespace halvory {
 
 struct WireChoice {
     int Row; // of the wire table, from 1
@@ -45,4 +46,4 @@ std::optional<WireChoice> MatchWire(double nominalDiameter, double coatedDiamete
 // The first row with exactly this window area.
 std::optional<int> MatchStamping(double windowArea);
 
-} // namespace halvory::cli
+} // namespace halvory

@@ -2,17 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window/controls.h"
+#include "ui/controls/controls.h"
 
-#include "data/reference_table.h"
 #include "ui/looks/accessible.h"
 #include "ui/looks/caption.h"
 #include "ui/looks/colour.h"
 #include "ui/looks/faces.h"
 #include "ui/looks/system_colours.h"
 #include "ui/looks/twips.h"
-#include "ui/viewer/reference_grid.h"
-#include "ui/viewer/stamping_sketch.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,9 +32,11 @@ QFont ControlFont(double points, bool bold = true, bool underline = false) {
 
 // "PosterBodoni BT", the display face of the viewer's title, and close ones
 // Debian has.
-const QStringList TitleFaces{QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
-                             QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
-                             QStringLiteral("Liberation Serif")};
+QStringList TitleFaces() {
+    return {QStringLiteral("PosterBodoni BT"), QStringLiteral("C059"),
+            QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
+            QStringLiteral("Liberation Serif")};
+}
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -70,7 +69,7 @@ QWidget* CreateLabel(QWidget* surface, const ControlEntry& entry, const QRect& p
 // Its caption comes with the table it names (TableViewer::ShowWireTable).
 QWidget* CreateTitle(QWidget* surface, const QRect& place) {
     auto* title = new QLabel(surface);
-    QFont face = InstalledFace(TitleFaces, QFont::Serif, 14.25);
+    QFont face = InstalledFace(TitleFaces(), QFont::Serif, 14.25);
     face.setUnderline(true);
     title->setFont(face);
     PlaceLabel(title, place);
@@ -138,26 +137,7 @@ QWidget* CreateButton(QWidget* surface, const ControlEntry& entry, const QRect& 
     return button;
 }
 
-// Made with the stamping table's extent, the larger, so that the first load
-// finds every cell it replaces.
-QWidget* CreateGrid(QWidget* surface, const QRect& place) {
-    const ReferenceTable& larger = StampingTable();
-    auto* grid = new ReferenceGrid(larger.RowCount(), larger.ColumnCount(), surface);
-    grid->setGeometry(place);
-    // In front means opaque: the frame is drawn one device pixel wide, and at
-    // twice the scale the buttons beneath would show through its other half.
-    grid->setAutoFillBackground(true);
-    return grid;
-}
-
-// The sketch keeps its own size, which its place gives in twips.
-QWidget* CreateSketch(QWidget* surface, const QRect& place) {
-    auto* sketch = new StampingSketch(surface);
-    sketch->move(place.topLeft());
-    return sketch;
-}
-
-QWidget* Create(QWidget* surface, const ControlEntry& entry) {
+QWidget* Create(QWidget* surface, const ControlEntry& entry, MakeViewerControl viewerControl) {
     const QRect place = TwipsRect(entry.At.Left, entry.At.Top, entry.At.Width, entry.At.Height);
     switch (entry.Style) {
     case Look::Title:
@@ -165,9 +145,8 @@ QWidget* Create(QWidget* surface, const ControlEntry& entry) {
     case Look::Letter:
         return CreateLetter(surface, entry, place);
     case Look::Grid:
-        return CreateGrid(surface, place);
     case Look::Sketch:
-        return CreateSketch(surface, place);
+        return viewerControl(surface, entry, place);
     default:
         break;
     }
@@ -183,18 +162,14 @@ QWidget* Create(QWidget* surface, const ControlEntry& entry) {
     }
 }
 
-// The sketch is drawn at its own size: its place in the table says the same.
-static_assert(Px(EntryOf(ControlId::Image1).At.Width) == StampingSketch::Width &&
-              Px(EntryOf(ControlId::Image1).At.Height) == StampingSketch::Height);
-
 } // namespace
 
-void Controls::Build(QWidget* surface, Built when) {
+void Controls::Build(QWidget* surface, Built when, MakeViewerControl viewerControl) {
     for (const ControlEntry& entry : control_table::Rows) {
         if (entry.When != when) {
             continue;
         }
-        QWidget* control = Create(surface, entry);
+        QWidget* control = Create(surface, entry, viewerControl);
         control->setObjectName(Latin1(entry.Name));
         if (entry.Said.Name != nullptr) {
             Describe(control, Latin1(entry.Said.Name), Latin1(entry.Said.Description));

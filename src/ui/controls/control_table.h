@@ -438,8 +438,8 @@ inline constexpr ControlEntry Rows[]{
 };
 
 // The seven letters of the sketch, Label2(0) to Label2(6).
-inline constexpr std::array<ControlId, 7> SketchLetters{Label2_0, Label2_1, Label2_2, Label2_3,
-                                                        Label2_4, Label2_5, Label2_6};
+inline constexpr auto SketchLetters = std::to_array<ControlId>(
+    {Label2_0, Label2_1, Label2_2, Label2_3, Label2_4, Label2_5, Label2_6});
 
 } // namespace control_table
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/adviser.h"
 #include "data/reference_table.h"
+#include "engine/adviser.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 constexpr Covering Coverings[] = {Covering::Fine, Covering::Medium, Covering::Thick,
@@ -165,4 +165,4 @@ TEST(MatchWireAndStamping, FindTheRowsOfChoicesGivenByHand) {
 }
 
 } // namespace
-} // namespace halvory::cli
+} // namespace halvory

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/main_window/control_table.h"
+#include "ui/controls/control_table.h"
 
 #include <array>
 #include <initializer_list>
@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class QWidget;
 
 namespace halvory {
@@ -31,6 +32,11 @@ template <> struct WidgetOfKind<Kind::Sketch> { using Type = StampingSketch; };
 // The class of widget a control is: QLineEdit for Text1, QPushButton for Command5 ...
 template <ControlId Id> using WidgetOf = typename WidgetOfKind<KindOf(EntryOf(Id).Style)>::Type;
 
+// Makes the widget of a row of the viewer's own look at its place (in pixels)
+// on the surface.
+using MakeViewerControl = QWidget* (*)(QWidget* surface, const ControlEntry& entry,
+                                       const QRect& place);
+
 // The main window's controls by id, as the control table builds them. A
 // control not built yet, the table viewer's until the first frame is out, is
 // none.
@@ -41,7 +47,10 @@ public:
     // spoken name. The controls built with the window are shown, and the first
     // page's look hides what that page does not show; those built later are
     // hidden until a page shows them.
-    void Build(QWidget* surface, Built when);
+    // The rows whose look is the viewer's own, the grid and the sketch, are
+    // made by viewerControl (TableViewer::CreateControl), which knows their
+    // widgets; this folder, below the viewer, only names them.
+    void Build(QWidget* surface, Built when, MakeViewerControl viewerControl);
 
     QWidget* operator[](ControlId id) const { return widgets_[IndexOf(id)]; }
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/adviser.h"
+#include "engine/adviser.h"
 
 #include "data/reference_table.h"
 
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-namespace halvory::cli {
+namespace halvory {
 namespace {
 
 constexpr Covering Coverings[] = {Covering::Fine, Covering::Medium, Covering::Thick,
@@ -100,4 +100,4 @@ std::optional<int> MatchStamping(double windowArea) {
     return std::nullopt;
 }
 
-} // namespace halvory::cli
+} // namespace halvory
