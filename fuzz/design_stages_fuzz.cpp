@@ -133,7 +133,7 @@ bool SameRecord(const DesignRecord& a, const DesignRecord& b) {
 
 using Fields = std::vector<double DesignRecord::*>;
 
-bool Owns(const Fields& fields, double DesignRecord::*member) {
+bool Owns(const Fields& fields, double DesignRecord::* member) {
     return std::find(fields.begin(), fields.end(), member) != fields.end();
 }
 
@@ -149,7 +149,7 @@ void CheckOnlyWrote(const DesignRecord& before, const DesignRecord& after, const
 
 void CheckFinite(const DesignRecord& after, const Fields& results, const char* what,
                  const char* stage = "") {
-    for (double DesignRecord::*member : results) {
+    for (double DesignRecord::* member : results) {
         Check(std::isfinite(after.*member), what, stage);
     }
 }
@@ -237,7 +237,7 @@ void SizeStep(Input& in, DesignRecord& record) {
 struct CheckingStage {
     const char* Name;
     StageResult (*Run)(DesignRecord&, double);
-    double DesignRecord::*Entered;
+    double DesignRecord::* Entered;
     bool (*Passes)(double value, const DesignRecord& before);
     Fields Results;
 };
@@ -339,8 +339,8 @@ SheetSetup ReadSheetSetup(Input& in, std::uint8_t setup) {
     if (setup & 0x20) {
         Stamping s;
         s.No = "made up";
-        for (double Stamping::*member : {&Stamping::A, &Stamping::B, &Stamping::C, &Stamping::D,
-                                         &Stamping::E, &Stamping::WindowArea}) {
+        for (double Stamping::* member : {&Stamping::A, &Stamping::B, &Stamping::C, &Stamping::D,
+                                          &Stamping::E, &Stamping::WindowArea}) {
             s.*member = in.Number();
         }
         sheets.MadeUp = s;

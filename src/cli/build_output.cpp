@@ -208,8 +208,7 @@ char* BuildCsvWriter::WriteCells(char* at, const BuildSheetResult* result) {
     // Each quantity as its own code, the kind of its member known at compile time.
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((at = WriteQuantity<I>(at, sheet, repeating)), ...);
-    }
-    (std::make_index_sequence<BuildSheetFields.size()>());
+    }(std::make_index_sequence<BuildSheetFields.size()>());
     *at++ = ',';
     bool first = true;
     ForEachWarningCode(sheet.Warnings, [&](std::string_view code) {

@@ -43,12 +43,12 @@ inline constexpr double SteelLossFrequency = 50;
 // above the ambient besides.
 struct ConstructionField {
     std::string_view Name;
-    double Construction::*Member;
+    double Construction::* Member;
     double Least;
     double Most;
     std::string_view Unit; // of the range as people read it, UTF-8
     // The assumption this one must stand above, if any.
-    double Construction::*Above = nullptr;
+    double Construction::* Above = nullptr;
 };
 
 inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
@@ -80,7 +80,7 @@ static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double)
 static_assert(AssumptionsDistinct(), "no assumption has two rows");
 
 // The index in ConstructionFields of the assumption a member holds.
-constexpr std::size_t IndexOfAssumption(double Construction::*member) {
+constexpr std::size_t IndexOfAssumption(double Construction::* member) {
     std::size_t i = 0;
     while (i < ConstructionFields.size() && ConstructionFields[i].Member != member) {
         ++i;

@@ -16,7 +16,7 @@ namespace halvory {
 
 struct DesignRecordField {
     std::string_view Name;
-    double DesignRecord::*Member;
+    double DesignRecord::* Member;
 };
 
 inline constexpr auto DesignRecordFields = std::to_array<DesignRecordField>({

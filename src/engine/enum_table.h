@@ -15,7 +15,7 @@ namespace halvory {
 // Row i is keyed by the enumerator of value i, and the last row by `last`, so
 // that the table has neither a row too many nor one too few, nor two swapped.
 template <typename Row, std::size_t Count, typename Key>
-constexpr bool KeyedInEnumOrder(const std::array<Row, Count>& rows, Key Row::*key, Key last) {
+constexpr bool KeyedInEnumOrder(const std::array<Row, Count>& rows, Key Row::* key, Key last) {
     for (std::size_t i = 0; i < Count; ++i) {
         if (static_cast<std::size_t>(rows[i].*key) != i) {
             return false;

@@ -26,7 +26,7 @@ constexpr char LineEnd[] = "\r\n";
 // nothing between them; every space the line has is inside the fixed texts.
 struct ValueLine {
     const char* Before;
-    double DesignRecord::*Field;
+    double DesignRecord::* Field;
     const char* After;
 };
 

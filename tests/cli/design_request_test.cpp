@@ -109,7 +109,7 @@ TEST(ReadRequest, TakesTheConstructionsDefaultsAndEachAssumptionGiven) {
     const struct {
         Field Of;
         const char* Text;
-        double Construction::*Member;
+        double Construction::* Member;
         double Value;
     } cases[] = {
         {.Of = Field::LaminationThickness,

@@ -307,7 +307,7 @@ TEST(Checks, RejectionChangesOnlyTheEnteredValue) {
         const char* Name;
         StageResult (*Stage)(DesignRecord&, double);
         double Value;
-        double DesignRecord::*Entered;
+        double DesignRecord::* Entered;
     };
     const Case cases[] = {
         {.Name = "nominal diameter",

@@ -26,12 +26,12 @@ namespace halvory::test {
 enum class Figures { Exact, Six };
 
 struct FieldIs {
-    double DesignRecord::*Member;
+    double DesignRecord::* Member;
     double Value;
     Figures Precision = Figures::Exact;
 };
 
-inline std::string_view FieldName(double DesignRecord::*member) {
+inline std::string_view FieldName(double DesignRecord::* member) {
     for (const RecordField& field : RecordFields) {
         if (field.Member == member) {
             return field.Name;

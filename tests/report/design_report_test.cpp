@@ -72,7 +72,7 @@ TEST(DesignReportText, IsThirtyOneAsciiLinesEachEndingInCrLf) {
 
 struct LineCase {
     const char* Name;
-    double DesignRecord::*Field;
+    double DesignRecord::* Field;
     double Value;
     int Line; // counted from 1
     const char* Text;

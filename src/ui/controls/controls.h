@@ -22,12 +22,24 @@ class ReferenceGrid;
 class StampingSketch;
 
 template <Kind> struct WidgetOfKind;
-template <> struct WidgetOfKind<Kind::Label> { using Type = QLabel; };
-template <> struct WidgetOfKind<Kind::Frame> { using Type = QFrame; };
-template <> struct WidgetOfKind<Kind::Box> { using Type = QLineEdit; };
-template <> struct WidgetOfKind<Kind::Button> { using Type = QPushButton; };
-template <> struct WidgetOfKind<Kind::Grid> { using Type = ReferenceGrid; };
-template <> struct WidgetOfKind<Kind::Sketch> { using Type = StampingSketch; };
+template <> struct WidgetOfKind<Kind::Label> {
+    using Type = QLabel;
+};
+template <> struct WidgetOfKind<Kind::Frame> {
+    using Type = QFrame;
+};
+template <> struct WidgetOfKind<Kind::Box> {
+    using Type = QLineEdit;
+};
+template <> struct WidgetOfKind<Kind::Button> {
+    using Type = QPushButton;
+};
+template <> struct WidgetOfKind<Kind::Grid> {
+    using Type = ReferenceGrid;
+};
+template <> struct WidgetOfKind<Kind::Sketch> {
+    using Type = StampingSketch;
+};
 
 // The class of widget a control is: QLineEdit for Text1, QPushButton for Command5 ...
 template <ControlId Id> using WidgetOf = typename WidgetOfKind<KindOf(EntryOf(Id).Style)>::Type;

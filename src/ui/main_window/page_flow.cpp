@@ -277,7 +277,7 @@ void PageFlow::NextFromAssumptions() {
 }
 
 std::optional<StageOutcome> PageFlow::Check(const QLineEdit* box, const QString& field,
-                                            double DesignRecord::*required,
+                                            double DesignRecord::* required,
                                             StageResult (*stage)(DesignRecord&, double),
                                             const std::function<void()>& accepted,
                                             const QString& rejected) {

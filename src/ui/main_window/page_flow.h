@@ -90,7 +90,7 @@ private:
     // the choice is accepted, or the rejection's text. Gives the stage's
     // outcome, or nothing when the box held no number.
     std::optional<StageOutcome> Check(const QLineEdit* box, const QString& field,
-                                      double DesignRecord::*required,
+                                      double DesignRecord::* required,
                                       StageResult (*stage)(DesignRecord&, double),
                                       const std::function<void()>& accepted,
                                       const QString& rejected);

@@ -70,7 +70,7 @@ constexpr Change Proposal(const char* decimal) {
 }
 // A number of the record, in a box, or as a label's caption that assistive
 // technology is told is this quantity, in this unit.
-constexpr Change Quantity(double DesignRecord::*field, const char* quantityInUnit = nullptr) {
+constexpr Change Quantity(double DesignRecord::* field, const char* quantityInUnit = nullptr) {
     return {Change::Kind::Quantity, quantityInUnit, nullptr, 0, field};
 }
 // What assistive technology is told the control is, and what it is for.

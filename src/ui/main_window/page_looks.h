@@ -57,7 +57,7 @@ struct Change {
     const char* Text = nullptr;        // caption, proposal, spoken name, or quantity in its unit
     const char* Description = nullptr; // spoken description
     int Twips = 0;                     // left edge or height
-    double DesignRecord::*Field = nullptr;
+    double DesignRecord::* Field = nullptr;
 };
 
 // One control's look on one page, where it differs from the control table.

@@ -23,7 +23,7 @@ namespace halvory {
 namespace {
 
 struct Entry {
-    double Construction::*Member;
+    double Construction::* Member;
     const char* Caption; // with its access key
     const char* Unit;    // UTF-8
     const char* Field;   // as a message names it

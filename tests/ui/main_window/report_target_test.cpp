@@ -58,7 +58,7 @@ protected:
         EXPECT_EQ(drive_.Status(),
                   "Completer Design is avilabel in " + home_.ReportFile() + " file");
         EXPECT_EQ(Drained(), DesignReportText(window_.Record()));
-        struct stat status {};
+        struct stat status{};
         ASSERT_EQ(::stat(pipe.toLocal8Bit().constData(), &status), 0);
         EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
         // Alt+S writes it again, into the same pipe.
