@@ -48,8 +48,8 @@ Q_SIGNALS:
     void Edited();
 
 private:
-    void Mark(std::size_t entry, const QString& fault);
-    void Unmark(std::size_t entry);
+    void Mark(std::size_t i, const QString& fault);
+    void Unmark(std::size_t i);
 
     std::array<QLineEdit*, Count> entries_{};
     std::size_t lastEdited_ = 0;
