@@ -290,6 +290,33 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
     }
 }
 
+// A vertical dimension over the iron alone, on the line at x: from the top of
+// the I (`at[0]`) to the foot of the E (`at[3]`), the line broken between the
+// I's foot and the E's limbs (`at[1]`, `at[2]`) where the gap lies, with an
+// extension line from `featureX` at each end; its label to the left of the
+// line at the middle of the whole.
+void VerticalIronDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x,
+                           double featureX, const std::array<double, 4>& at, const QString& label) {
+    Pen::Line(p, colour::Ink, ink.Thin);
+    p.drawLine(QPointF(featureX - ink.Pad / 3, at[0]), QPointF(x - ink.Pad / 2, at[0]));
+    p.drawLine(QPointF(featureX - ink.Pad / 3, at[3]), QPointF(x - ink.Pad / 2, at[3]));
+    if (at[2] > at[1]) {
+        p.drawLine(QPointF(x, at[0]), QPointF(x, at[1]));
+        p.drawLine(QPointF(x, at[2]), QPointF(x, at[3]));
+        // The break, marked by short ticks across the line.
+        p.drawLine(QPointF(x - ink.Pad / 2, at[1]), QPointF(x + ink.Pad / 2, at[1]));
+        p.drawLine(QPointF(x - ink.Pad / 2, at[2]), QPointF(x + ink.Pad / 2, at[2]));
+    } else {
+        p.drawLine(QPointF(x, at[0]), QPointF(x, at[3]));
+    }
+    Arrowhead(p, ink, {x, at[0]}, {x, at[3]});
+    Arrowhead(p, ink, {x, at[3]}, {x, at[0]});
+    const double width = fm.horizontalAdvance(label);
+    p.setPen(colour::Ink);
+    p.drawText(QPointF(x - ink.Pad - width, (at[0] + at[3]) / 2 + (fm.ascent() - fm.descent()) / 2),
+               label);
+}
+
 // Diagonal strokes over a rectangle, cut at its edges, drawn together: as
 // far apart as the labels' size sets, or wider where the rectangle is so
 // large that more than ChokeDrawing::MostHatchStrokes would cross it.
@@ -588,7 +615,15 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
 
     // The captions.
     painter.setPen(colour::Ink);
-    painter.drawText(QPointF(front.X(0), top + fm.ascent()), labels.FrontCaption);
+    if (sheet_) {
+        painter.drawText(QPointF(front.X(0), top + fm.ascent()), labels.FrontCaption);
+    } else {
+        // Why the stamping stands alone, as far as the width lets it be read;
+        // the description and the warnings give it whole.
+        const QString why = NoSheetCaption();
+        painter.drawText(QPointF(target.left() + ink.Pad, top + fm.ascent()),
+                         fm.elidedText(why, Qt::ElideRight, target.width() - 2 * ink.Pad));
+    }
     if (l.Side) {
         painter.drawText(QPointF(side.X(-g.Overhang), top + fm.ascent()), labels.SideCaption);
     }
@@ -622,18 +657,29 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
 
     // The chain of heights beside the front view, and C outside it.
     const double chainX = front.X(0) - 2 * ink.Pad;
-    VerticalChain(painter, ink, fm, chainX,
-                  {{front.Y(0), front.X(0)},
-                   {front.Y(g.E), front.X(0)},
-                   {front.Y(y0), front.X(0)},
-                   {front.Y(y1), front.X(g.D)},
-                   {front.Y(bottom), front.X(0)}},
-                  {labels.E, labels.Gap, labels.H, labels.E});
+    // Without a sheet there is no gap: the E and the I touch.
+    if (sheet_) {
+        VerticalChain(painter, ink, fm, chainX,
+                      {{front.Y(0), front.X(0)},
+                       {front.Y(g.E), front.X(0)},
+                       {front.Y(y0), front.X(0)},
+                       {front.Y(y1), front.X(g.D)},
+                       {front.Y(bottom), front.X(0)}},
+                      {labels.E, labels.Gap, labels.H, labels.E});
+    } else {
+        VerticalChain(painter, ink, fm, chainX,
+                      {{front.Y(0), front.X(0)},
+                       {front.Y(g.E), front.X(0)},
+                       {front.Y(y1), front.X(g.D)},
+                       {front.Y(bottom), front.X(0)}},
+                      {labels.E, labels.H, labels.E});
+    }
+    // C is the iron alone, E + h + E: its line stops at the faces of the gap,
+    // whose own length the chain beside it gives.
     const double cX = chainX - ink.Pad - l.ChainLabel - 2 * ink.Pad;
-    VerticalChain(painter, ink, fm, cX,
-                  {{front.Y(0), chainX - ink.Pad - l.ChainLabel},
-                   {front.Y(bottom), chainX - ink.Pad - l.ChainLabel}},
-                  {labels.C});
+    const double cFeature = chainX - ink.Pad - l.ChainLabel;
+    VerticalIronDimension(painter, ink, fm, cX, cFeature,
+                          {front.Y(0), front.Y(g.E), front.Y(y0), front.Y(bottom)}, labels.C);
 
     // The rows below: w, A, D and B; the stack beside B.
     const auto below = [&](int row) {
@@ -674,6 +720,16 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
         painter.drawText(QPointF(swatch.right() + ink.Pad, y - fm.descent()), labels.Legend);
     }
     painter.restore();
+}
+
+QString ChokeDrawing::NoSheetCaption() const {
+    QString text = QStringLiteral("Front view, in mm. No build sheet");
+    if (failure_) {
+        text += QStringLiteral(": ") + QString::fromStdString(DescribeBuildFailure(*failure_));
+    } else {
+        text += QLatin1Char('.');
+    }
+    return text;
 }
 
 QString ChokeDrawing::Title() const {

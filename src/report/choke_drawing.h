@@ -94,6 +94,9 @@ public:
 private:
     struct Layout;
     Layout LayOut(const QFont& font, QPaintDevice* device) const;
+    // "Front view, in mm. No build sheet: " and why, over a stamping drawn
+    // without a winding.
+    QString NoSheetCaption() const;
 
     Stamping lamination_;
     Construction assumed_;
