@@ -587,15 +587,29 @@ QSizeF ChokeDrawing::NaturalSize(const QFont& font, QPaintDevice* device) const 
     return {l.FixedWidth + l.SpanWidth, l.FixedHeight + l.SpanHeight};
 }
 
-void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
+std::optional<QSizeF> ChokeDrawing::SizeAt(const QFont& font, QPaintDevice* device,
+                                           double unitsPerMm) const {
+    const Layout l = LayOut(font, device);
+    if (!l.Drawn) {
+        return std::nullopt;
+    }
+    return QSizeF(l.FixedWidth + l.SpanWidth * unitsPerMm,
+                  l.FixedHeight + l.SpanHeight * unitsPerMm);
+}
+
+void ChokeDrawing::Paint(QPainter& painter, const QRectF& target,
+                         std::optional<double> unitsPerMm) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     Pen::Fill(painter, colour::Paper);
     painter.drawRect(target);
     const Layout l = LayOut(painter.font(), painter.device());
-    const double k = l.Drawn ? std::min((target.width() - l.FixedWidth) / l.SpanWidth,
-                                        (target.height() - l.FixedHeight) / l.SpanHeight)
-                             : 0;
+    double k = 0;
+    if (l.Drawn) {
+        k = unitsPerMm ? *unitsPerMm
+                       : std::min((target.width() - l.FixedWidth) / l.SpanWidth,
+                                  (target.height() - l.FixedHeight) / l.SpanHeight);
+    }
     if (!std::isfinite(k) || k <= 0) {
         painter.restore();
         return;

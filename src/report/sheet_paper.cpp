@@ -4,6 +4,7 @@
 
 #include "report/sheet_paper.h"
 
+#include "report/build_sheet_head.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
 #include "report/design_report.h"
@@ -17,9 +18,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace halvory {
 namespace {
@@ -135,6 +139,91 @@ void DesignColumns(PaperFlow& flow, QPainter& painter, const DesignRecord& recor
     }
 }
 
+// The standard scales of a drawing, largest first: paper millimetres to the
+// choke's millimetre. Beyond the last, a choke would be larger than a stamping
+// can be; it is drawn at the last all the same.
+struct DrawingScale {
+    double MmPerMm;
+    QString Name;
+};
+
+const std::array<DrawingScale, 5>& DrawingScales() {
+    static const std::array<DrawingScale, 5> scales{{
+        {2, QStringLiteral("2:1")},
+        {1, QStringLiteral("1:1")},
+        {0.5, QStringLiteral("1:2")},
+        {0.2, QStringLiteral("1:5")},
+        {0.1, QStringLiteral("1:10")},
+    }};
+    return scales;
+}
+
+const DrawingScale& ScaleThatFits(const ChokeDrawing& drawing, const QFont& font,
+                                  QPdfWriter& writer, double width, double height) {
+    for (const DrawingScale& scale : DrawingScales()) {
+        const std::optional<QSizeF> size =
+            drawing.SizeAt(font, &writer, PaperFlow::Mm(scale.MmPerMm));
+        if (size && size->width() <= width && size->height() <= height) {
+            return scale;
+        }
+    }
+    return DrawingScales().back();
+}
+
+constexpr double BlockRow = 6;     // mm, each row of the title block
+constexpr double ScaleBar = 50;    // mm of the choke the bar stands for
+constexpr double BarThickness = 2; // mm
+
+double TitleBlockHeight() {
+    return PaperFlow::Mm(3 * BlockRow);
+}
+
+// The drawing's title block, as drawings have one: on its first row the
+// title (the choke and its stamping); on the second who made it, the day,
+// the scale, the units and the sheet's number; on the third a bar 50 mm long
+// at the drawing's scale, so that a print scaled to its paper can still be
+// measured.
+struct BlockTexts {
+    QString Title, Program, Date, Scale;
+};
+
+void TitleBlock(QPainter& painter, double top, double width, const BlockTexts& texts,
+                double mmPerMm) {
+    const double row = PaperFlow::Mm(BlockRow);
+    const double pad = PaperFlow::Mm(1.5);
+    painter.save();
+    painter.setPen(QPen(Qt::black, PaperFlow::Mm(0.35)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, top, width, 3 * row));
+    painter.drawLine(QPointF(0, top + row), QPointF(width, top + row));
+    painter.drawLine(QPointF(0, top + 2 * row), QPointF(width, top + 2 * row));
+    painter.setFont(Face(10, true));
+    painter.drawText(QRectF(pad, top, width - 2 * pad, row), Qt::AlignLeft | Qt::AlignVCenter,
+                     texts.Title);
+    const std::array<QString, 5> cells{texts.Program, texts.Date, texts.Scale,
+                                       QStringLiteral("Units mm"), QStringLiteral("Sheet 1 of 1")};
+    const double cell = width / static_cast<double>(cells.size());
+    painter.setFont(Face(8));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const double x = cell * static_cast<double>(i);
+        if (i > 0) {
+            painter.drawLine(QPointF(x, top + row), QPointF(x, top + 2 * row));
+        }
+        painter.drawText(QRectF(x + pad, top + row, cell - 2 * pad, row),
+                         Qt::AlignLeft | Qt::AlignVCenter, cells.at(i));
+    }
+    // The bar: black, with its length beside it.
+    const double barLength = PaperFlow::Mm(ScaleBar * mmPerMm);
+    const double barTop = top + 2 * row + (row - PaperFlow::Mm(BarThickness)) / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRectF(pad, barTop, barLength, PaperFlow::Mm(BarThickness)));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(2 * pad + barLength, top + 2 * row, width, row),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("50 mm"));
+    painter.restore();
+}
+
 } // namespace
 
 QString BuildSheetPdfName(const BuildSheetResult& result) {
@@ -194,16 +283,31 @@ QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& res
                                .height();
         }
 
-        // The drawing takes what the sheet leaves of this page, within bounds,
-        // less a millimetre: a drawing sized to the last unit would leave the
-        // sheet's last line to the rounding of the lines' heights, and that
-        // line on a page of its own.
-        const double drawingHeight =
-            std::clamp(flow.Remaining() - sheetHeight - PaperFlow::Mm(4) - PaperFlow::Mm(1),
-                       PaperFlow::Mm(LeastDrawing), PaperFlow::Mm(MostDrawing));
+        // The drawing takes what the sheet and the title block leave of this
+        // page, within bounds, less a millimetre: a drawing sized to the last
+        // unit would leave the sheet's last line to the rounding of the
+        // lines' heights, and that line on a page of its own. In that room it
+        // is drawn at the largest standard scale that fits.
+        const double blockHeight = TitleBlockHeight();
+        const double room = std::clamp(flow.Remaining() - sheetHeight - blockHeight -
+                                           PaperFlow::Mm(8) - PaperFlow::Mm(1),
+                                       PaperFlow::Mm(LeastDrawing), PaperFlow::Mm(MostDrawing));
+        const QFont labels = Face(DrawingTextPoints);
+        const DrawingScale& scale = ScaleThatFits(drawing, labels, writer, flow.Width(), room);
+        const std::optional<QSizeF> size =
+            drawing.SizeAt(labels, &writer, PaperFlow::Mm(scale.MmPerMm));
+        const double drawingHeight = size ? std::min(size->height(), room) : PaperFlow::Mm(10);
         const double drawingTop = flow.Take(drawingHeight);
-        painter.setFont(Face(DrawingTextPoints));
-        drawing.Paint(painter, QRectF(0, drawingTop, flow.Width(), drawingHeight));
+        painter.setFont(labels);
+        drawing.Paint(painter, QRectF(0, drawingTop, flow.Width(), drawingHeight),
+                      PaperFlow::Mm(scale.MmPerMm));
+        flow.Skip(PaperFlow::Mm(4));
+        TitleBlock(
+            painter, flow.Take(blockHeight), flow.Width(),
+            {BuildSheetChoke(record) + QStringLiteral(". ") + BuildSheetStamping(result.Lamination),
+             QStringLiteral("Halvory ") + QLatin1String(Version), date.toString(Qt::ISODate),
+             QStringLiteral("Scale ") + scale.Name},
+            scale.MmPerMm);
         flow.Skip(PaperFlow::Mm(4));
 
         flow.Paragraph(QStringLiteral("Build sheet"), Face(10, true));

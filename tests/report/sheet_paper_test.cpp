@@ -12,6 +12,7 @@
 #include "support/svg_reading.h"
 #include "support/test_support.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,6 +38,7 @@ using halvory::testing::German;
 using halvory::testing::LocaleScope;
 using halvory::testing::ParseSvg;
 using halvory::testing::PdfInfo;
+using halvory::testing::PdfPage;
 using halvory::testing::PdfText;
 using halvory::testing::SvgDocument;
 using halvory::testing::SvgElement;
@@ -310,12 +313,24 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
         Flattened(lines.join(u' ')) + QStringLiteral(" Halvory 1.2, 2026-05-01");
     ASSERT_TRUE(text.endsWith(u' ' + tailText)) << text.right(tailText.size()).toStdString();
 
-    // Between them, the drawing's labels and nothing else, in whatever order
-    // the page's text is read: the same as the drawing's SVG holds.
+    // Between them, the drawing's labels and its title block and nothing
+    // else, in whatever order the page's text is read: the labels the same
+    // as the drawing's SVG holds; the block's title, the program, the day,
+    // the scale, the units, the sheet's number and the scale bar's length.
     const QString drawn =
         text.mid(headText.size(), text.size() - headText.size() - tailText.size());
+    const QString block =
+        QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, 50 Hz. Stamping: 11 "
+                       "Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1 50 mm");
     const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
-    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' '))));
+    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' ')) + u' ' + block));
+    // The block's texts read in their order, the title once.
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, "
+                                              "50 Hz. Stamping: 11")));
+    EXPECT_EQ(text.count(QStringLiteral(" H asked at ")), 1);
+    EXPECT_TRUE(
+        drawn.contains(QStringLiteral("Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1")));
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Halvory 1.2"));
     for (const char* label :
          {"stack 66.111", "build 18.826", "Hatched: does not fit, 2.276 mm beyond the room"}) {
         EXPECT_TRUE(drawn.contains(QLatin1String(label))) << label;
@@ -341,6 +356,123 @@ TEST(BuildSheetPdf, OfADesignWithoutASheetSaysWhy) {
     EXPECT_TRUE(
         text.contains(Flattened(QString::fromStdString(DescribeBuildFailure(*result.Failure)))));
     EXPECT_TRUE(text.contains(QStringLiteral("Build sheet: stamping 11")));
+}
+
+// The scale the title block states, as paper millimetres to the choke's: 1
+// for "Scale 1:1", 0.5 for "Scale 1:2"; none where it states none.
+std::optional<double> StatedScale(const QString& text) {
+    const QRegularExpressionMatch scale =
+        QRegularExpression(QStringLiteral("Scale (\\d+):(\\d+)")).match(text);
+    if (!scale.hasMatch()) {
+        return std::nullopt;
+    }
+    return scale.captured(1).toDouble() / scale.captured(2).toDouble();
+}
+
+// The longest run of pixels in a row of the image that the test takes.
+struct PixelRun {
+    int Y = -1, From = 0, To = 0; // To is past the last
+    int Length() const { return To - From; }
+};
+
+template <typename Takes> PixelRun LongestRun(const QImage& image, int y, Takes takes) {
+    PixelRun best;
+    int from = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool in = x < image.width() && takes(image.pixelColor(x, y));
+        if (in && from < 0) {
+            from = x;
+        } else if (!in && from >= 0) {
+            if (x - from > best.Length()) {
+                best = {y, from, x};
+            }
+            from = -1;
+        }
+    }
+    return best;
+}
+
+bool Near(const QColor& a, const QColor& b, int within) {
+    return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+           std::abs(a.blue() - b.blue()) <= within;
+}
+
+// The page rendered at 300 dpi and measured: the I piece, from the middle of
+// its outline's left edge to that of its right, is B at the scale the title
+// block states, within 0.5 %, as is the scale bar 50 mm. Chokes of several
+// sizes, each at the largest standard scale that fits them.
+TEST(BuildSheetPdf, DrawsAtTheStatedScaleWithA50MmBar) {
+    const LocaleScope locale(QLocale::c());
+    constexpr int Dpi = 300;
+    constexpr double PxPerMm = Dpi / 25.4;
+    struct Case {
+        const char* Name;
+        DesignRecord Record;
+        const char* No;
+    };
+    const std::vector<Case> cases{
+        {"the example on 11", ExampleFinished(), "11"},
+        {"a small choke on the smallest stamping", SmallChoke(), "17"},
+        {"the example on the largest stamping", ExampleFinished(), "8"},
+    };
+    std::set<double> scales;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const BuildSheetResult result = SheetOn(c.Record, c.No);
+        ASSERT_TRUE(result.Sheet);
+        const QByteArray pdf = BuildSheetPdf(c.Record, result, QDate(2026, 5, 1));
+        const QString text = Flattened(PdfText(pdf));
+        const std::optional<double> scale = StatedScale(text);
+        ASSERT_TRUE(scale) << text.toStdString();
+        scales.insert(*scale);
+        EXPECT_EQ(text.count(QStringLiteral("Scale ")), 1);
+        const QImage page = PdfPage(pdf, Dpi).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+
+        // The I: the longest run of steel on the page (the E's back is as long).
+        PixelRun steel;
+        for (int y = 0; y < page.height(); ++y) {
+            const PixelRun run = LongestRun(page, y, [](const QColor& colour) {
+                return Near(colour, drawing_colour::Steel, 6);
+            });
+            steel = run.Length() > steel.Length() ? run : steel;
+        }
+        ASSERT_GT(steel.Length(), 0);
+        // Each edge's middle: the run of outline pixels beside the steel.
+        const auto edge = [&](int x, int step) {
+            const int first = x;
+            while (x >= 0 && x < page.width() &&
+                   !Near(page.pixelColor(x, steel.Y), drawing_colour::Paper, 40) &&
+                   !Near(page.pixelColor(x, steel.Y), drawing_colour::Steel, 6)) {
+                x += step;
+            }
+            return (first + x - step) / 2.0;
+        };
+        const double width = edge(steel.To, +1) - edge(steel.From - 1, -1);
+        const double b = result.Sheet->B * *scale * PxPerMm;
+        EXPECT_NEAR(width, b, b * 0.005) << "B " << result.Sheet->B << " at " << *scale;
+
+        // The bar: a run of black 2 mm thick, the longest such.
+        std::vector<PixelRun> black;
+        for (int y = 0; y < page.height(); ++y) {
+            black.push_back(
+                LongestRun(page, y, [](const QColor& colour) { return colour.lightness() < 128; }));
+        }
+        PixelRun bar;
+        for (int y = 10; y + 10 < page.height(); ++y) {
+            const PixelRun& run = black[static_cast<std::size_t>(y)];
+            const bool thick =
+                std::all_of(black.begin() + y - 10, black.begin() + y + 10, [&](const PixelRun& r) {
+                    return std::abs(r.From - run.From) <= 1 && std::abs(r.To - run.To) <= 1;
+                });
+            if (thick && run.Length() > bar.Length()) {
+                bar = run;
+            }
+        }
+        const double fifty = 50 * *scale * PxPerMm;
+        EXPECT_NEAR(bar.Length(), fifty, fifty * 0.005);
+    }
+    EXPECT_GT(scales.size(), 1u) << "every choke at one scale";
 }
 
 TEST(BuildSheetPdfName, CarriesTheStampingsNumber) {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QLocale>
 #include <QPoint>
 #include <QRect>
@@ -112,5 +113,7 @@ private:
 QString PdfText(const QByteArray& pdf);
 // What pdfinfo says of it: "Pages", "Page size" ... by name.
 QString PdfInfo(const QByteArray& pdf, const QString& name);
+// Its first page as pdftoppm renders it at this many dots per inch.
+QImage PdfPage(const QByteArray& pdf, int dpi);
 
 } // namespace halvory::testing
