@@ -7,7 +7,7 @@
 #include "report/build_sheet_head.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
-#include "report/design_report.h"
+#include "report/number_text.h"
 #include "report/svg_canvas.h"
 #include "version.h"
 
@@ -105,38 +105,85 @@ private:
     double y_ = 0;
 };
 
-// The design report's lines, in two columns: the basic data and the
-// assumptions, then the design's own figures. The report's headings lose the
-// spaces that centre them in a text file.
-void DesignColumns(PaperFlow& flow, QPainter& painter, const DesignRecord& record) {
-    QStringList lines = QString::fromUtf8(DesignReportText(record)).split(QStringLiteral("\r\n"));
-    QStringList first;
-    QStringList second;
-    bool designData = false;
-    for (const QString& line : lines) {
-        const QString text = line.trimmed();
-        if (text.isEmpty() || text.startsWith(QStringLiteral("Halvory v"))) {
-            continue;
-        }
-        designData = designData || text.contains(QStringLiteral("Design Mode Data"));
-        (designData ? second : first).push_back(text);
-    }
+// A figure of the design table: its caption, the record's figure or the
+// sheet's, and its unit.
+struct DesignRow {
+    const char* Caption;
+    double DesignRecord::* OfRecord;
+    double BuildSheet::* OfSheet;
+    const char* Unit;
+};
+
+// The inputs and the figures the method worked out, each in its own unit; the
+// gap the sheet's, in mm, as it is to be read.
+constexpr std::array<DesignRow, 11> Inputs{{
+    {"Voltage", &DesignRecord::RatedVoltage, nullptr, "V"},
+    {"Current", &DesignRecord::RatedCurrent, nullptr, "A"},
+    {"Frequency", &DesignRecord::RatedFrequency, nullptr, "Hz"},
+    {"Rating of the 1:1 transformer", &DesignRecord::RatedVA, nullptr, "VA"},
+    {"Stacking factor", &DesignRecord::StackingFactor, nullptr, ""},
+    {"Peak flux density", &DesignRecord::MaxFluxDensity, nullptr, "T"},
+    {"Current density", &DesignRecord::CurrentDensity, nullptr, "A/mm²"},
+    {"Turns per volt", &DesignRecord::TurnsPerVolt, nullptr, "turns/V"},
+    {"Nominal wire diameter", &DesignRecord::NominalDiameter, nullptr, "mm"},
+    {"Coated wire diameter", &DesignRecord::CoatedDiameter, nullptr, "mm"},
+    {"Window area chosen", &DesignRecord::SelectedWindowArea, nullptr, "mm²"},
+}};
+constexpr std::array<DesignRow, 13> Figures{{
+    {"Flux in the core", &DesignRecord::CoreFlux, nullptr, "Wb"},
+    {"Net core area", &DesignRecord::NetCoreArea, nullptr, "m²"},
+    {"Gross core area", &DesignRecord::GrossCoreArea, nullptr, "m²"},
+    {"Centre limb width", &DesignRecord::CentralLimbWidth, nullptr, "m"},
+    {"Turns", &DesignRecord::Turns, nullptr, ""},
+    {"Calculated wire diameter", &DesignRecord::CalculatedDiameter, nullptr, "mm"},
+    {"Conductor area", &DesignRecord::ConductorArea, nullptr, "mm²"},
+    {"Space factor", &DesignRecord::SpaceFactor, nullptr, ""},
+    {"Window area required", &DesignRecord::RequiredWindowArea, nullptr, "mm²"},
+    {"Impedance", &DesignRecord::Impedance, nullptr, "Ω"},
+    {"Method's gap, each", nullptr, &BuildSheet::GapLength, "mm"},
+    {"Gaps", &DesignRecord::AirGapCount, nullptr, ""},
+    {"Inductance", &DesignRecord::Inductance, nullptr, "H"},
+}};
+
+// The design as a table in two columns: the inputs and what was chosen, then
+// the method's figures; a row each, its caption on the left and its figure
+// with its unit on the right.
+void DesignTable(PaperFlow& flow, QPainter& painter, const DesignRecord& record,
+                 const BuildSheet& sheet) {
     const QFont body = Face(8);
     const QFont heading = Face(8, true);
     const QFontMetricsF fm(body, painter.device());
     const double line = fm.lineSpacing();
-    const double height = std::max(first.size(), second.size()) * line;
-    const double top = flow.Take(height);
+    const std::size_t rows = std::max(Inputs.size(), Figures.size()) + 1;
+    const double top = flow.Take(static_cast<double>(rows) * line);
     const double column = flow.Width() / 2;
-    for (int c = 0; c < 2; ++c) {
-        const QStringList& texts = c == 0 ? first : second;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const bool isHeading = texts[i].startsWith(QStringLiteral("***"));
-            painter.setFont(isHeading ? heading : body);
-            painter.drawText(QRectF(c * column, top + i * line, column, line),
-                             Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+    const double gutter = PaperFlow::Mm(4);
+    // The figures right-aligned on one edge, their units after them.
+    const double valueRight =
+        (column - gutter) - fm.horizontalAdvance(QStringLiteral("turns/V")) - fm.averageCharWidth();
+    const auto write = [&](int c, const char* title, const auto& table) {
+        const double left = c * column;
+        const double width = column - gutter;
+        painter.setFont(heading);
+        painter.drawText(QRectF(left, top, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(title));
+        painter.setFont(body);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const DesignRow& row = table.at(i);
+            const double y = top + static_cast<double>(i + 1) * line;
+            const double value =
+                row.OfRecord != nullptr ? record.*row.OfRecord : sheet.*row.OfSheet;
+            painter.drawText(QRectF(left, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromUtf8(row.Caption));
+            painter.drawText(QRectF(left, y, valueRight, line), Qt::AlignRight | Qt::AlignVCenter,
+                             NumberToText(value));
+            painter.drawText(
+                QRectF(left + valueRight + fm.averageCharWidth(), y, width - valueRight, line),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(row.Unit));
         }
-    }
+    };
+    write(0, "Inputs and choices", Inputs);
+    write(1, "The method's figures", Figures);
 }
 
 // The standard scales of a drawing, largest first: paper millimetres to the
@@ -262,8 +309,12 @@ QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& res
                          Qt::AlignRight | Qt::AlignVCenter, ProgramAndDate(date));
         flow.Skip(PaperFlow::Mm(3));
 
+        // The design, where there is a sheet to take the gap from; without one
+        // the window saves none, and the page says why in the sheet's place.
         flow.Paragraph(QStringLiteral("Design"), Face(10, true));
-        DesignColumns(flow, painter, record);
+        if (result.Sheet) {
+            DesignTable(flow, painter, record, *result.Sheet);
+        }
         flow.Skip(PaperFlow::Mm(3));
 
         // The sheet's lines, but for its title, which heads the page.

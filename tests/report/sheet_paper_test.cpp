@@ -38,6 +38,7 @@ using halvory::testing::German;
 using halvory::testing::LocaleScope;
 using halvory::testing::ParseSvg;
 using halvory::testing::PdfInfo;
+using halvory::testing::PdfLayoutText;
 using halvory::testing::PdfPage;
 using halvory::testing::PdfText;
 using halvory::testing::SvgDocument;
@@ -273,6 +274,38 @@ QStringList SortedWords(const QString& text) {
     return words;
 }
 
+// The design table of the example, row by row as it stands on the page: the
+// inputs and choices, then the method's figures, each in its own unit; the
+// gap in mm.
+const QStringList DesignTableRows{
+    "Inputs and choices",
+    "Voltage 230 V",
+    "Current 1 A",
+    "Frequency 50 Hz",
+    "Rating of the 1:1 transformer 115 VA",
+    "Stacking factor 0.9",
+    "Peak flux density 1 T",
+    "Current density 2.3 A/mm²",
+    "Turns per volt 4 turns/V",
+    "Nominal wire diameter 0.75 mm",
+    "Coated wire diameter 0.808 mm",
+    "Window area chosen 725.805 mm²",
+    "The method's figures",
+    "Flux in the core 0.00112612612612613 Wb",
+    "Net core area 0.00112612612612613 m²",
+    "Gross core area 0.00125125125125125 m²",
+    "Centre limb width 0.0353730299981674 m",
+    "Turns 920",
+    "Calculated wire diameter 0.744031322388817 mm",
+    "Conductor area 0.4417875 mm²",
+    "Space factor 0.689270659739241",
+    "Window area required 707.607952128 mm²",
+    "Impedance 230 Ω",
+    "Method's gap, each 0.81317279836453 mm",
+    "Gaps 2",
+    "Inductance 0.731818181818182 H",
+};
+
 // The PDF read back whole, in order and in number: the title once with who
 // made it on which day, the design as its report gives it, the drawing's
 // labels, every line of the sheet but its title, and the footer; nothing
@@ -288,20 +321,10 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Build sheet: stamping 11"));
     const QString text = Flattened(PdfText(pdf)).trimmed();
 
-    // The head: the title, the program and the day, and the design's lines in
-    // two columns, the inputs and assumptions first.
-    QStringList head{QStringLiteral("Build sheet: stamping 11"),
-                     QStringLiteral("Halvory 1.2, 2026-05-01"), QStringLiteral("Design")};
-    for (const QString& line : QString::fromUtf8(DesignReportText(record)).split("\r\n")) {
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QStringLiteral("Halvory v"))) {
-            head << line.trimmed();
-        }
-    }
-    EXPECT_EQ(head.size(), 3 + 28) << "the report's lines but the blank ones and its footer";
-    const QString headText = Flattened(head.join(u' '));
+    // The head: the title, the program and the day, and the design's heading.
+    const QString headText =
+        QStringLiteral("Build sheet: stamping 11 Halvory 1.2, 2026-05-01 Design");
     ASSERT_TRUE(text.startsWith(headText + u' ')) << text.left(headText.size()).toStdString();
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("Inductance of chock coil = 0.731818181818182 Henry")));
 
     // The tail: the sheet's heading and its lines, the warnings last, then the
     // footer.
@@ -323,7 +346,8 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
         QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, 50 Hz. Stamping: 11 "
                        "Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1 50 mm");
     const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
-    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' ')) + u' ' + block));
+    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' ')) + u' ' + block + u' ' +
+                                              DesignTableRows.join(u' ')));
     // The block's texts read in their order, the title once.
     EXPECT_TRUE(drawn.contains(QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, "
                                               "50 Hz. Stamping: 11")));
@@ -337,14 +361,44 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     }
 }
 
+// The design table: each row on a line of its own, the inputs' column beside
+// the figures'; the gap in mm alone, and none of the text report's words.
+TEST(BuildSheetPdf, GivesTheDesignAsATableInItsUnits) {
+    const LocaleScope locale(QLocale::c());
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11");
+    const QByteArray pdf = BuildSheetPdf(record, result, QDate(2026, 5, 1));
+    QStringList lines;
+    for (const QString& line : PdfLayoutText(pdf).split(u'\n')) {
+        lines << Flattened(line).trimmed();
+    }
+    const QString layout = lines.join(u'\n');
+    const qsizetype half = DesignTableRows.indexOf(QStringLiteral("The method's figures"));
+    for (qsizetype i = 0; i < half; ++i) {
+        const QString both = DesignTableRows[i] + u' ' + DesignTableRows[half + i];
+        EXPECT_TRUE(lines.contains(both)) << both.toStdString() << "\n" << layout.toStdString();
+    }
+    for (qsizetype i = 2 * half; i < DesignTableRows.size(); ++i) {
+        EXPECT_TRUE(lines.contains(DesignTableRows[i])) << DesignTableRows[i].toStdString();
+    }
+    const QString text = Flattened(PdfText(pdf));
+    // The gap the method gives, in mm, and the spacer apart from it.
+    EXPECT_FALSE(text.contains(QStringLiteral("0.000813"))) << "the gap in metres";
+    EXPECT_EQ(text.count(QStringLiteral("0.81317279836453 mm")), 2) << "the table and the sheet";
+    EXPECT_TRUE(text.contains(QStringLiteral("Spacer to cut: ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Method's gap: 0.81317279836453 mm")));
+    for (const char* word : {"chock", "Length of air gap", "Tabel", "Design Mode Data"}) {
+        EXPECT_FALSE(text.contains(QLatin1String(word))) << word;
+    }
+}
+
 TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
     const LocaleScope locale(German());
     const DesignRecord record = ExampleFinished();
     const QString text =
-        Flattened(PdfText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
-    for (const char* expected :
-         {"Build: 18,826 mm against 16,55 mm of room: it does not fit.",
-          "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,111"}) {
+        Flattened(PdfLayoutText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
+    for (const char* expected : {"Build: 18,826 mm against 16,55 mm of room: it does not fit.",
+                                 "Inductance 0,731818181818182 H", "Scale 1:2", "stack 66,111"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 }

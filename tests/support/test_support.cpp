@@ -47,6 +47,12 @@ QString PdfText(const QByteArray& pdf) {
                                         {QStringLiteral("-enc"), QStringLiteral("UTF-8")}));
 }
 
+QString PdfLayoutText(const QByteArray& pdf) {
+    return QString::fromUtf8(
+        RunPoppler(QStringLiteral("pdftotext"), pdf,
+                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")}));
+}
+
 QString PdfInfo(const QByteArray& pdf, const QString& name) {
     const QString info = QString::fromUtf8(RunPoppler(QStringLiteral("pdfinfo"), pdf, {}));
     const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) +

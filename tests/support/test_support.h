@@ -111,6 +111,9 @@ private:
 // What pdftotext (poppler-utils) reads out of a PDF, in its reading order; a
 // test fails when it cannot run or refuses the file.
 QString PdfText(const QByteArray& pdf);
+// The same in the page's physical layout: what stands on one line of the page
+// is read on one line.
+QString PdfLayoutText(const QByteArray& pdf);
 // What pdfinfo says of it: "Pages", "Page size" ... by name.
 QString PdfInfo(const QByteArray& pdf, const QString& name);
 // Its first page as pdftoppm renders it at this many dots per inch.
