@@ -53,10 +53,13 @@ TEST(BuildSheetText, WritesItsNumbersInTheUsersLocale) {
     EXPECT_EQ(lines[5],
               "Stack: 66,1111111111111 mm on the 19,05 mm centre limb, 3,47039953339166 times "
               "its width.");
-    EXPECT_EQ(lines[9], "Layers: 22 layers of 42 turns, the last of 38, with 0,05 mm of insulation "
+    EXPECT_EQ(lines[9], "Layers: 23 layers of 41 turns, the last of 18, with 0,05 mm of insulation "
                         "between layers.");
-    EXPECT_EQ(lines[10], "Build: 18,826 mm against 16,55 mm of room: it does not fit.");
-    EXPECT_EQ(lines[14], "Losses: 10,2877733131894 W in the copper, 2,31892123784016 W in the core "
+    EXPECT_EQ(lines[10], "Build: 19,684 mm against 16,55 mm of room: it does not fit.");
+    EXPECT_EQ(lines[12], "Wire to buy: 252,682242666667 m of 0,75 mm copper wire, 992,407202347869 "
+                         "g: 240,173564444444 m wound (943,27948277178 g), 5 % more for waste and "
+                         "a 250 mm lead at each end.");
+    EXPECT_EQ(lines[14], "Losses: 11,1699323989693 W in the copper, 2,31892123784016 W in the core "
                          "at 4 W/kg (1,5 T, 50 Hz).");
 }
 
@@ -104,15 +107,17 @@ const LineCase LineCases[] = {
      .Design = Example,
      .Stamping = "4 A",
      .Assumed = {},
-     .Lines = {"Layers: 16 layers of 61 turns, the last of 5, with 0.05 mm of insulation between "
+     .Lines = {"Layers: 16 layers of 60 turns, the last of 20, with 0.05 mm of insulation between "
                "layers.",
                "Build: 13.678 mm against 16.55 mm of room: it fits.", "Warnings: none."},
      .Absent = {"- "}},
     {.Name = "every layer full",
      .Design = Example,
      .Stamping = "4 A",
-     .Assumed = {.EndClearance = 6.7375},
-     .Lines = {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 37.5 mm.",
+     // 53.975 - 3 - 2 x 6.2375 = 38.5 mm; 38.5 / 0.808 = 47.6, less the turn lost
+     // where the wire climbs: 46, and 920 = 20 x 46.
+     .Assumed = {.EndClearance = 6.2375},
+     .Lines = {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 38.5 mm.",
                "Layers: 20 layers of 46 turns, with 0.05 mm of insulation between layers."},
      .Absent = {}},
     // At 5000 the long iron path of "8" alone gives less than this choke's
@@ -122,7 +127,7 @@ const LineCase LineCases[] = {
      .Stamping = "8",
      .Assumed = {.IronPermeability = 20000},
      .Lines = {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.65 mm.",
-               "Layers: one layer of 280 turns, room for 438.",
+               "Layers: one layer of 280 turns, room for 437.",
                "Build: 0.266 mm against 22.9 mm of room: it fits.",
                "- The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give "
                "3064.51 "
@@ -133,7 +138,7 @@ const LineCase LineCases[] = {
      .Stamping = "4 A",
      .Assumed = {.Ambient = 990},
      .Lines =
-         {"Resistance: 7.08037231512061 Ohms at 20 °C.",
+         {"Resistance: 7.50193526537903 Ohms at 20 °C.",
           "Losses: 3.23682756115188 W in the core at 4 W/kg (1.5 T, 50 Hz); the copper's loss "
           "grows "
           "without end.",
@@ -149,7 +154,7 @@ const LineCase LineCases[] = {
      .Stamping = "4 A",
      .Assumed = {.TemperatureLimit = 60},
      .Lines =
-         {"- The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
+         {"- The winding reaches 62.7660735110529 °C, above the 60 °C that its insulation stands."},
      .Absent = {}},
     {.Name = "a long gap",
      .Design = LongGap,
@@ -225,7 +230,7 @@ TEST(BuildSheetText, OfNoSheetIsItsTitleAndTheReason) {
     DesignRecord thick = r;
     thick.CoatedDiameter = 40;
     EXPECT_EQ(BuildSheetText(thick, ResultOf(thick, "12 A")),
-              "Build sheet: stamping 12 A\nNo turn fits the traverse: no turns per layer.\n");
+              "Build sheet: stamping 12 A\nNo turn fits a layer: no turns per layer.\n");
 }
 
 TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
@@ -240,7 +245,7 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
         {.Warning = BuildWarning::WindingDoesNotFit,
          .Result = ResultOf(r, "11"),
          .Sentence =
-             "The winding builds 18.826 mm where the window leaves 16.55 mm: it cannot be wound."},
+             "The winding builds 19.684 mm where the window leaves 16.55 mm: it cannot be wound."},
         {.Warning = BuildWarning::WindowAreaDisagrees,
          .Result = ResultOf(r, "8"),
          .Sentence = "The table gives the window 4979.829 Sq. mm, but the stamping's dimensions "
@@ -253,7 +258,7 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
                      "than 2: a stamping with a wider centre limb suits better."},
         {.Warning = BuildWarning::TooHot,
          .Result = ResultOf(r, "4 A", {.TemperatureLimit = 60}),
-         .Sentence = "The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation "
+         .Sentence = "The winding reaches 62.7660735110529 °C, above the 60 °C that its insulation "
                      "stands."},
         {.Warning = BuildWarning::ThermalRunaway,
          .Result = ResultOf(r, "4 A", {.Ambient = 990}),
@@ -269,6 +274,13 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
          .Sentence = "The stack is 25 mm, 0.492125984251969 times the 50.8 mm centre "
                      "limb, less than 0.5: the fringing estimate is poor, and a stamping with a "
                      "narrower centre limb suits better."},
+        // Stamping "1": outer limbs and yoke both 1.55 times narrower than the
+        // centre limb (engine/build_sheet_test.cpp works the figures out).
+        {.Warning = BuildWarning::OuterFluxHigh,
+         .Result = ResultOf(r, "1"),
+         .Sentence = "The outer limbs run at 1.54211040893684 T and the yoke at 1.54211040893684 "
+                     "T, more than 1.1 times the centre limb's 0.994909941249573 T: they near "
+                     "saturation first."},
         {.Warning = BuildWarning::GapEstimate,
          .Result = ResultOf(ThreeGaps(), "4 A"),
          .Sentence = "The design's count of gaps is neither 1 nor 2: the spacer is worked out as "

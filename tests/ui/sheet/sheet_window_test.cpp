@@ -214,10 +214,12 @@ TEST_F(SheetWindowTest, AChoiceAndAnEditWorkTheSheetOutAgainAsTheEngineDoes) {
     EXPECT_EQ(sheet_.Figure(BuildQuantity::WindingRoom), "17.55");
     EXPECT_EQ(sheet_.Figure(BuildQuantity::Fits), "no");
 
-    // With less clearance to the outer limb the winding fits "11", and the
-    // list says so.
+    // With less clearance to the outer limb and no insulation between layers
+    // the winding fits "11" (22 layers of 43 turns build 17.776 mm of the
+    // 18.05 mm of room), and the list says so.
     sheet_.TypeInto("TopClearance", "0.5");
-    const Construction fitting{.FormerWall = 0.5, .TopClearance = 0.5};
+    sheet_.TypeInto("LayerInsulation", "0");
+    const Construction fitting{.FormerWall = 0.5, .TopClearance = 0.5, .LayerInsulation = 0};
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11", fitting));
     EXPECT_EQ(sheet_.Figure(BuildQuantity::Fits), "yes");
     EXPECT_EQ(sheet_.ChosenStamping(), "11: 725.805 Sq. mm, the winding fits");
@@ -556,10 +558,10 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
     }
     // And the table's figures are the fixture's.
     for (const auto& [quantity, figure] : {std::pair{BuildQuantity::Laminations, "119"},
-                                           {BuildQuantity::Layers, "22"},
-                                           {BuildQuantity::WindingBuild, "18.826"},
+                                           {BuildQuantity::Layers, "23"},
+                                           {BuildQuantity::WindingBuild, "19.684"},
                                            {BuildQuantity::WindingRoom, "16.55"},
-                                           {BuildQuantity::WindingTemperature, "67.4916591593627"},
+                                           {BuildQuantity::WindingTemperature, "68.7789812034183"},
                                            {BuildQuantity::GapForInductance, "1.6607480506898"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
@@ -618,7 +620,7 @@ TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
         return ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base));
     };
     EXPECT_GE(warningsRead(sheet_), LeastTextContrast);
-    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 18.826 mm"));
+    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 19.684 mm"));
 
     const QPalette earlier = QApplication::palette();
     QPalette dark = earlier;
@@ -719,30 +721,34 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
         "Stack ratio|3.47039953339166|times A",
         "Iron area|1133.475|Sq. mm",
         "Peak flux density|0.993516509959307|T",
+        "Outer limbs' flux density|0.993516509959307|T",
+        "Yoke's flux density|0.993516509959307|T",
         "Whole turns|920|turns",
         "Traverse|34.1|mm",
-        "Turns per layer|42|turns",
-        "Layers|22|",
-        "Winding build|18.826|mm",
+        "Turns per layer|41|turns",
+        "Layers|23|",
+        "Winding build|19.684|mm",
         "Winding room|16.55|mm",
         "Fit|no|",
-        "Mean turn length|241.465845518704|mm",
-        "Wire length|222.148577877207|m",
-        "Cold resistance|8.66966108012248|Ohms at 20 °C",
+        "Mean turn length|261.058222222222|mm",
+        "Wire length|240.173564444444|m",
+        "Cold resistance|9.37311156360063|Ohms at 20 °C",
         "Iron mass|1321.4731635|g",
-        "Copper mass|872.486512506959|g",
+        "Copper mass|943.27948277178|g",
+        "Wire to buy|252.682242666667|m",
+        "Mass of the wire to buy|992.407202347869|g",
         "Core loss|2.31892123784016|W",
-        "Surface area|371.833817333333|Sq. cm",
-        "Winding temperature|67.4916591593627|°C",
-        "Temperature rise|27.4916591593627|K",
-        "Hot resistance|10.2877733131894|Ohms",
-        "Copper loss|10.2877733131894|W",
+        "Surface area|376.410389333333|Sq. cm",
+        "Winding temperature|68.7789812034183|°C",
+        "Temperature rise|28.7789812034183|K",
+        "Hot resistance|11.1699323989693|Ohms",
+        "Copper loss|11.1699323989693|W",
         "Gap length|0.81317279836453|mm, in each gap",
         "Fringing factor|1.35970714925069|",
         "Gap inductance|1.1729974526365|H",
         "Gap for the inductance|1.6607480506898|mm",
-        "Q|22.3476407748595|",
-        "Voltage drop|4.47294491877801|%",
+        "Q|20.5827084860028|",
+        "Voltage drop|4.85649234737797|%",
     };
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
@@ -769,7 +775,7 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
     ASSERT_TRUE(sheet_.ChosenStamping().startsWith("11:")) << sheet_.ChosenStamping().toStdString();
     const QStringList rows = RowsOf(*sheet_.Figures());
     ASSERT_EQ(rows.size(), example.size());
-    const std::set<qsizetype> absent{28, 29, 30, 31, 36, 37};
+    const std::set<qsizetype> absent{32, 33, 34, 35, 40, 41};
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QStringList cells = rows[row].split(u'|');
         SCOPED_TRACE(rows[row].toStdString());
