@@ -201,7 +201,7 @@ TEST_F(SheetWindowTest, AChoiceAndAnEditWorkTheSheetOutAgainAsTheEngineDoes) {
     ASSERT_NE(sheet_.Open(), nullptr);
     const DesignRecord& record = window_.Record();
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11"));
-    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.1111111111111");
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.11");
 
     sheet_.ChooseStamping("4 A");
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "4 A"));
@@ -557,10 +557,10 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
     // And the table's figures are the fixture's.
     for (const auto& [quantity, figure] : {std::pair{BuildQuantity::Laminations, "119"},
                                            {BuildQuantity::Layers, "22"},
-                                           {BuildQuantity::WindingBuild, "18.826"},
+                                           {BuildQuantity::WindingBuild, "18.83"},
                                            {BuildQuantity::WindingRoom, "16.55"},
-                                           {BuildQuantity::WindingTemperature, "67.4916591593627"},
-                                           {BuildQuantity::GapForInductance, "1.6607480506898"}}) {
+                                           {BuildQuantity::WindingTemperature, "67.49"},
+                                           {BuildQuantity::GapForInductance, "1.661"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
 }
@@ -618,7 +618,7 @@ TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
         return ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base));
     };
     EXPECT_GE(warningsRead(sheet_), LeastTextContrast);
-    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 18.826 mm"));
+    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 18.83 mm"));
 
     const QPalette earlier = QApplication::palette();
     QPalette dark = earlier;
@@ -712,37 +712,37 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
         "Dimension E|9.525|mm",
         "Window width|19.05|mm",
         "Window height|38.1|mm",
-        "Window area|725.805|Sq. mm",
-        "Table's window area|725.805|Sq. mm",
+        "Window area|725.8|Sq. mm",
+        "Table's window area|725.8|Sq. mm",
         "Number of laminations|119|E and I pieces each",
-        "Stack height|66.1111111111111|mm",
-        "Stack ratio|3.47039953339166|times A",
-        "Iron area|1133.475|Sq. mm",
-        "Peak flux density|0.993516509959307|T",
+        "Stack height|66.11|mm",
+        "Stack ratio|3.47|times A",
+        "Iron area|1133|Sq. mm",
+        "Peak flux density|0.9935|T",
         "Whole turns|920|turns",
         "Traverse|34.1|mm",
         "Turns per layer|42|turns",
         "Layers|22|",
-        "Winding build|18.826|mm",
+        "Winding build|18.83|mm",
         "Winding room|16.55|mm",
         "Fit|no|",
-        "Mean turn length|241.465845518704|mm",
-        "Wire length|222.148577877207|m",
-        "Cold resistance|8.66966108012248|Ohms at 20 °C",
-        "Iron mass|1321.4731635|g",
-        "Copper mass|872.486512506959|g",
-        "Core loss|2.31892123784016|W",
-        "Surface area|371.833817333333|Sq. cm",
-        "Winding temperature|67.4916591593627|°C",
-        "Temperature rise|27.4916591593627|K",
-        "Hot resistance|10.2877733131894|Ohms",
-        "Copper loss|10.2877733131894|W",
-        "Gap length|0.81317279836453|mm, in each gap",
-        "Fringing factor|1.35970714925069|",
-        "Gap inductance|1.1729974526365|H",
-        "Gap for the inductance|1.6607480506898|mm",
-        "Q|22.3476407748595|",
-        "Voltage drop|4.47294491877801|%",
+        "Mean turn length|241.5|mm",
+        "Wire length|222.1|m",
+        "Cold resistance|8.67|Ohms at 20 °C",
+        "Iron mass|1321|g",
+        "Copper mass|872.5|g",
+        "Core loss|2.319|W",
+        "Surface area|371.8|Sq. cm",
+        "Winding temperature|67.49|°C",
+        "Temperature rise|27.49|K",
+        "Hot resistance|10.29|Ohms",
+        "Copper loss|10.29|W",
+        "Gap length|0.8132|mm, in each gap",
+        "Fringing factor|1.36|",
+        "Gap inductance|1.173|H",
+        "Gap for the inductance|1.661|mm",
+        "Q|22.35|",
+        "Voltage drop|4.473|%",
     };
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
