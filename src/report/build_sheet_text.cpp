@@ -203,7 +203,7 @@ static_assert(EveryQuantityOnItsLine(), "a quantity is missing from the line its
 static_assert(NoQuantityShownUnsaid(), "a line shows a quantity whose row says it is not shown");
 
 // The significant digits a figure is shown with: its quantity's, for one of the
-// sheet's; all of them for the rest.
+// sheet's; a figure's for the rest (the design's, the assumptions, a bound).
 int DigitsOf(const Figure& figure) {
     if (const std::optional<BuildSheetMember> member = SheetMember(figure)) {
         for (const BuildSheetField& field : BuildSheetFields) {
@@ -212,7 +212,7 @@ int DigitsOf(const Figure& figure) {
             }
         }
     }
-    return AllDigits;
+    return FigureDigits;
 }
 
 struct WarningWords {

@@ -155,7 +155,7 @@ TEST(ProgramBuild, TheSheetAndTheComparisonAreInTheUsersLocale) {
         expected = BuildSheetText(ExampleFinished(), ExampleSheetOn("11")).toStdString();
     }
     EXPECT_EQ(sheet.Out, expected);
-    EXPECT_NE(sheet.Out.find("Build: 19,684 mm against 16,55 mm of room: it does not fit.\n"),
+    EXPECT_NE(sheet.Out.find("Build: 19,68 mm against 16,55 mm of room: it does not fit.\n"),
               std::string::npos);
 
     input.Arguments = Example({"--covering", "fine", "-q", "--compare"});

@@ -99,7 +99,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front and side view"));
     EXPECT_EQ(svg.TextOf("desc"), drawing.Description());
     EXPECT_TRUE(drawing.Description().contains(
-        QStringLiteral("23 layers, which build 19.684 mm where the window leaves 16.55 mm: 3.134 "
+        QStringLiteral("23 layers, which build 19.68 mm where the window leaves 16.55 mm: 3.134 "
                        "mm does not fit")));
     // Each label is 8 points high on paper, 2.82 mm in a document whose unit
     // is the millimetre: a size left in points would draw every label 2.8
@@ -117,7 +117,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     const QStringList texts = svg.Texts();
     for (const char* label :
          {"A 19.05", "B 76.2", "C 57.15", "D 9.525", "E 9.525", "w 19.05", "h 38.1", "room 16.55",
-          "build 19.684", "stack 66.111", "overhang 21.184", "gap 0.81317"}) {
+          "build 19.68", "stack 66.11", "overhang 21.18", "gap 0.8132"}) {
         EXPECT_TRUE(texts.contains(QLatin1String(label))) << label;
     }
 }
@@ -305,7 +305,7 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     QStringList lines = BuildSheetText(record, result).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.front(), QStringLiteral("Build sheet: stamping 11"));
     lines.front() = QStringLiteral("Build sheet"); // the title heads the page instead
-    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.1111111111111 mm")));
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.11 mm")));
     const QString tailText =
         Flattened(lines.join(u' ')) + QStringLiteral(" Halvory 1.2, 2026-05-01");
     ASSERT_TRUE(text.endsWith(u' ' + tailText)) << text.right(tailText.size()).toStdString();
@@ -317,7 +317,7 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
     EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' '))));
     for (const char* label :
-         {"stack 66.111", "build 19.684", "Hatched: does not fit, 3.134 mm beyond the room"}) {
+         {"stack 66.11", "build 19.68", "Hatched: does not fit, 3.134 mm beyond the room"}) {
         EXPECT_TRUE(drawn.contains(QLatin1String(label))) << label;
     }
 }
@@ -328,8 +328,8 @@ TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
     const QString text =
         Flattened(PdfText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
     for (const char* expected :
-         {"Build: 19,684 mm against 16,55 mm of room: it does not fit.",
-          "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,111"}) {
+         {"Build: 19,68 mm against 16,55 mm of room: it does not fit.",
+          "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,11"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 }

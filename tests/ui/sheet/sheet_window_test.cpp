@@ -201,7 +201,7 @@ TEST_F(SheetWindowTest, AChoiceAndAnEditWorkTheSheetOutAgainAsTheEngineDoes) {
     ASSERT_NE(sheet_.Open(), nullptr);
     const DesignRecord& record = window_.Record();
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11"));
-    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.1111111111111");
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.11");
 
     sheet_.ChooseStamping("4 A");
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "4 A"));
@@ -559,10 +559,10 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
     // And the table's figures are the fixture's.
     for (const auto& [quantity, figure] : {std::pair{BuildQuantity::Laminations, "119"},
                                            {BuildQuantity::Layers, "23"},
-                                           {BuildQuantity::WindingBuild, "19.684"},
+                                           {BuildQuantity::WindingBuild, "19.68"},
                                            {BuildQuantity::WindingRoom, "16.55"},
-                                           {BuildQuantity::WindingTemperature, "68.7789812034183"},
-                                           {BuildQuantity::GapForInductance, "1.6607480506898"}}) {
+                                           {BuildQuantity::WindingTemperature, "68.78"},
+                                           {BuildQuantity::GapForInductance, "1.661"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
 }
@@ -620,7 +620,7 @@ TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
         return ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base));
     };
     EXPECT_GE(warningsRead(sheet_), LeastTextContrast);
-    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 19.684 mm"));
+    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 19.68 mm"));
 
     const QPalette earlier = QApplication::palette();
     QPalette dark = earlier;
@@ -714,41 +714,41 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
         "Dimension E|9.525|mm",
         "Window width|19.05|mm",
         "Window height|38.1|mm",
-        "Window area|725.805|Sq. mm",
-        "Table's window area|725.805|Sq. mm",
+        "Window area|725.8|Sq. mm",
+        "Table's window area|725.8|Sq. mm",
         "Number of laminations|119|E and I pieces each",
-        "Stack height|66.1111111111111|mm",
-        "Stack ratio|3.47039953339166|times A",
-        "Iron area|1133.475|Sq. mm",
-        "Peak flux density|0.993516509959307|T",
-        "Outer limbs' flux density|0.993516509959307|T",
-        "Yoke's flux density|0.993516509959307|T",
+        "Stack height|66.11|mm",
+        "Stack ratio|3.47|times A",
+        "Iron area|1133|Sq. mm",
+        "Peak flux density|0.9935|T",
+        "Outer limbs' flux density|0.9935|T",
+        "Yoke's flux density|0.9935|T",
         "Whole turns|920|turns",
         "Traverse|34.1|mm",
         "Turns per layer|41|turns",
         "Layers|23|",
-        "Winding build|19.684|mm",
+        "Winding build|19.68|mm",
         "Winding room|16.55|mm",
         "Fit|no|",
-        "Mean turn length|261.058222222222|mm",
-        "Wire length|240.173564444444|m",
-        "Cold resistance|9.37311156360063|Ohms at 20 °C",
-        "Iron mass|1321.4731635|g",
-        "Copper mass|943.27948277178|g",
-        "Wire to buy|252.682242666667|m",
-        "Mass of the wire to buy|992.407202347869|g",
-        "Core loss|2.31892123784016|W",
-        "Surface area|376.410389333333|Sq. cm",
-        "Winding temperature|68.7789812034183|°C",
-        "Temperature rise|28.7789812034183|K",
-        "Hot resistance|11.1699323989693|Ohms",
-        "Copper loss|11.1699323989693|W",
-        "Gap length|0.81317279836453|mm, in each gap",
-        "Fringing factor|1.35970714925069|",
-        "Gap inductance|1.1729974526365|H",
-        "Gap for the inductance|1.6607480506898|mm",
-        "Q|20.5827084860028|",
-        "Voltage drop|4.85649234737797|%",
+        "Mean turn length|261.1|mm",
+        "Wire length|240.2|m",
+        "Cold resistance|9.373|Ohms at 20 °C",
+        "Iron mass|1321|g",
+        "Copper mass|943.3|g",
+        "Wire to buy|252.7|m",
+        "Mass of the wire to buy|992.4|g",
+        "Core loss|2.319|W",
+        "Surface area|376.4|Sq. cm",
+        "Winding temperature|68.78|°C",
+        "Temperature rise|28.78|K",
+        "Hot resistance|11.17|Ohms",
+        "Copper loss|11.17|W",
+        "Gap length|0.8132|mm, in each gap",
+        "Fringing factor|1.36|",
+        "Gap inductance|1.173|H",
+        "Gap for the inductance|1.661|mm",
+        "Q|20.58|",
+        "Voltage drop|4.856|%",
     };
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
