@@ -27,7 +27,7 @@
 // build_sheet.cpp; the temperature rise and the core loss are estimates.
 //
 // Where a figure of the design or an assumption makes a formula meaningless (a
-// non-positive length or count, no turn that fits the traverse) there is no
+// non-positive length or count, no turn left on a layer) there is no
 // sheet, only the reason; never a number that means nothing. A winding whose
 // temperature finds no balance is a sheet with a warning and no temperature.
 //
@@ -147,7 +147,7 @@ struct BuildSheet {
 
 struct BuildFailure {
     BuildQuantity Computed;  // the first quantity that could not be worked out
-    std::string_view Reason; // e.g. "no turn fits the traverse"
+    std::string_view Reason; // e.g. "no turn fits a layer"
 
     friend bool operator==(const BuildFailure&, const BuildFailure&) = default;
 };
@@ -195,7 +195,7 @@ double IronPathLength(const BuildSheet& sheet);
 // "stack height", "turns per layer", ...: lower case, for use in a sentence.
 std::string_view BuildQuantityName(BuildQuantity quantity);
 
-// One sentence, the reason first: "No turn fits the traverse: no turns per layer."
+// One sentence, the reason first: "No turn fits a layer: no turns per layer."
 std::string DescribeBuildFailure(const BuildFailure& failure);
 
 } // namespace halvory
