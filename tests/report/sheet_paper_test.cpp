@@ -99,7 +99,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front and side view"));
     EXPECT_EQ(svg.TextOf("desc"), drawing.Description());
     EXPECT_TRUE(drawing.Description().contains(
-        QStringLiteral("22 layers, which build 18.83 mm where the window leaves 16.55 mm: 2.276 "
+        QStringLiteral("23 layers, which build 19.68 mm where the window leaves 16.55 mm: 3.134 "
                        "mm does not fit")));
     // Each label is 8 points high on paper, 2.82 mm in a document whose unit
     // is the millimetre: a size left in points would draw every label 2.8
@@ -117,7 +117,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     const QStringList texts = svg.Texts();
     for (const char* label :
          {"A 19.05", "B 76.2", "C 57.15", "D 9.525", "E 9.525", "w 19.05", "h 38.1", "room 16.55",
-          "build 18.83", "stack 66.11", "overhang 20.33", "gap 0.8132"}) {
+          "build 19.68", "stack 66.11", "overhang 21.18", "gap 0.8132"}) {
         EXPECT_TRUE(texts.contains(QLatin1String(label))) << label;
     }
 }
@@ -147,13 +147,13 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
         std::size_t Layers;   // drawn as bands instead
     };
     const Case cases[] = {
-        // 920 turns of 0.808 mm: the last three layers, 42, 42 and 38 turns,
-        // are beyond the room.
+        // 920 turns of 0.808 mm: 19 layers build 16.252 mm of the 16.55 mm
+        // room, and the last four, 41, 41, 41 and 18 turns, are beyond it.
         {.Name = "does not fit",
          .Record = ExampleFinished(),
          .Stamping = "11",
          .Turns = 4 * 920,
-         .Overflow = 4 * (42 + 42 + 38),
+         .Overflow = 4 * (41 + 41 + 41 + 18),
          .Layers = 0},
         {.Name = "fits",
          .Record = ExampleFinished(),
@@ -180,7 +180,7 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
         // What does not fit is hatched and has a legend, not its colour alone.
         const bool legend =
             std::any_of(svg.Elements.begin(), svg.Elements.end(), [](const auto& e) {
-                return e.Text.startsWith(QStringLiteral("Hatched: does not fit, 2.276 mm"));
+                return e.Text.startsWith(QStringLiteral("Hatched: does not fit, 3.134 mm"));
             });
         EXPECT_EQ(legend, c.Overflow > 0);
     }
@@ -317,7 +317,7 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
     EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' '))));
     for (const char* label :
-         {"stack 66.11", "build 18.83", "Hatched: does not fit, 2.276 mm beyond the room"}) {
+         {"stack 66.11", "build 19.68", "Hatched: does not fit, 3.134 mm beyond the room"}) {
         EXPECT_TRUE(drawn.contains(QLatin1String(label))) << label;
     }
 }
@@ -328,7 +328,7 @@ TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
     const QString text =
         Flattened(PdfText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
     for (const char* expected :
-         {"Build: 18,83 mm against 16,55 mm of room: it does not fit.",
+         {"Build: 19,68 mm against 16,55 mm of room: it does not fit.",
           "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,11"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
