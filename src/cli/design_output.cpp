@@ -133,18 +133,26 @@ void AppendRecordCsvHeader(std::string& out) {
     }
 }
 
-void OutcomeCsvWriter::AppendCells(std::string& out, const DesignOutcome& outcome) {
-    out += StatusWord(outcome.Status);
-    out += ',';
-    AppendCsvCell(out, StampingNumber(outcome));
-    out += ',';
-    // A refused row names the figure its choice fell short of, as a single
-    // design's message does.
+namespace {
+
+// A refused row names the figure its choice fell short of, as a single
+// design's message does.
+void AppendMessageCell(std::string& out, const DesignOutcome& outcome) {
     if (outcome.HeldAgainst.empty()) {
         AppendCsvCell(out, outcome.Message);
     } else {
         AppendCsvCell(out, MessageWithFigure(outcome));
     }
+}
+
+} // namespace
+
+void OutcomeCsvWriter::AppendCells(std::string& out, const DesignOutcome& outcome) {
+    out += StatusWord(outcome.Status);
+    out += ',';
+    AppendCsvCell(out, StampingNumber(outcome));
+    out += ',';
+    AppendMessageCell(out, outcome);
     // A design that could not be read has no record to show, nor a sheet.
     const bool invalid = outcome.Status == DesignStatus::Invalid;
     const BuildSheetResult* build = outcome.Build && !invalid ? &*outcome.Build : nullptr;
@@ -205,11 +213,7 @@ std::string_view StampingNumber(const DesignOutcome& outcome) {
 void OutcomeCsvWriter::AppendRecordCells(std::string& out, const DesignOutcome& outcome) {
     out += StatusWord(outcome.Status);
     out += ',';
-    if (outcome.HeldAgainst.empty()) {
-        AppendCsvCell(out, outcome.Message);
-    } else {
-        AppendCsvCell(out, MessageWithFigure(outcome));
-    }
+    AppendMessageCell(out, outcome);
     const bool invalid = outcome.Status == DesignStatus::Invalid;
     char* at = StartRun(out, DesignRecordFields.size() * (1 + MostExchangeNumberChars));
     for (const DesignRecordField& field : DesignRecordFields) {

@@ -54,6 +54,7 @@ enum class Field : std::size_t {
     Ambient,
     TemperatureLimit,
     IronPermeability,
+    LeadLength,
     Batch,
     NoSheet,
     Output,
@@ -180,6 +181,9 @@ inline constexpr auto Fields = std::to_array<FieldRow>({
     {Field::IronPermeability, "iron-permeability", 0, "iron_permeability", Kind::Number, "mu_r",
      {}, {}, Use::Optional, InDesign,
      "Build sheet: relative permeability of the laminations' steel, in series with the gap."},
+    {Field::LeadLength, "lead-length", 0, "lead_length", Kind::Number, "mm", {}, {},
+     Use::Optional, InDesign,
+     "Build sheet: length of each of the winding's two leads, bought with its wire."},
     {Field::Batch, "batch", 0, {}, Kind::Path, "file", {}, {}, Use::Control, InDesign,
      "Work out every row of this CSV table (- for standard input) and write a CSV table of "
      "outcomes, one row for each."},

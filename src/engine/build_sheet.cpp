@@ -28,7 +28,9 @@ constexpr double CopperConductivity = 58;         // m / (ohm mm^2), copper at 2
 constexpr double CopperTemperatureRise = 0.00393; // of its resistance, per K above 20 °C
 constexpr double ResistanceReference = 20;        // °C
 constexpr double SteelDensity = 7.65e-3;          // g / mm^3
+constexpr double SteelDensityKg = 7.65e-6;        // kg / mm^3
 constexpr double CopperDensity = 8.89;            // g / (mm^2 m)
+constexpr double WireWaste = 1.05;                // of the wound length, bought
 constexpr double LossFrequencyExponent = 1.3;     // hysteresis and eddy currents together
 constexpr double RiseFactor = 450;                // K at 1 W/cm^2, for a coil in still air
 constexpr double RiseExponent = 0.826;
@@ -117,7 +119,13 @@ bool WorkOutCore(BuildSteps& s, const DesignRecord& r, const Construction& c, Bu
         return false;
     }
     o.PeakFluxDensity = r.CoreFlux / (o.IronArea * 1e-6);
-    return s.Positive(Q::PeakFluxDensity, o.PeakFluxDensity, BeyondRange);
+    // The flux parts at the centre limb's ends: each outer limb and each half of
+    // the yoke carries half of it through its own width.
+    o.OuterLimbFluxDensity = r.CoreFlux / (2 * o.D * o.Laminations * t * 1e-6);
+    o.YokeFluxDensity = r.CoreFlux / (2 * o.E * o.Laminations * t * 1e-6);
+    return s.Positive(Q::PeakFluxDensity, o.PeakFluxDensity, BeyondRange) &&
+           s.Positive(Q::OuterLimbFluxDensity, o.OuterLimbFluxDensity, BeyondRange) &&
+           s.Positive(Q::YokeFluxDensity, o.YokeFluxDensity, BeyondRange);
 }
 
 // Close-wound layers on a former round the centre limb: the traverse is the
@@ -141,8 +149,9 @@ bool WorkOutWinding(BuildSteps& s, const DesignRecord& r, const Construction& c,
                      "the former's walls and end clearances fill the window's height"))) {
         return false;
     }
-    o.TurnsPerLayer = std::floor(o.Traverse / dc);
-    if (!s.Positive(Q::TurnsPerLayer, o.TurnsPerLayer, "no turn fits the traverse")) {
+    // A layer loses a turn where the wire climbs to the next one.
+    o.TurnsPerLayer = std::floor(o.Traverse / dc) - 1;
+    if (!s.Positive(Q::TurnsPerLayer, o.TurnsPerLayer, "no turn fits a layer")) {
         return false;
     }
     o.Layers = std::ceil(o.WholeTurns / o.TurnsPerLayer);
@@ -154,8 +163,9 @@ bool WorkOutWinding(BuildSteps& s, const DesignRecord& r, const Construction& c,
         return false;
     }
     o.Fits = o.WindingBuild <= o.WindingRoom;
-    o.MeanTurnLength =
-        2 * (o.A + 2 * tw) + 2 * (o.StackHeight + 2 * tw) + std::numbers::pi * o.WindingBuild;
+    // On a rectangular former the corners stay square: the turns at depth x
+    // run the former's perimeter and 8 x, on average 4 b more.
+    o.MeanTurnLength = 2 * (o.A + 2 * tw) + 2 * (o.StackHeight + 2 * tw) + 4 * o.WindingBuild;
     return s.Finite(Q::MeanTurnLength, o.MeanTurnLength);
 }
 
@@ -164,19 +174,32 @@ bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& 
     const double a = r.ConductorArea;
     if (!(s.Positive(Q::ResistanceCold, a, "conductor area is not positive") &&
           s.NotNegative(Q::CoreLoss, c.SteelLoss, "steel loss is negative") &&
-          s.Positive(Q::CoreLoss, r.RatedFrequency, "frequency is not positive"))) {
+          s.Positive(Q::CoreLoss, r.RatedFrequency, "frequency is not positive") &&
+          s.NotNegative(Q::WireToBuy, c.LeadLength, "lead length is negative"))) {
         return false;
     }
+    const double n = o.Laminations;
+    const double t = c.LaminationThickness;
     o.WireLength = o.WholeTurns * o.MeanTurnLength / 1000;
     o.ResistanceCold = o.WireLength / (CopperConductivity * a);
     // The outline of the E and I less the two windows, times the stack of steel.
-    o.IronMass = (o.B * o.C - 2 * o.WindowWidth * o.WindowHeight) * o.Laminations *
-                 c.LaminationThickness * SteelDensity;
+    o.IronMass = (o.B * o.C - 2 * o.WindowWidth * o.WindowHeight) * n * t * SteelDensity;
     o.CopperMass = CopperDensity * a * o.WireLength;
-    const double flux = o.PeakFluxDensity / SteelLossFluxDensity;
-    o.CoreLoss = c.SteelLoss * (flux * flux) *
-                 std::pow(r.RatedFrequency / SteelLossFrequency, LossFrequencyExponent) *
-                 o.IronMass / 1000;
+    // Wire is bought with some waste and a lead at each end.
+    o.WireToBuy = WireWaste * o.WireLength + 2 * c.LeadLength / 1000;
+    o.WireToBuyMass = CopperDensity * a * o.WireToBuy;
+    // Each part of the iron at its own flux density: the centre limb (A h), the
+    // two outer limbs (2 D h) and the two yokes (2 B E), which add up to the
+    // iron's mass.
+    const double centre = o.PeakFluxDensity / SteelLossFluxDensity;
+    const double outer = o.OuterLimbFluxDensity / SteelLossFluxDensity;
+    const double yoke = o.YokeFluxDensity / SteelLossFluxDensity;
+    const double h = o.WindowHeight;
+    o.CoreLoss = c.SteelLoss *
+                 std::pow(r.RatedFrequency / SteelLossFrequency, LossFrequencyExponent) * n * t *
+                 SteelDensityKg *
+                 (o.A * h * (centre * centre) + 2 * o.D * h * (outer * outer) +
+                  2 * o.B * o.E * (yoke * yoke));
     // The box round core and coil: the lamination's face twice, and its rim
     // as deep as the stack with the former and the winding on both sides.
     o.SurfaceArea =
@@ -184,6 +207,7 @@ bool WorkOutMaterials(BuildSteps& s, const DesignRecord& r, const Construction& 
     return s.Positive(Q::WireLength, o.WireLength, BeyondRange) &&
            s.Positive(Q::ResistanceCold, o.ResistanceCold, BeyondRange) &&
            s.Finite(Q::IronMass, o.IronMass) && s.Finite(Q::CopperMass, o.CopperMass) &&
+           s.Finite(Q::WireToBuy, o.WireToBuy) && s.Finite(Q::WireToBuyMass, o.WireToBuyMass) &&
            s.Finite(Q::CoreLoss, o.CoreLoss) &&
            s.Positive(Q::SurfaceArea, o.SurfaceArea, BeyondRange);
 }
@@ -324,6 +348,10 @@ void AddWarnings(BuildSheet& o) {
     }
     if (o.StackHeight < LeastStackRatio * o.A) {
         o.Warnings.Add(BuildWarning::ThinStack);
+    }
+    if (o.OuterLimbFluxDensity > MostOuterFluxRatio * o.PeakFluxDensity ||
+        o.YokeFluxDensity > MostOuterFluxRatio * o.PeakFluxDensity) {
+        o.Warnings.Add(BuildWarning::OuterFluxHigh);
     }
 }
 

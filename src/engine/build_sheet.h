@@ -27,7 +27,7 @@
 // build_sheet.cpp; the temperature rise and the core loss are estimates.
 //
 // Where a figure of the design or an assumption makes a formula meaningless (a
-// non-positive length or count, no turn that fits the traverse) there is no
+// non-positive length or count, no turn left on a layer) there is no
 // sheet, only the reason; never a number that means nothing. A winding whose
 // temperature finds no balance is a sheet with a warning and no temperature.
 //
@@ -52,6 +52,8 @@ enum class BuildQuantity {
     StackRatio,
     IronArea,
     PeakFluxDensity,
+    OuterLimbFluxDensity,
+    YokeFluxDensity,
     WholeTurns,
     Traverse,
     TurnsPerLayer,
@@ -64,6 +66,8 @@ enum class BuildQuantity {
     ResistanceCold,
     IronMass,
     CopperMass,
+    WireToBuy,
+    WireToBuyMass,
     CoreLoss,
     SurfaceArea,
     WindingTemperature,
@@ -97,7 +101,10 @@ struct BuildSheet {
     double StackHeight = 0;     // S
     double StackRatio = 0;      // S / A
     double IronArea = 0;        // Ai, mm^2
-    double PeakFluxDensity = 0; // T
+    double PeakFluxDensity = 0; // T, in the centre limb
+    // Each outer limb and each half of the yoke carries half the flux.
+    double OuterLimbFluxDensity = 0; // T, peak
+    double YokeFluxDensity = 0;      // T, peak, in the back of the E and the I
 
     // The winding.
     double WholeTurns = 0;     // Nw
@@ -110,10 +117,12 @@ struct BuildSheet {
     double MeanTurnLength = 0; // MLT
 
     // Wire, masses and losses.
-    double WireLength = 0;     // m
+    double WireLength = 0;     // m, as wound
     double ResistanceCold = 0; // ohms at 20 °C
     double IronMass = 0;       // g
-    double CopperMass = 0;     // g
+    double CopperMass = 0;     // g, of the wound wire
+    double WireToBuy = 0;      // m, with waste and the two leads
+    double WireToBuyMass = 0;  // g
     double CoreLoss = 0;       // W
     double SurfaceArea = 0;    // cm^2, of the box round core and coil
 
@@ -138,7 +147,7 @@ struct BuildSheet {
 
 struct BuildFailure {
     BuildQuantity Computed;  // the first quantity that could not be worked out
-    std::string_view Reason; // e.g. "no turn fits the traverse"
+    std::string_view Reason; // e.g. "no turn fits a layer"
 
     friend bool operator==(const BuildFailure&, const BuildFailure&) = default;
 };
@@ -186,7 +195,7 @@ double IronPathLength(const BuildSheet& sheet);
 // "stack height", "turns per layer", ...: lower case, for use in a sentence.
 std::string_view BuildQuantityName(BuildQuantity quantity);
 
-// One sentence, the reason first: "No turn fits the traverse: no turns per layer."
+// One sentence, the reason first: "No turn fits a layer: no turns per layer."
 std::string DescribeBuildFailure(const BuildFailure& failure);
 
 } // namespace halvory

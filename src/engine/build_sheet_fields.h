@@ -65,9 +65,11 @@ private:
     bool shown_;
 };
 
-// As many significant digits as a double holds reliably, the precision every
-// quantity is shown with today (number_text.h's NumberToText without a count).
-inline constexpr int AllDigits = 15;
+// The significant digits a figure of the sheet is shown with to people: what
+// a winder measures or weighs to (66.11 mm, 1643 g, 8.579 Ohms), and enough to
+// show a change of 1 % at any leading digit. A figure's whole part is never
+// rounded, so a count of turns stays whole (12345, not 1.235e+04).
+inline constexpr int FigureDigits = 4;
 
 using BuildSheetMember =
     std::variant<double BuildSheet::*, std::optional<double> BuildSheet::*, bool BuildSheet::*>;
@@ -77,7 +79,7 @@ struct BuildSheetField {
     std::string_view Name;  // for machines, as written out: "StackHeight"
     std::string_view Words; // for people, in a sentence: "stack height"
     std::string_view Unit;  // for people, UTF-8: "mm", "Sq. mm", "°C"; empty for a ratio or count
-    int Digits;             // significant digits for people
+    int Digits;             // significant digits for people (number_text.h)
     ShownOn Sheet;          // the line of the sheet's text that shows it, or NotShown
     BuildSheetMember Member;
 };
@@ -91,44 +93,48 @@ using S = BuildSheet;
 // clang-format off
 namespace build_sheet_rows {
 inline constexpr auto BuildSheetFields = std::to_array<BuildSheetField>({
-    {Q::A, "A", "dimension A", "mm", AllDigits, L::Stamping, &S::A},
-    {Q::B, "B", "dimension B", "mm", AllDigits, L::Stamping, &S::B},
-    {Q::C, "C", "dimension C", "mm", AllDigits, L::Stamping, &S::C},
-    {Q::D, "D", "dimension D", "mm", AllDigits, L::Stamping, &S::D},
-    {Q::E, "E", "dimension E", "mm", AllDigits, L::Stamping, &S::E},
-    {Q::WindowWidth, "WindowWidth", "window width", "mm", AllDigits, L::Window, &S::WindowWidth},
-    {Q::WindowHeight, "WindowHeight", "window height", "mm", AllDigits, L::Window, &S::WindowHeight},
-    {Q::WindowArea, "WindowArea", "window area", "Sq. mm", AllDigits, L::Window, &S::WindowArea},
-    {Q::TableWindowArea, "TableWindowArea", "table's window area", "Sq. mm", AllDigits, L::Window, &S::TableWindowArea},
-    {Q::Laminations, "Laminations", "number of laminations", "E and I pieces each", AllDigits, L::Laminations, &S::Laminations},
-    {Q::StackHeight, "StackHeight", "stack height", "mm", AllDigits, L::Stack, &S::StackHeight},
-    {Q::StackRatio, "StackRatio", "stack ratio", "times A", AllDigits, L::Stack, &S::StackRatio},
-    {Q::IronArea, "IronArea", "iron area", "Sq. mm", AllDigits, L::Iron, &S::IronArea},
-    {Q::PeakFluxDensity, "PeakFluxDensity", "peak flux density", "T", AllDigits, L::Iron, &S::PeakFluxDensity},
-    {Q::WholeTurns, "WholeTurns", "whole turns", "turns", AllDigits, L::Winding, &S::WholeTurns},
-    {Q::Traverse, "Traverse", "traverse", "mm", AllDigits, L::Winding, &S::Traverse},
-    {Q::TurnsPerLayer, "TurnsPerLayer", "turns per layer", "turns", AllDigits, L::Layers, &S::TurnsPerLayer},
-    {Q::Layers, "Layers", "layers", "", AllDigits, L::Layers, &S::Layers},
-    {Q::WindingBuild, "WindingBuild", "winding build", "mm", AllDigits, L::Build, &S::WindingBuild},
-    {Q::WindingRoom, "WindingRoom", "winding room", "mm", AllDigits, L::Build, &S::WindingRoom},
-    {Q::Fits, "Fits", "fit", "", AllDigits, L::Build, &S::Fits},
-    {Q::MeanTurnLength, "MeanTurnLength", "mean turn length", "mm", AllDigits, L::MeanTurn, &S::MeanTurnLength},
-    {Q::WireLength, "WireLength", "wire length", "m", AllDigits, L::Wire, &S::WireLength},
-    {Q::ResistanceCold, "ResistanceCold", "cold resistance", "Ohms at 20 °C", AllDigits, L::Resistance, &S::ResistanceCold},
-    {Q::IronMass, "IronMass", "iron mass", "g", AllDigits, L::Iron, &S::IronMass},
-    {Q::CopperMass, "CopperMass", "copper mass", "g", AllDigits, L::Wire, &S::CopperMass},
-    {Q::CoreLoss, "CoreLoss", "core loss", "W", AllDigits, L::Losses, &S::CoreLoss},
-    {Q::SurfaceArea, "SurfaceArea", "surface area", "Sq. cm", AllDigits, L::Temperature, &S::SurfaceArea},
-    {Q::WindingTemperature, "WindingTemperature", "winding temperature", "°C", AllDigits, L::Temperature, &S::WindingTemperature},
-    {Q::TemperatureRise, "TemperatureRise", "temperature rise", "K", AllDigits, L::Temperature, &S::TemperatureRise},
-    {Q::ResistanceHot, "ResistanceHot", "hot resistance", "Ohms", AllDigits, L::Resistance, &S::ResistanceHot},
-    {Q::CopperLoss, "CopperLoss", "copper loss", "W", AllDigits, L::Losses, &S::CopperLoss},
-    {Q::GapLength, "GapLength", "gap length", "mm, in each gap", AllDigits, L::MethodsGap, &S::GapLength},
-    {Q::FringingFactor, "FringingFactor", "fringing factor", "", AllDigits, L::MethodsGap, &S::FringingFactor},
-    {Q::GapInductance, "GapInductance", "gap inductance", "H", AllDigits, L::MethodsGap, &S::GapInductance},
-    {Q::GapForInductance, "GapForInductance", "gap for the inductance", "mm", AllDigits, L::Spacer, &S::GapForInductance},
-    {Q::Q, "Q", "Q", "", AllDigits, L::Q, &S::Q},
-    {Q::VoltageDrop, "VoltageDrop", "voltage drop", "%", AllDigits, L::Q, &S::VoltageDrop},
+    {Q::A, "A", "dimension A", "mm", FigureDigits, L::Stamping, &S::A},
+    {Q::B, "B", "dimension B", "mm", FigureDigits, L::Stamping, &S::B},
+    {Q::C, "C", "dimension C", "mm", FigureDigits, L::Stamping, &S::C},
+    {Q::D, "D", "dimension D", "mm", FigureDigits, L::Stamping, &S::D},
+    {Q::E, "E", "dimension E", "mm", FigureDigits, L::Stamping, &S::E},
+    {Q::WindowWidth, "WindowWidth", "window width", "mm", FigureDigits, L::Window, &S::WindowWidth},
+    {Q::WindowHeight, "WindowHeight", "window height", "mm", FigureDigits, L::Window, &S::WindowHeight},
+    {Q::WindowArea, "WindowArea", "window area", "Sq. mm", FigureDigits, L::Window, &S::WindowArea},
+    {Q::TableWindowArea, "TableWindowArea", "table's window area", "Sq. mm", FigureDigits, L::Window, &S::TableWindowArea},
+    {Q::Laminations, "Laminations", "number of laminations", "E and I pieces each", FigureDigits, L::Laminations, &S::Laminations},
+    {Q::StackHeight, "StackHeight", "stack height", "mm", FigureDigits, L::Stack, &S::StackHeight},
+    {Q::StackRatio, "StackRatio", "stack ratio", "times A", FigureDigits, L::Stack, &S::StackRatio},
+    {Q::IronArea, "IronArea", "iron area", "Sq. mm", FigureDigits, L::Iron, &S::IronArea},
+    {Q::PeakFluxDensity, "PeakFluxDensity", "peak flux density", "T", FigureDigits, L::Iron, &S::PeakFluxDensity},
+    {Q::OuterLimbFluxDensity, "OuterLimbFluxDensity", "outer limbs' flux density", "T", FigureDigits, L::Iron, &S::OuterLimbFluxDensity},
+    {Q::YokeFluxDensity, "YokeFluxDensity", "yoke's flux density", "T", FigureDigits, L::Iron, &S::YokeFluxDensity},
+    {Q::WholeTurns, "WholeTurns", "whole turns", "turns", FigureDigits, L::Winding, &S::WholeTurns},
+    {Q::Traverse, "Traverse", "traverse", "mm", FigureDigits, L::Winding, &S::Traverse},
+    {Q::TurnsPerLayer, "TurnsPerLayer", "turns per layer", "turns", FigureDigits, L::Layers, &S::TurnsPerLayer},
+    {Q::Layers, "Layers", "layers", "", FigureDigits, L::Layers, &S::Layers},
+    {Q::WindingBuild, "WindingBuild", "winding build", "mm", FigureDigits, L::Build, &S::WindingBuild},
+    {Q::WindingRoom, "WindingRoom", "winding room", "mm", FigureDigits, L::Build, &S::WindingRoom},
+    {Q::Fits, "Fits", "fit", "", FigureDigits, L::Build, &S::Fits},
+    {Q::MeanTurnLength, "MeanTurnLength", "mean turn length", "mm", FigureDigits, L::MeanTurn, &S::MeanTurnLength},
+    {Q::WireLength, "WireLength", "wire length", "m", FigureDigits, L::Wire, &S::WireLength},
+    {Q::ResistanceCold, "ResistanceCold", "cold resistance", "Ohms at 20 °C", FigureDigits, L::Resistance, &S::ResistanceCold},
+    {Q::IronMass, "IronMass", "iron mass", "g", FigureDigits, L::Iron, &S::IronMass},
+    {Q::CopperMass, "CopperMass", "copper mass", "g", FigureDigits, L::Wire, &S::CopperMass},
+    {Q::WireToBuy, "WireToBuy", "wire to buy", "m", FigureDigits, L::Wire, &S::WireToBuy},
+    {Q::WireToBuyMass, "WireToBuyMass", "mass of the wire to buy", "g", FigureDigits, L::Wire, &S::WireToBuyMass},
+    {Q::CoreLoss, "CoreLoss", "core loss", "W", FigureDigits, L::Losses, &S::CoreLoss},
+    {Q::SurfaceArea, "SurfaceArea", "surface area", "Sq. cm", FigureDigits, L::Temperature, &S::SurfaceArea},
+    {Q::WindingTemperature, "WindingTemperature", "winding temperature", "°C", FigureDigits, L::Temperature, &S::WindingTemperature},
+    {Q::TemperatureRise, "TemperatureRise", "temperature rise", "K", FigureDigits, L::Temperature, &S::TemperatureRise},
+    {Q::ResistanceHot, "ResistanceHot", "hot resistance", "Ohms", FigureDigits, L::Resistance, &S::ResistanceHot},
+    {Q::CopperLoss, "CopperLoss", "copper loss", "W", FigureDigits, L::Losses, &S::CopperLoss},
+    {Q::GapLength, "GapLength", "gap length", "mm, in each gap", FigureDigits, L::MethodsGap, &S::GapLength},
+    {Q::FringingFactor, "FringingFactor", "fringing factor", "", FigureDigits, L::MethodsGap, &S::FringingFactor},
+    {Q::GapInductance, "GapInductance", "gap inductance", "H", FigureDigits, L::MethodsGap, &S::GapInductance},
+    {Q::GapForInductance, "GapForInductance", "gap for the inductance", "mm", FigureDigits, L::Spacer, &S::GapForInductance},
+    {Q::Q, "Q", "Q", "", FigureDigits, L::Q, &S::Q},
+    {Q::VoltageDrop, "VoltageDrop", "voltage drop", "%", FigureDigits, L::Q, &S::VoltageDrop},
 });
 } // namespace build_sheet_rows
 // clang-format on

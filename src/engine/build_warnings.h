@@ -24,6 +24,9 @@ inline constexpr double LeastStackRatio = 0.5;       // stack height over A
 // third of the gap's flux is fringe, where the fringing estimate, good to
 // some 10 % of the fringe against the field, moves the spacer by some 5 %.
 inline constexpr double MostFringingFactor = 1.5;
+// An outer limb or the yoke narrower than half the centre limb runs at a higher
+// flux density than the centre and nears saturation first.
+inline constexpr double MostOuterFluxRatio = 1.1; // of the centre limb's peak
 
 enum class BuildWarning {
     WindingDoesNotFit,   // the layers build higher than the window leaves room
@@ -34,6 +37,7 @@ enum class BuildWarning {
     LargeFringing,       // the fringing factor is above 1.5
     ThinStack,           // the stack is thinner than half the centre limb
     GapEstimate,         // a count of gaps other than 1 or 2: the gap is an estimate
+    OuterFluxHigh,       // the outer limbs or the yoke run above 1.1 times the centre's
 };
 
 struct BuildWarningCode {
@@ -51,10 +55,11 @@ inline constexpr auto BuildWarningCodes = std::to_array<BuildWarningCode>({
     {BuildWarning::LargeFringing, "large-fringing"},
     {BuildWarning::ThinStack, "thin-stack"},
     {BuildWarning::GapEstimate, "gap-estimate"},
+    {BuildWarning::OuterFluxHigh, "outer-flux-high"},
 });
 
 static_assert(KeyedInEnumOrder(BuildWarningCodes, &BuildWarningCode::Warning,
-                               BuildWarning::GapEstimate));
+                               BuildWarning::OuterFluxHigh));
 
 constexpr std::string_view CodeOf(BuildWarning warning) {
     return BuildWarningCodes[static_cast<std::size_t>(warning)].Code;

@@ -13,7 +13,8 @@
 // sheet works with. The defaults are those of a small workshop choke: 0.5 mm
 // laminations on a 1.5 mm former, enamelled wire with thin paper between the
 // layers, ordinary silicon steel (of relative permeability 5000 at the
-// flux densities a gapped core runs at), and class B insulation in a 40 °C room.
+// flux densities a gapped core runs at), class B insulation in a 40 °C room,
+// and a 250 mm lead at each end of the winding.
 
 namespace halvory {
 
@@ -27,6 +28,7 @@ struct Construction {
     double Ambient = 40;              // °C
     double TemperatureLimit = 130;    // °C, that the insulation stands (class B)
     double IronPermeability = 5000;   // relative, of the laminations' steel in the gap's path
+    double LeadLength = 250;          // mm, of each of the winding's two leads
 
     friend bool operator==(const Construction&, const Construction&) = default;
 };
@@ -61,6 +63,7 @@ inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
     {"Ambient", &Construction::Ambient, -60, 100, "°C"},
     {"TemperatureLimit", &Construction::TemperatureLimit, -60, 250, "°C", &Construction::Ambient},
     {"IronPermeability", &Construction::IronPermeability, 100, 100000, ""},
+    {"LeadLength", &Construction::LeadLength, 0, 5000, "mm"},
 });
 
 // No member twice, so that with as many rows as members each has its row.

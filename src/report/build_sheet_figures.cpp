@@ -14,9 +14,6 @@
 namespace halvory {
 namespace {
 
-static_assert(AllDigits == AllSignificantDigits,
-              "the sheet's precision is that of the numbers for people");
-
 const BuildSheetField& FieldOf(BuildQuantity quantity) {
     return BuildSheetFields[static_cast<std::size_t>(quantity)];
 }

@@ -64,8 +64,8 @@ constexpr auto Lines = std::to_array<LineWording>({
      {&S::Laminations, &C::LaminationThickness}},
     {L::Stack, When::Always, "Stack: %1 mm on the %2 mm centre limb, %3 times its width.",
      {&S::StackHeight, &S::A, &S::StackRatio}},
-    {L::Iron, When::Always, "Iron: %1 Sq. mm through the centre limb at a peak flux density of %2 T; %3 g.",
-     {&S::IronArea, &S::PeakFluxDensity, &S::IronMass}},
+    {L::Iron, When::Always, "Iron: %1 Sq. mm through the centre limb at a peak flux density of %2 T, %3 T in the outer limbs and %4 T in the yoke; %5 g.",
+     {&S::IronArea, &S::PeakFluxDensity, &S::OuterLimbFluxDensity, &S::YokeFluxDensity, &S::IronMass}},
     {L::Former, When::Always, "Former: %1 mm walls, %2 mm clearance at each end, %3 mm clearance to the outer limbs.",
      {&C::FormerWall, &C::EndClearance, &C::TopClearance}},
     {L::Winding, When::Always, "Winding: %1 turns of wire %2 mm over its covering, on a traverse of %3 mm.",
@@ -81,8 +81,8 @@ constexpr auto Lines = std::to_array<LineWording>({
     {L::Build, When::DoesNotFit, "Build: %1 mm against %2 mm of room: it does not fit.",
      {&S::WindingBuild, &S::WindingRoom}},
     {L::MeanTurn, When::Always, "Mean turn: %1 mm.", {&S::MeanTurnLength}},
-    {L::Wire, When::Always, "Wire to buy: %1 m of %2 mm copper wire, %3 g.",
-     {&S::WireLength, &R::NominalDiameter, &S::CopperMass}},
+    {L::Wire, When::Always, "Wire to buy: %1 m of %2 mm copper wire, %3 g: %4 m wound (%5 g), 5 % more for waste and a %6 mm lead at each end.",
+     {&S::WireToBuy, &R::NominalDiameter, &S::WireToBuyMass, &S::WireLength, &S::CopperMass, &C::LeadLength}},
     {L::Resistance, When::Settles, "Resistance: %1 Ohms at 20 °C, %2 Ohms at %3 °C.",
      {&S::ResistanceCold, &S::ResistanceHot, &S::WindingTemperature}},
     {L::Resistance, When::RunsAway, "Resistance: %1 Ohms at 20 °C.", {&S::ResistanceCold}},
@@ -203,7 +203,7 @@ static_assert(EveryQuantityOnItsLine(), "a quantity is missing from the line its
 static_assert(NoQuantityShownUnsaid(), "a line shows a quantity whose row says it is not shown");
 
 // The significant digits a figure is shown with: its quantity's, for one of the
-// sheet's; all of them for the rest.
+// sheet's; a figure's for the rest (the design's, the assumptions, a bound).
 int DigitsOf(const Figure& figure) {
     if (const std::optional<BuildSheetMember> member = SheetMember(figure)) {
         for (const BuildSheetField& field : BuildSheetFields) {
@@ -212,7 +212,7 @@ int DigitsOf(const Figure& figure) {
             }
         }
     }
-    return AllDigits;
+    return FigureDigits;
 }
 
 struct WarningWords {
@@ -247,11 +247,35 @@ constexpr auto WarningSentences = std::to_array<WarningWords>({
     {BuildWarning::GapEstimate,
      "The design's count of gaps is neither 1 nor 2: the spacer is worked out as if each two gaps were a spacer between E and I, an estimate.",
      {}},
+    {BuildWarning::OuterFluxHigh,
+     "The outer limbs run at %1 T, more than %2 times the centre limb's %3 T: they near saturation first.",
+     {&S::OuterLimbFluxDensity, MostOuterFluxRatio, &S::PeakFluxDensity}},
 });
+
+// The same warning where the yoke runs high, alone or with the outer limbs.
+constexpr WarningWords YokeFluxHigh{BuildWarning::OuterFluxHigh,
+     "The yoke runs at %1 T, more than %2 times the centre limb's %3 T: it nears saturation first.",
+     {&S::YokeFluxDensity, MostOuterFluxRatio, &S::PeakFluxDensity}};
+constexpr WarningWords OuterAndYokeFluxHigh{BuildWarning::OuterFluxHigh,
+     "The outer limbs run at %1 T and the yoke at %2 T, more than %3 times the centre limb's %4 T: they near saturation first.",
+     {&S::OuterLimbFluxDensity, &S::YokeFluxDensity, MostOuterFluxRatio, &S::PeakFluxDensity}};
 // clang-format on
 
 static_assert(KeyedInEnumOrder(WarningSentences, &WarningWords::Warning,
-                               BuildWarning::GapEstimate));
+                               BuildWarning::OuterFluxHigh));
+
+// The words of a warning: for a high flux outside the centre limb, those that
+// name the parts that run high.
+const WarningWords& WordsOf(BuildWarning warning, const BuildSheet& sheet) {
+    if (warning == BuildWarning::OuterFluxHigh) {
+        const double most = MostOuterFluxRatio * sheet.PeakFluxDensity;
+        const bool outer = sheet.OuterLimbFluxDensity > most;
+        if (sheet.YokeFluxDensity > most) {
+            return outer ? OuterAndYokeFluxHigh : YokeFluxHigh;
+        }
+    }
+    return WarningSentences[static_cast<std::size_t>(warning)];
+}
 
 constexpr char LineEnd = '\n';
 
@@ -367,7 +391,7 @@ QString BuildWarningsText(const BuildSheetResult& result) {
 QString BuildWarningSentence(BuildWarning warning, const BuildSheetResult& result) {
     // The sentences' figures come from the sheet, the assumptions and constants only.
     static const DesignRecord none;
-    const WarningWords& words = WarningSentences[static_cast<std::size_t>(warning)];
+    const WarningWords& words = WordsOf(warning, *result.Sheet);
     return Figures(none, result).Fill(words.Text, words.Figures);
 }
 

@@ -4,6 +4,7 @@
 
 #include "report/choke_drawing.h"
 
+#include "engine/build_sheet_fields.h"
 #include "report/number_text.h"
 
 #include <QFontMetricsF>
@@ -31,9 +32,9 @@ namespace {
 
 namespace colour = drawing_colour;
 
-// Digits of a label: enough for the stamping's own dimensions (9.525) and a
-// winding's build (18.826), few enough to fit beside a line.
-constexpr int LabelDigits = 5;
+// A label's figure as the sheet shows it, so that the drawing, the window's
+// table and the text say the same: 18.83, not 18.826.
+constexpr int LabelDigits = FigureDigits;
 
 // Below these a turn or a layer is not told from its neighbours: on a screen,
 // in device pixels; on paper or in a vector file, in millimetres as printed.

@@ -24,9 +24,11 @@ inline constexpr int AllSignificantDigits = 15;
 
 QString NumberToText(double value);
 
-// The same to fewer significant digits, for the labels of a drawing, which
-// must fit beside their lines: 18.826 stays 18.826 at five digits, and
-// 66.1111111111111 becomes 66.111; never a fixed number of decimals.
+// A figure for people to so many significant digits, as the build sheet and
+// its drawing show them: 66.1111111111111 is 66.11 at four, 0.92353388 is
+// 0.9235, 1642.587 is 1643. Never in exponent form, never a fixed number of
+// decimals (trailing zeros are dropped: 19.05, not 19.050), and the whole part
+// is never rounded, so 12345 stays 12345 at four digits.
 QString NumberToText(double value, int significantDigits);
 
 // The number a box holds, or nothing when the text is not one finite number.

@@ -25,12 +25,15 @@ namespace halvory::test {
 // ",A,B,...,BuildMessage": the sheet's columns, each after a comma.
 inline std::string BuildHeader() {
     return ",A,B,C,D,E,WindowWidth,WindowHeight,WindowArea,TableWindowArea,Laminations,"
-           "StackHeight,StackRatio,IronArea,PeakFluxDensity,WholeTurns,Traverse,TurnsPerLayer,"
+           "StackHeight,StackRatio,IronArea,PeakFluxDensity,OuterLimbFluxDensity,"
+           "YokeFluxDensity,WholeTurns,Traverse,TurnsPerLayer,"
            "Layers,WindingBuild,WindingRoom,Fits,MeanTurnLength,WireLength,ResistanceCold,"
-           "IronMass,CopperMass,CoreLoss,SurfaceArea,WindingTemperature,TemperatureRise,"
+           "IronMass,CopperMass,WireToBuy,WireToBuyMass,CoreLoss,SurfaceArea,WindingTemperature,"
+           "TemperatureRise,"
            "ResistanceHot,CopperLoss,GapLength,FringingFactor,GapInductance,GapForInductance,Q,"
            "VoltageDrop,Warnings,LaminationThickness,FormerWall,EndClearance,TopClearance,"
-           "LayerInsulation,SteelLoss,Ambient,TemperatureLimit,IronPermeability,BuildMessage";
+           "LayerInsulation,SteelLoss,Ambient,TemperatureLimit,IronPermeability,LeadLength,"
+           "BuildMessage";
 }
 
 // The sheet's quantities, the warnings, the assumptions and the message.

@@ -72,6 +72,7 @@ TEST(Fields, TheAssumptionsDefaultToTheConstructionsOwn) {
         {.Of = Field::Ambient, .Value = 40, .Text = "40"},
         {.Of = Field::TemperatureLimit, .Value = 130, .Text = "130"},
         {.Of = Field::IronPermeability, .Value = 5000, .Text = "5000"},
+        {.Of = Field::LeadLength, .Value = 250, .Text = "250"},
     };
     std::size_t assumptions = 0;
     for (const FieldRow& row : Fields) {

@@ -114,6 +114,7 @@ TEST(ProgramBuild, TheExamplesJsonHoldsItsSheetFieldByFieldAsWorkedOutApart) {
             {QStringLiteral("Ambient"), 40},
             {QStringLiteral("TemperatureLimit"), 130},
             {QStringLiteral("IronPermeability"), 5000},
+            {QStringLiteral("LeadLength"), 250},
         };
         EXPECT_EQ(construction, defaults);
     }
@@ -154,7 +155,7 @@ TEST(ProgramBuild, TheSheetAndTheComparisonAreInTheUsersLocale) {
         expected = BuildSheetText(ExampleFinished(), ExampleSheetOn("11")).toStdString();
     }
     EXPECT_EQ(sheet.Out, expected);
-    EXPECT_NE(sheet.Out.find("Build: 18,826 mm against 16,55 mm of room: it does not fit.\n"),
+    EXPECT_NE(sheet.Out.find("Build: 19,68 mm against 16,55 mm of room: it does not fit.\n"),
               std::string::npos);
 
     input.Arguments = Example({"--covering", "fine", "-q", "--compare"});
@@ -455,10 +456,10 @@ TEST(ProgramBuild, CompareListsEveryStampingThatReachesTheRequiredAreaInTableOrd
         EXPECT_TRUE(lines[i + 1].starts_with(std::string(ExampleCompared[i]) + "  "))
             << lines[i + 1];
     }
-    // The example's own: 2.276 mm short; "4 A": fits with 2.872 mm to spare.
-    EXPECT_EQ(lines[1], "11   66.1111111111111  3.47039953339166   no    -2.276            "
-                        "1321.4731635      872.486512506959  10.2877733131894  2.31892123784016  "
-                        "67.4916591593627  winding-does-not-fit, stack-over-twice-limb");
+    // The example's own: 3.134 mm short; "4 A": fits with 2.872 mm to spare.
+    EXPECT_EQ(lines[1], "11   66.1111111111111  3.47039953339166   no    -3.134            "
+                        "1321.4731635      943.27948277178   11.1699323989693  2.31892123784016  "
+                        "68.7789812034183  winding-does-not-fit, stack-over-twice-limb");
     EXPECT_NE(lines[6].find("  yes   2.872  "), std::string::npos) << lines[6];
     EXPECT_TRUE(lines[6].ends_with("  none")) << lines[6];
 

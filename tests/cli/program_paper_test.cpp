@@ -149,7 +149,7 @@ TEST(ProgramPaper, WritesItsFiguresInTheUsersLocale) {
         .Arguments = With(ExampleByChoices, {"--format", "pdf"}), .Environment = german});
     ASSERT_EQ(run.ExitStatus, 0) << run.Err;
     const QString text = Flattened(PdfText(QByteArray::fromStdString(run.Out)));
-    EXPECT_TRUE(text.contains(QStringLiteral("Build: 18,826 mm against 16,55 mm of room")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Build: 19,68 mm against 16,55 mm of room")));
 }
 
 // A PDF and an SVG hold the sheet of one stamping, so they need one; what

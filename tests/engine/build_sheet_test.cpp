@@ -76,7 +76,7 @@ TEST(BuildSheet, OfTheExampleIsTheFixtureFieldByField) {
         ExpectFigure(*result.Sheet, ExampleBuildSheet[i], "example");
     }
     EXPECT_EQ(CodesOf(result.Sheet->Warnings), ExampleBuildWarnings);
-    EXPECT_EQ(TurnsOnLastLayer(*result.Sheet), 38);
+    EXPECT_EQ(TurnsOnLastLayer(*result.Sheet), 18);
 }
 
 TEST(BuildSheet, DefaultsAreTheWorkshopsAssumptions) {
@@ -89,6 +89,7 @@ TEST(BuildSheet, DefaultsAreTheWorkshopsAssumptions) {
     EXPECT_EQ(c.SteelLoss, 4.0);
     EXPECT_EQ(c.Ambient, 40);
     EXPECT_EQ(c.TemperatureLimit, 130);
+    EXPECT_EQ(c.LeadLength, 250);
 }
 
 // The names as written out are pinned by the CSV header and the JSON fixtures;
@@ -127,7 +128,7 @@ DesignRecord RunningAway() {
 }
 
 // The same at 25 A/mm^2 with 0.236 mm wire coated to 0.266 mm: it settles at
-// 954 °C after 30 rounds.
+// 992 °C.
 DesignRecord NearlyRunningAway() {
     return Finished(Wound(Sized(230, 1, 50, {.CurrentDensity = 25}), 0.236, 0.266), 120.9675);
 }
@@ -162,7 +163,7 @@ const SheetCase SheetCases[] = {
      .Stamping = "11",
      .Assumed = {},
      .Warnings = {"winding-does-not-fit", "stack-over-twice-limb"},
-     .Figures = {{Q::Layers, 22}, {Q::WindingBuild, 18.826}, {Q::WindingRoom, 16.550000000000004}}},
+     .Figures = {{Q::Layers, 23}, {Q::WindingBuild, 19.684}, {Q::WindingRoom, 16.550000000000004}}},
     {.Name = "no warning",
      .Design = Example,
      .Stamping = "4 A",
@@ -170,12 +171,12 @@ const SheetCase SheetCases[] = {
      .Warnings = {},
      .Figures = {{Q::WindowHeight, 53.975},
                  {Q::Laminations, 68},
-                 {Q::TurnsPerLayer, 61},
+                 {Q::TurnsPerLayer, 60},
                  {Q::Layers, 16},
                  {Q::WindingBuild, 13.678},
                  {Q::WindingRoom, 16.55},
                  {Q::Fits, 1},
-                 {Q::WindingTemperature, 61.95601481147271}}},
+                 {Q::WindingTemperature, 62.766073511052937}}},
     {.Name = "the table's area 62.5 % over what the dimensions give",
      .Design = Example,
      .Stamping = "8",
@@ -184,35 +185,35 @@ const SheetCase SheetCases[] = {
      .Figures = {{Q::WindowWidth, 25.400000000000006},
                  {Q::WindowHeight, 120.64999999999999},
                  {Q::Layers, 7},
-                 {Q::WindingTemperature, 55.66510925432619}}},
+                 {Q::WindingTemperature, 55.872150825861354}}},
     {.Name = "a stack over twice the limb that fits",
      .Design = Example,
      .Stamping = "2",
      .Assumed = {},
      .Warnings = {"stack-over-twice-limb"},
-     .Figures = {{Q::Laminations, 119}, {Q::TurnsPerLayer, 65}, {Q::Layers, 15}, {Q::Fits, 1}}},
+     .Figures = {{Q::Laminations, 119}, {Q::TurnsPerLayer, 64}, {Q::Layers, 15}, {Q::Fits, 1}}},
     {.Name = "too hot for a 60 °C insulation",
      .Design = Example,
      .Stamping = "4 A",
      .Assumed = {.TemperatureLimit = 60},
      .Warnings = {"too-hot"},
-     .Figures = {{Q::WindingTemperature, 61.95601481147271}}},
-    {.Name = "hot, but settling at 954 °C",
+     .Figures = {{Q::WindingTemperature, 62.766073511052937}}},
+    {.Name = "hot, but settling at 992 °C",
      .Design = NearlyRunningAway,
      .Stamping = "17",
      .Assumed = {},
      .Warnings = {"winding-does-not-fit", "stack-over-twice-limb", "too-hot"},
      .Figures = {{Q::Laminations, 178},
-                 {Q::TurnsPerLayer, 56},
+                 {Q::TurnsPerLayer, 55},
                  {Q::Layers, 17},
-                 {Q::WindingTemperature, 954.1133583554722}}},
+                 {Q::WindingTemperature, 992.12237409832346}}},
     {.Name = "a runaway winding",
      .Design = RunningAway,
      .Stamping = "17",
      .Assumed = {},
      .Warnings = {"winding-does-not-fit", "stack-over-twice-limb", "thermal-runaway"},
-     .Figures = {{Q::TurnsPerLayer, 62},
-                 {Q::Layers, 15},
+     .Figures = {{Q::TurnsPerLayer, 61},
+                 {Q::Layers, 16},
                  {Q::WindingTemperature, std::nullopt},
                  {Q::TemperatureRise, std::nullopt},
                  {Q::ResistanceHot, std::nullopt},
@@ -233,7 +234,7 @@ const SheetCase SheetCases[] = {
      .Warnings = {"large-fringing"},
      .Figures = {{Q::Laminations, 34},
                  {Q::FringingFactor, 2.0456001912037838},
-                 {Q::WindingTemperature, 68.7023807421773}}},
+                 {Q::WindingTemperature, 69.635144780357038}}},
     {.Name = "three gaps: the spacer an estimate",
      .Design = ThreeGaps,
      .Stamping = "4 A",
@@ -245,7 +246,7 @@ const SheetCase SheetCases[] = {
      .Stamping = "33",
      .Assumed = Boundary,
      .Warnings = {},
-     .Figures = {{Q::TurnsPerLayer, 54},
+     .Figures = {{Q::TurnsPerLayer, 53},
                  {Q::Layers, 18},
                  {Q::WindingBuild, 13.5},
                  {Q::WindingRoom, 13.5},
@@ -269,10 +270,25 @@ const SheetCase SheetCases[] = {
                  {Q::WindowWidth, 14},
                  {Q::WindowHeight, 42},
                  {Q::Laminations, 81},
-                 {Q::TurnsPerLayer, 47},
+                 {Q::TurnsPerLayer, 46},
                  {Q::Layers, 20},
                  {Q::WindingBuild, 17.11},
                  {Q::WindingRoom, 11.5}}},
+    // Stamping "1": A 31/32 inch = 24.60625 mm, D = E = 5/16 inch = 7.9375 mm, so
+    // that A / 2D = 1.55. ceil(1126.1261 / (24.60625 x 0.5)) = 92 laminations:
+    // 0.0011261261 / (92 x 0.5 x 24.60625e-6) = 0.99491 T in the centre limb,
+    // 0.0011261261 / (2 x 7.9375 x 92 x 0.5e-6) = 1.54211 T in the outer limbs
+    // and in the yoke alike, above 1.1 x 0.99491 = 1.0944 T.
+    {.Name = "outer limbs and yoke 1.55 times narrower than the centre limb",
+     .Design = Example,
+     .Stamping = "1",
+     .Assumed = {},
+     .Warnings = {"winding-does-not-fit", "window-area-disagrees", "stack-over-twice-limb",
+                  "outer-flux-high"},
+     .Figures = {{Q::Laminations, 92},
+                 {Q::PeakFluxDensity, 0.9949099412495729},
+                 {Q::OuterLimbFluxDensity, 1.542110408936838},
+                 {Q::YokeFluxDensity, 1.542110408936838}}},
     {.Name = "inches for A, millimetres for the rest",
      .Design = Example,
      .Stamping = "30",
@@ -282,21 +298,21 @@ const SheetCase SheetCases[] = {
                  {Q::B, 60},
                  {Q::WindowWidth, 10.475000000000001},
                  {Q::WindowHeight, 30},
-                 {Q::TurnsPerLayer, 32},
-                 {Q::Layers, 29},
-                 {Q::WindingTemperature, 72.12926883578817}}},
+                 {Q::TurnsPerLayer, 31},
+                 {Q::Layers, 30},
+                 {Q::WindingTemperature, 73.81587605947351}}},
     {.Name = "millimetres for A, inches for the rest",
      .Design = Example,
      .Stamping = "31",
      .Assumed = {},
-     .Warnings = {"winding-does-not-fit", "window-area-disagrees"},
+     .Warnings = {"winding-does-not-fit", "window-area-disagrees", "outer-flux-high"},
      .Figures = {{Q::A, 30},
                  {Q::B, 66.675},
                  {Q::WindowWidth, 7.224999999999998},
                  {Q::WindowHeight, 33.3375},
                  {Q::Laminations, 76},
-                 {Q::Layers, 26},
-                 {Q::WindingBuild, 22.258000000000003}}},
+                 {Q::Layers, 27},
+                 {Q::WindingBuild, 23.116000000000003}}},
 };
 
 TEST(BuildSheet, WarnsOfWhatItsCasesShow) {
@@ -490,7 +506,13 @@ const NoSheetCase NoSheetCases[] = {
     {.Name = "a wire thicker than the traverse",
      .Change = [](DesignRecord& r, Stamping&, Construction&) { r.CoatedDiameter = 34.2; },
      .Computed = Q::TurnsPerLayer,
-     .Reason = "no turn fits the traverse"},
+     .Reason = "no turn fits a layer"},
+    // 34.1 / 17.1 = 1.99: the one turn the traverse takes is the one lost
+    // where the wire climbs.
+    {.Name = "a wire that fits the traverse once",
+     .Change = [](DesignRecord& r, Stamping&, Construction&) { r.CoatedDiameter = 17.1; },
+     .Computed = Q::TurnsPerLayer,
+     .Reason = "no turn fits a layer"},
     {.Name = "a negative layer insulation",
      .Change = [](DesignRecord&, Stamping&, Construction& c) { c.LayerInsulation = -0.05; },
      .Computed = Q::WindingBuild,
@@ -515,6 +537,10 @@ const NoSheetCase NoSheetCases[] = {
      .Change = [](DesignRecord& r, Stamping&, Construction&) { r.RatedFrequency = 0; },
      .Computed = Q::CoreLoss,
      .Reason = "frequency is not positive"},
+    {.Name = "a negative lead length",
+     .Change = [](DesignRecord&, Stamping&, Construction& c) { c.LeadLength = -1; },
+     .Computed = Q::WireToBuy,
+     .Reason = "lead length is negative"},
     {.Name = "no current",
      .Change = [](DesignRecord& r, Stamping&, Construction&) { r.RatedCurrent = 0; },
      .Computed = Q::CopperLoss,
@@ -582,8 +608,8 @@ TEST(BuildSheet, GivesNoSheetButTheReasonWhereAFormulaWouldMeanNothing) {
 }
 
 TEST(BuildSheet, SaysWhyThereIsNoSheetInOneSentence) {
-    EXPECT_EQ(DescribeBuildFailure({Q::TurnsPerLayer, "no turn fits the traverse"}),
-              "No turn fits the traverse: no turns per layer.");
+    EXPECT_EQ(DescribeBuildFailure({Q::TurnsPerLayer, "no turn fits a layer"}),
+              "No turn fits a layer: no turns per layer.");
     EXPECT_EQ(DescribeBuildFailure({Q::GapLength, "air-gap length is not positive"}),
               "Air-gap length is not positive: no gap length.");
 }
@@ -598,12 +624,26 @@ TEST(BuildSheet, AtTheEdgesOfAllowedAssumptions) {
                                      .LayerInsulation = 0,
                                      .SteelLoss = 0});
     EXPECT_EQ(bare.Traverse, 38.099999999999994);
-    EXPECT_EQ(bare.TurnsPerLayer, 47);
+    EXPECT_EQ(bare.TurnsPerLayer, 46);
     EXPECT_EQ(bare.Layers, 20);
     EXPECT_EQ(bare.CoreLoss, 0);
     // 20 x 0.808 = 16.16 mm against the whole 19.05 mm: even the example fits
     // with nothing but wire in the window.
     EXPECT_TRUE(bare.Fits);
+    // 34.1 / 17 = 2.006: two turns on the traverse, one of them lost where the
+    // wire climbs, a layer for each of the 920 turns.
+    DesignRecord single = Example();
+    single.CoatedDiameter = 17;
+    const BuildSheet climbing = SheetOf(single, "11");
+    EXPECT_EQ(climbing.TurnsPerLayer, 1);
+    EXPECT_EQ(climbing.Layers, 920);
+    // No leads: the wire to buy is the wound length and 5 % for waste alone,
+    // 1.05 x 240.17356444444445 = 252.1822426666667 m, 8.89 x 0.4417875 x that
+    // = 990.4434569103692 g; the resistance is the wound length's as before.
+    const BuildSheet leadless = SheetOf(Example(), "11", {.LeadLength = 0});
+    EXPECT_NEAR(leadless.WireToBuy, 252.1822426666667, 1e-12 * 252.18);
+    EXPECT_NEAR(leadless.WireToBuyMass, 990.4434569103692, 1e-12 * 990.44);
+    EXPECT_EQ(leadless.ResistanceCold, SheetOf(Example(), "11").ResistanceCold);
     const BuildSheet cold = SheetOf(Example(), "11", {.Ambient = -40, .TemperatureLimit = -50});
     EXPECT_TRUE(cold.Warnings.Has(BuildWarning::TooHot));
     EXPECT_LT(*cold.WindingTemperature, 0);

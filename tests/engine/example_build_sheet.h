@@ -16,8 +16,9 @@
 // formulas, step by step below, and checked to the last digit with a short
 // script of its own that parses the stamping's texts with exact fractions.
 // The figures are written with 17 significant digits, as the script printed
-// them. The gap's figures were worked out by hand from the model of
-// engine/gap_model.h, and to the last digit by a short script of its own.
+// them, the shortest that read back as the same double where fewer do. The gap's figures were
+// worked out by hand from the model of engine/gap_model.h, and to the last digit by a short script
+// of its own.
 //
 // From the design: flux 1/(50 x 4.44 x 4) = 0.0011261261 Wb, the net core area
 // the same in m^2, 920 turns, conductor area 0.75^2 x 0.7854 = 0.4417875 mm^2,
@@ -30,16 +31,23 @@
 //   laminations  ceil(1126.1261 / (19.05 x 0.5)) = ceil(118.228) = 119
 //   stack        119 x 0.5 / 0.9 = 66.111 mm, 3.4704 times A
 //   iron         119 x 0.5 x 19.05 = 1133.475 mm^2; 0.0011261261 / 0.001133475 = 0.99352 T
-//   traverse     38.1 - 3 - 1 = 34.1 mm; 34.1 / 0.808 = 42.2: 42 turns a layer
-//   layers       ceil(920 / 42) = 22: 21 of 42 and one of 38
-//   build        22 x 0.808 + 21 x 0.05 = 18.826 mm against 19.05 - 1.5 - 1 = 16.55: no fit
-//   mean turn    2 x 22.05 + 2 x 69.111 + pi x 18.826 = 241.466 mm
-//   wire         920 x 241.466 / 1000 = 222.149 m; / (58 x 0.4417875) = 8.6697 ohms
+//   outer, yoke  0.0011261261 / (2 x 9.525 x 119 x 0.5 x 1e-6) = 0.99352 T each, as the
+//                centre's: 2 D = 2 E = A
+//   traverse     38.1 - 3 - 1 = 34.1 mm; 34.1 / 0.808 = 42.2: 42, less the one lost
+//                where the wire climbs: 41 turns a layer
+//   layers       ceil(920 / 41) = 23: 22 of 41 and one of 18
+//   build        23 x 0.808 + 22 x 0.05 = 19.684 mm against 19.05 - 1.5 - 1 = 16.55: no fit
+//   mean turn    2 x 22.05 + 2 x 69.111 + 4 x 19.684 = 261.058 mm
+//   wire         920 x 261.058 / 1000 = 240.174 m; / (58 x 0.4417875) = 9.3731 ohms
 //   iron mass    (76.2 x 57.15 - 2 x 725.805) x 119 x 0.5 x 0.00765 = 1321.47 g
-//   copper mass  8.89 x 0.4417875 x 222.149 = 872.487 g
-//   core loss    4 x (0.99352 / 1.5)^2 x 1 x 1.32147 = 2.3189 W
-//   surface      2 x (4354.83 + 133.35 x (66.111 + 2 x 20.326)) / 100 = 371.834 cm^2
-//   temperature  from 40 °C: 65.79, 67.387, 67.4853, 67.49129, 67.491659: settled in 5 rounds
+//   copper mass  8.89 x 0.4417875 x 240.174 = 943.279 g
+//   to buy       1.05 x 240.174 + 2 x 250 / 1000 = 252.682 m; 8.89 x 0.4417875 x 252.682
+//                = 992.407 g
+//   core loss    4 x 1 x 119 x 0.5 x 7.65e-6 x (19.05 x 38.1 + 2 x 9.525 x 38.1 + 2 x 76.2
+//                x 9.525) x (0.99352 / 1.5)^2 = 4 x 4.55175e-4 x 2903.22 x 0.438698 = 2.3189 W,
+//                as before: every part runs at the centre's flux density
+//   surface      2 x (4354.83 + 133.35 x (66.111 + 2 x 21.184)) / 100 = 376.410 cm^2
+//   temperature  from 40 °C: 66.898, 68.657, 68.7711, 68.77850, 68.778981: settled in 5 rounds
 //   gap          the method's 0.81317 mm, the model of engine/gap_model.h at it, with
 //                f(l, s) = (2/pi)(1 + ln(pi s / (4 l))):
 //     window edge   0.81317 x f(0.81317, 38.1) = 0.81317 x 2.93193 = 2.38416 mm
@@ -58,7 +66,7 @@
 //   inductance   920^2 / (1 / 1.32316e-6 + 21399.0) + 0.0839128 = 1.08908 + 0.0839128 = 1.17300 H
 //   the spacer that gives 0.73182 H: 1.66075 mm (bisected on ln g, L falling as the
 //                gap grows): its gap's part 0.647905 H, the window's 0.0839128 H
-//   Q            2 pi x 50 x 0.73182 / 10.2878 = 22.348; drop 100 x 10.2878 / 230 = 4.473 %
+//   Q            2 pi x 50 x 0.73182 / 11.1699 = 20.583; drop 100 x 11.1699 / 230 = 4.856 %
 
 namespace halvory::test {
 
@@ -82,30 +90,34 @@ inline const std::vector<ExpectedFigure> ExampleBuildSheet{
     {BuildQuantity::StackRatio, 3.4703995333916593},
     {BuildQuantity::IronArea, 1133.4750000000001},
     {BuildQuantity::PeakFluxDensity, 0.99351650995930729},
+    {BuildQuantity::OuterLimbFluxDensity, 0.99351650995930729},
+    {BuildQuantity::YokeFluxDensity, 0.99351650995930729},
     {BuildQuantity::WholeTurns, 920},
     {BuildQuantity::Traverse, 34.099999999999994},
-    {BuildQuantity::TurnsPerLayer, 42},
-    {BuildQuantity::Layers, 22},
-    {BuildQuantity::WindingBuild, 18.826},
+    {BuildQuantity::TurnsPerLayer, 41},
+    {BuildQuantity::Layers, 23},
+    {BuildQuantity::WindingBuild, 19.684},
     {BuildQuantity::WindingRoom, 16.550000000000004},
     {BuildQuantity::Fits, 0},
-    {BuildQuantity::MeanTurnLength, 241.46584551870367},
-    {BuildQuantity::WireLength, 222.14857787720737},
-    {BuildQuantity::ResistanceCold, 8.6696610801224807},
+    {BuildQuantity::MeanTurnLength, 261.05822222222224},
+    {BuildQuantity::WireLength, 240.17356444444445},
+    {BuildQuantity::ResistanceCold, 9.373111563600634},
     {BuildQuantity::IronMass, 1321.4731634999998},
-    {BuildQuantity::CopperMass, 872.48651250695889},
-    {BuildQuantity::CoreLoss, 2.3189212378401551},
-    {BuildQuantity::SurfaceArea, 371.83381733333329},
-    {BuildQuantity::WindingTemperature, 67.49165915936274},
-    {BuildQuantity::TemperatureRise, 27.491659159362744},
-    {BuildQuantity::ResistanceHot, 10.287773313189435},
-    {BuildQuantity::CopperLoss, 10.287773313189435},
+    {BuildQuantity::CopperMass, 943.2794827717801},
+    {BuildQuantity::WireToBuy, 252.6822426666667},
+    {BuildQuantity::WireToBuyMass, 992.4072023478692},
+    {BuildQuantity::CoreLoss, 2.318921237840156},
+    {BuildQuantity::SurfaceArea, 376.4103893333333},
+    {BuildQuantity::WindingTemperature, 68.77898120341833},
+    {BuildQuantity::TemperatureRise, 28.778981203418322},
+    {BuildQuantity::ResistanceHot, 11.169932398969323},
+    {BuildQuantity::CopperLoss, 11.169932398969323},
     {BuildQuantity::GapLength, 0.81317279836452983},
     {BuildQuantity::FringingFactor, 1.3597071492506887},
     {BuildQuantity::GapInductance, 1.1729974526365008},
     {BuildQuantity::GapForInductance, 1.6607480506897963},
-    {BuildQuantity::Q, 22.347640774859535},
-    {BuildQuantity::VoltageDrop, 4.4729449187780146},
+    {BuildQuantity::Q, 20.582708486002844},
+    {BuildQuantity::VoltageDrop, 4.856492347377966},
 };
 
 // The example's warnings: the winding does not fit, and the stack is 3.5

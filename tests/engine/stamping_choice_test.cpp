@@ -135,11 +135,13 @@ TEST(AdviseFittingStamping, TakesTheSmallestWindowTheWindingFits) {
          .Record = ExampleFinished(),
          .Assumed = {.EndClearance = 2, .TopClearance = 14},
          .Stamping = "6"},
-        // 12 V, 2 A, 50 Hz with the 1.06 mm wire coated to 1.13 mm: "10" and
-        // "10 A" are the same lamination, and the first is taken.
+        // 12 V, 2 A, 50 Hz with the 1.06 mm wire coated to 1.13 mm and a 0.5 mm
+        // top clearance (at 1 mm neither fits once a turn a layer is lost where
+        // the wire climbs): "10" and "10 A" are the same lamination, and the
+        // first is taken.
         {.Name = "twins",
          .Record = Finished(Wound(Sized(12, 2, 50), 1.06, 1.13), 443.5475),
-         .Assumed = {},
+         .Assumed = {.TopClearance = 0.5},
          .Stamping = "10"},
         {.Name = "no stamping fits",
          .Record = ExampleFinished(),

@@ -31,6 +31,15 @@ BuildSheetResult ResultOf(const DesignRecord& record, const char* no, const Cons
     return WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed(no)), c);
 }
 
+// The example on stamping "11" with its outer limbs or its yoke narrowed to
+// 8 mm: 0.0011261261 / (2 x 8 x 119 x 0.5e-6) = 1.183 T there, above 1.1 times
+// the centre limb's 0.9935 T.
+BuildSheetResult NarrowedTo8(double Stamping::* part) {
+    Stamping narrowed = StampingOfRow(*StampingRowNamed("11"));
+    narrowed.*part = 8;
+    return WorkOutBuildSheet(ExampleFinished(), narrowed);
+}
+
 QStringList LinesOf(const QString& text) {
     QStringList lines = text.split(u'\n');
     EXPECT_TRUE(lines.back().isEmpty()) << "text after the last line end";
@@ -50,13 +59,14 @@ TEST(BuildSheetText, WritesItsNumbersInTheUsersLocale) {
     const DesignRecord r = ExampleFinished();
     const QStringList lines = LinesOf(BuildSheetText(r, ResultOf(r, "11")));
     ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[5],
-              "Stack: 66,1111111111111 mm on the 19,05 mm centre limb, 3,47039953339166 times "
-              "its width.");
-    EXPECT_EQ(lines[9], "Layers: 22 layers of 42 turns, the last of 38, with 0,05 mm of insulation "
+    EXPECT_EQ(lines[5], "Stack: 66,11 mm on the 19,05 mm centre limb, 3,47 times "
+                        "its width.");
+    EXPECT_EQ(lines[9], "Layers: 23 layers of 41 turns, the last of 18, with 0,05 mm of insulation "
                         "between layers.");
-    EXPECT_EQ(lines[10], "Build: 18,826 mm against 16,55 mm of room: it does not fit.");
-    EXPECT_EQ(lines[14], "Losses: 10,2877733131894 W in the copper, 2,31892123784016 W in the core "
+    EXPECT_EQ(lines[10], "Build: 19,68 mm against 16,55 mm of room: it does not fit.");
+    EXPECT_EQ(lines[12], "Wire to buy: 252,7 m of 0,75 mm copper wire, 992,4 g: 240,2 m wound "
+                         "(943,3 g), 5 % more for waste and a 250 mm lead at each end.");
+    EXPECT_EQ(lines[14], "Losses: 11,17 W in the copper, 2,319 W in the core "
                          "at 4 W/kg (1,5 T, 50 Hz).");
 }
 
@@ -104,15 +114,17 @@ const LineCase LineCases[] = {
      .Design = Example,
      .Stamping = "4 A",
      .Assumed = {},
-     .Lines = {"Layers: 16 layers of 61 turns, the last of 5, with 0.05 mm of insulation between "
+     .Lines = {"Layers: 16 layers of 60 turns, the last of 20, with 0.05 mm of insulation between "
                "layers.",
-               "Build: 13.678 mm against 16.55 mm of room: it fits.", "Warnings: none."},
+               "Build: 13.68 mm against 16.55 mm of room: it fits.", "Warnings: none."},
      .Absent = {"- "}},
     {.Name = "every layer full",
      .Design = Example,
      .Stamping = "4 A",
-     .Assumed = {.EndClearance = 6.7375},
-     .Lines = {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 37.5 mm.",
+     // 53.975 - 3 - 2 x 6.2375 = 38.5 mm; 38.5 / 0.808 = 47.6, less the turn lost
+     // where the wire climbs: 46, and 920 = 20 x 46.
+     .Assumed = {.EndClearance = 6.2375},
+     .Lines = {"Winding: 920 turns of wire 0.808 mm over its covering, on a traverse of 38.5 mm.",
                "Layers: 20 layers of 46 turns, with 0.05 mm of insulation between layers."},
      .Absent = {}},
     // At 5000 the long iron path of "8" alone gives less than this choke's
@@ -121,11 +133,11 @@ const LineCase LineCases[] = {
      .Design = SmallChoke,
      .Stamping = "8",
      .Assumed = {.IronPermeability = 20000},
-     .Lines = {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.65 mm.",
-               "Layers: one layer of 280 turns, room for 438.",
+     .Lines = {"Winding: 280 turns of wire 0.266 mm over its covering, on a traverse of 116.6 mm.",
+               "Layers: one layer of 280 turns, room for 437.",
                "Build: 0.266 mm against 22.9 mm of room: it fits.",
-               "- The table gives the window 4979.829 Sq. mm, but the stamping's dimensions give "
-               "3064.51 "
+               "- The table gives the window 4980 Sq. mm, but the stamping's dimensions give "
+               "3065 "
                "Sq. mm."},
      .Absent = {}},
     {.Name = "a runaway",
@@ -133,11 +145,11 @@ const LineCase LineCases[] = {
      .Stamping = "4 A",
      .Assumed = {.Ambient = 990},
      .Lines =
-         {"Resistance: 7.08037231512061 Ohms at 20 °C.",
-          "Losses: 3.23682756115188 W in the core at 4 W/kg (1.5 T, 50 Hz); the copper's loss "
+         {"Resistance: 7.502 Ohms at 20 °C.",
+          "Losses: 3.237 W in the core at 4 W/kg (1.5 T, 50 Hz); the copper's loss "
           "grows "
           "without end.",
-          "Temperature: no balance below 1000 °C from the 990 °C ambient, with 444.716284527778 "
+          "Temperature: no balance below 1000 °C from the 990 °C ambient, with 444.7 "
           "Sq. "
           "cm of surface: the winding runs away.",
           "Q and voltage drop: none, the winding runs away.", "Warnings:",
@@ -148,16 +160,14 @@ const LineCase LineCases[] = {
      .Design = Example,
      .Stamping = "4 A",
      .Assumed = {.TemperatureLimit = 60},
-     .Lines =
-         {"- The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation stands."},
+     .Lines = {"- The winding reaches 62.77 °C, above the 60 °C that its insulation stands."},
      .Absent = {}},
     {.Name = "a long gap",
      .Design = LongGap,
      .Stamping = "4 A",
      .Assumed = {},
-     .Lines =
-         {"- The fringing factor is 2.04560019120378 for a 3.25269119345812 mm gap, above 1.5: a "
-          "third of the gap's flux fringes, and the spacer is only an estimate."},
+     .Lines = {"- The fringing factor is 2.046 for a 3.253 mm gap, above 1.5: a "
+               "third of the gap's flux fringes, and the spacer is only an estimate."},
      .Absent = {}},
 };
 
@@ -225,7 +235,7 @@ TEST(BuildSheetText, OfNoSheetIsItsTitleAndTheReason) {
     DesignRecord thick = r;
     thick.CoatedDiameter = 40;
     EXPECT_EQ(BuildSheetText(thick, ResultOf(thick, "12 A")),
-              "Build sheet: stamping 12 A\nNo turn fits the traverse: no turns per layer.\n");
+              "Build sheet: stamping 12 A\nNo turn fits a layer: no turns per layer.\n");
 }
 
 TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
@@ -240,20 +250,20 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
         {.Warning = BuildWarning::WindingDoesNotFit,
          .Result = ResultOf(r, "11"),
          .Sentence =
-             "The winding builds 18.826 mm where the window leaves 16.55 mm: it cannot be wound."},
+             "The winding builds 19.68 mm where the window leaves 16.55 mm: it cannot be wound."},
         {.Warning = BuildWarning::WindowAreaDisagrees,
          .Result = ResultOf(r, "8"),
-         .Sentence = "The table gives the window 4979.829 Sq. mm, but the stamping's dimensions "
-                     "give 3064.51 "
+         .Sentence = "The table gives the window 4980 Sq. mm, but the stamping's dimensions "
+                     "give 3065 "
                      "Sq. mm."},
         {.Warning = BuildWarning::StackOverTwiceLimb,
          .Result = ResultOf(r, "11"),
-         .Sentence = "The stack is 66.1111111111111 mm, 3.47039953339166 times the 19.05 mm centre "
+         .Sentence = "The stack is 66.11 mm, 3.47 times the 19.05 mm centre "
                      "limb, more "
                      "than 2: a stamping with a wider centre limb suits better."},
         {.Warning = BuildWarning::TooHot,
          .Result = ResultOf(r, "4 A", {.TemperatureLimit = 60}),
-         .Sentence = "The winding reaches 61.9560148114727 °C, above the 60 °C that its insulation "
+         .Sentence = "The winding reaches 62.77 °C, above the 60 °C that its insulation "
                      "stands."},
         {.Warning = BuildWarning::ThermalRunaway,
          .Result = ResultOf(r, "4 A", {.Ambient = 990}),
@@ -262,13 +272,27 @@ TEST(BuildWarningSentence, NamesTheFiguresOfEachWarning) {
                      "1000 °C."},
         {.Warning = BuildWarning::LargeFringing,
          .Result = ResultOf(LongGap(), "4 A"),
-         .Sentence = "The fringing factor is 2.04560019120378 for a 3.25269119345812 mm gap, above "
+         .Sentence = "The fringing factor is 2.046 for a 3.253 mm gap, above "
                      "1.5: a third of the gap's flux fringes, and the spacer is only an estimate."},
         {.Warning = BuildWarning::ThinStack,
          .Result = ResultOf(r, "8"),
-         .Sentence = "The stack is 25 mm, 0.492125984251969 times the 50.8 mm centre "
+         .Sentence = "The stack is 25 mm, 0.4921 times the 50.8 mm centre "
                      "limb, less than 0.5: the fringing estimate is poor, and a stamping with a "
                      "narrower centre limb suits better."},
+        // Stamping "1": outer limbs and yoke both 1.55 times narrower than the
+        // centre limb (engine/build_sheet_test.cpp works the figures out).
+        {.Warning = BuildWarning::OuterFluxHigh,
+         .Result = ResultOf(r, "1"),
+         .Sentence = "The outer limbs run at 1.542 T and the yoke at 1.542 T, more than 1.1 "
+                     "times the centre limb's 0.9949 T: they near saturation first."},
+        {.Warning = BuildWarning::OuterFluxHigh,
+         .Result = NarrowedTo8(&Stamping::D),
+         .Sentence = "The outer limbs run at 1.183 T, more than 1.1 times the centre limb's "
+                     "0.9935 T: they near saturation first."},
+        {.Warning = BuildWarning::OuterFluxHigh,
+         .Result = NarrowedTo8(&Stamping::E),
+         .Sentence = "The yoke runs at 1.183 T, more than 1.1 times the centre limb's 0.9935 T: "
+                     "it nears saturation first."},
         {.Warning = BuildWarning::GapEstimate,
          .Result = ResultOf(ThreeGaps(), "4 A"),
          .Sentence = "The design's count of gaps is neither 1 nor 2: the spacer is worked out as "

@@ -58,6 +58,54 @@ TEST(NumberToText, WritesFifteenSignificantDigitsWithoutGroupingInTheUsersLocale
     }
 }
 
+// A figure for people at four significant digits, as the build sheet shows
+// it: never an exponent, trailing zeros dropped, the whole part never rounded.
+TEST(NumberToText, WritesAFigureToItsSignificantDigitsNeverInExponentForm) {
+    const ToTextCase cases[] = {
+        {.Value = 66.1111111111111, .InC = "66.11", .InGerman = "66,11"},
+        {.Value = 0.923533883496, .InC = "0.9235", .InGerman = "0,9235"},
+        {.Value = 1642.587440625, .InC = "1643", .InGerman = "1643"},
+        {.Value = 8.5791, .InC = "8.579", .InGerman = "8,579"},
+        {.Value = 19.05, .InC = "19.05", .InGerman = "19,05"},
+        {.Value = 19.5, .InC = "19.5", .InGerman = "19,5"},
+        {.Value = 3.47039953339166, .InC = "3.47", .InGerman = "3,47"},
+        {.Value = 920, .InC = "920", .InGerman = "920"},
+        {.Value = 0, .InC = "0", .InGerman = "0"},
+        {.Value = -0.0, .InC = "0", .InGerman = "0"},
+        {.Value = -60, .InC = "-60", .InGerman = "-60"},
+        // Rounding that carries into the next power of ten.
+        {.Value = 9.99996, .InC = "10", .InGerman = "10"},
+        {.Value = 0.099996, .InC = "0.1", .InGerman = "0,1"},
+        // Large: the whole part stands whole, a count of turns above all.
+        {.Value = 12345, .InC = "12345", .InGerman = "12345"},
+        {.Value = 12345.67, .InC = "12346", .InGerman = "12346"},
+        {.Value = 1e7, .InC = "10000000", .InGerman = "10000000"},
+        // Small: still no exponent.
+        {.Value = 0.000123456, .InC = "0.0001235", .InGerman = "0,0001235"},
+        {.Value = 0.00001, .InC = "0.00001", .InGerman = "0,00001"},
+    };
+    for (const char* name : {"C", "de_DE"}) {
+        const bool german = name[0] == 'd';
+        const LocaleScope locale(german ? German() : CLocale());
+        for (const ToTextCase& c : cases) {
+            EXPECT_EQ(NumberToText(c.Value, 4), QString::fromLatin1(german ? c.InGerman : c.InC))
+                << name << ": " << c.InC;
+        }
+    }
+}
+
+// At four digits a change of 1 % always shows, whatever the leading digit:
+// the worst case, a figure just below the next power of ten, moves its last
+// digit.
+TEST(NumberToText, ShowsEveryChangeOfOnePercentAtFourDigits) {
+    const LocaleScope locale(CLocale());
+    for (double value = 0.001; value < 1e6; value *= 1.0137) {
+        EXPECT_NE(NumberToText(value, 4), NumberToText(value * 1.01, 4)) << value;
+    }
+    EXPECT_NE(NumberToText(9.99, 4), NumberToText(9.99 * 1.01, 4));
+    EXPECT_NE(NumberToText(1.0, 4), NumberToText(1.01, 4));
+}
+
 struct ToNumberCase {
     const char* Text;
     std::optional<double> Number;

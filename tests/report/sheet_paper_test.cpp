@@ -103,7 +103,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     EXPECT_EQ(svg.TextOf("title"), QStringLiteral("Stamping 11, front and side view"));
     EXPECT_EQ(svg.TextOf("desc"), drawing.Description());
     EXPECT_TRUE(drawing.Description().contains(
-        QStringLiteral("22 layers, which build 18.826 mm where the window leaves 16.55 mm: 2.276 "
+        QStringLiteral("23 layers, which build 19.68 mm where the window leaves 16.55 mm: 3.134 "
                        "mm does not fit")));
     // Each label is 8 points high on paper, 2.82 mm in a document whose unit
     // is the millimetre: a size left in points would draw every label 2.8
@@ -121,7 +121,7 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
     const QStringList texts = svg.Texts();
     for (const char* label :
          {"A 19.05", "B 76.2", "C 57.15", "D 9.525", "E 9.525", "w 19.05", "h 38.1", "room 16.55",
-          "build 18.826", "stack 66.111", "overhang 20.326", "gap 0.81317"}) {
+          "build 19.68", "stack 66.11", "overhang 21.18", "gap 0.8132"}) {
         EXPECT_TRUE(texts.contains(QLatin1String(label))) << label;
     }
 }
@@ -151,13 +151,13 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
         std::size_t Layers;   // drawn as bands instead
     };
     const Case cases[] = {
-        // 920 turns of 0.808 mm: the last three layers, 42, 42 and 38 turns,
-        // are beyond the room.
+        // 920 turns of 0.808 mm: 19 layers build 16.252 mm of the 16.55 mm
+        // room, and the last four, 41, 41, 41 and 18 turns, are beyond it.
         {.Name = "does not fit",
          .Record = ExampleFinished(),
          .Stamping = "11",
          .Turns = 4 * 920,
-         .Overflow = 4 * (42 + 42 + 38),
+         .Overflow = 4 * (41 + 41 + 41 + 18),
          .Layers = 0},
         {.Name = "fits",
          .Record = ExampleFinished(),
@@ -184,7 +184,7 @@ TEST(ChokeSvg, DrawsTurnsWhereTheyShowAndLayersWhereNot) {
         // What does not fit is hatched and has a legend, not its colour alone.
         const bool legend =
             std::any_of(svg.Elements.begin(), svg.Elements.end(), [](const auto& e) {
-                return e.Text.startsWith(QStringLiteral("Hatched: does not fit, 2.276 mm"));
+                return e.Text.startsWith(QStringLiteral("Hatched: does not fit, 3.134 mm"));
             });
         EXPECT_EQ(legend, c.Overflow > 0);
     }
@@ -331,7 +331,7 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     QStringList lines = BuildSheetText(record, result).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.front(), QStringLiteral("Build sheet: stamping 11"));
     lines.front() = QStringLiteral("Build sheet"); // the title heads the page instead
-    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.1111111111111 mm")));
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("- The stack is 66.11 mm")));
     const QString tailText =
         Flattened(lines.join(u' ')) + QStringLiteral(" Halvory 1.2, 2026-05-01");
     ASSERT_TRUE(text.endsWith(u' ' + tailText)) << text.right(tailText.size()).toStdString();
@@ -356,7 +356,7 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
         drawn.contains(QStringLiteral("Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1")));
     EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Halvory 1.2"));
     for (const char* label :
-         {"stack 66.111", "build 18.826", "Hatched: does not fit, 2.276 mm beyond the room"}) {
+         {"stack 66.11", "build 19.68", "Hatched: does not fit, 3.134 mm beyond the room"}) {
         EXPECT_TRUE(drawn.contains(QLatin1String(label))) << label;
     }
 }
@@ -384,9 +384,9 @@ TEST(BuildSheetPdf, GivesTheDesignAsATableInItsUnits) {
     const QString text = Flattened(PdfText(pdf));
     // The gap the method gives, in mm, and the spacer apart from it.
     EXPECT_FALSE(text.contains(QStringLiteral("0.000813"))) << "the gap in metres";
-    EXPECT_EQ(text.count(QStringLiteral("0.81317279836453 mm")), 2) << "the table and the sheet";
+    EXPECT_EQ(text.count(QStringLiteral("0.81317279836453 mm")), 1) << "the table's";
     EXPECT_TRUE(text.contains(QStringLiteral("Spacer to cut: ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Method's gap: 0.81317279836453 mm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Method's gap: 0.8132 mm")));
     for (const char* word : {"chock", "Length of air gap", "Tabel", "Design Mode Data"}) {
         EXPECT_FALSE(text.contains(QLatin1String(word))) << word;
     }
@@ -397,8 +397,8 @@ TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
     const DesignRecord record = ExampleFinished();
     const QString text =
         Flattened(PdfLayoutText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
-    for (const char* expected : {"Build: 18,826 mm against 16,55 mm of room: it does not fit.",
-                                 "Inductance 0,731818181818182 H", "Scale 1:2", "stack 66,111"}) {
+    for (const char* expected : {"Build: 19,68 mm against 16,55 mm of room: it does not fit.",
+                                 "Inductance 0,731818181818182 H", "Scale 1:2", "stack 66,11"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 }

@@ -50,6 +50,8 @@ constexpr auto Rows = std::to_array<Entry>({
      "Temperature limit of the insulation in degrees Celsius"},
     {&Construction::IronPermeability, "Iron pe&rmeability:", "relative", "Iron permeability",
      "Relative permeability of the laminations' steel"},
+    {&Construction::LeadLength, "Lead le&ngth:", "mm at each end", "Lead length",
+     "Length in mm of each of the winding's two leads"},
 });
 
 constexpr bool InFieldOrder() {

@@ -84,6 +84,24 @@ StatusBar::Clock StandingAt(int month, int day) {
     };
 }
 
+// Every minute of the day and every day of the clocks' year in the locale's
+// short formats, as the clock panels show them.
+QStringList EveryTimeOfTheDay(const QLocale& locale) {
+    QStringList times;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
+    }
+    return times;
+}
+
+QStringList EveryDateOf2027(const QLocale& locale) {
+    QStringList dates;
+    for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
+        dates << locale.toString(day, QLocale::ShortFormat);
+    }
+    return dates;
+}
+
 // The widest of the texts in the panel's face.
 int WidestIn(const QLabel* panel, const QStringList& texts) {
     const QFontMetrics metrics(panel->font());
@@ -323,15 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, SelfWordedMessageTest,
 // date of the clock's year need, and no wider, on a short date (the 4th of
 // January) as on a long one (the 28th of December): one width all year.
 TEST_F(LookTest, TimeAndDatePanelsHoldTheirTextsWhole) {
-    const QLocale locale;
-    QStringList times;
-    for (int minute = 0; minute < 24 * 60; ++minute) {
-        times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
-    }
-    QStringList dates;
-    for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
-        dates << locale.toString(day, QLocale::ShortFormat);
-    }
+    const QStringList times = EveryTimeOfTheDay(QLocale());
+    const QStringList dates = EveryDateOf2027(QLocale());
     std::optional<std::pair<int, int>> widths;
     for (const auto& [month, day] : {std::pair{1, 4}, std::pair{12, 28}}) {
         SCOPED_TRACE("on " + std::to_string(month) + "/" + std::to_string(day));
@@ -364,16 +375,8 @@ TEST(ClockPanels, FitTheWidestTimeAndDateOfTheYearInEveryLocale) {
     for (const QLocale& locale : locales) {
         const LocaleScope scope(locale);
         const StatusBar bar(nullptr, StandingAt(12, 31));
-        QStringList times;
-        for (int minute = 0; minute < 24 * 60; ++minute) {
-            times << locale.toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
-        }
-        QStringList dates;
-        for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
-            dates << locale.toString(day, QLocale::ShortFormat);
-        }
-        for (const auto& [panel, texts] :
-             {std::pair{bar.Time, times}, std::pair{bar.Date, dates}}) {
+        for (const auto& [panel, texts] : {std::pair{bar.Time, EveryTimeOfTheDay(locale)},
+                                           std::pair{bar.Date, EveryDateOf2027(locale)}}) {
             const int beyond = panel->contentsRect().width() - WidestIn(panel, texts);
             room = room.value_or(beyond);
             EXPECT_EQ(beyond, *room) << locale.name().toStdString() << ", "

@@ -204,7 +204,7 @@ TEST_F(SheetWindowTest, AChoiceAndAnEditWorkTheSheetOutAgainAsTheEngineDoes) {
     ASSERT_NE(sheet_.Open(), nullptr);
     const DesignRecord& record = window_.Record();
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11"));
-    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.1111111111111");
+    EXPECT_EQ(sheet_.Figure(BuildQuantity::StackHeight), "66.11");
 
     sheet_.ChooseStamping("4 A");
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "4 A"));
@@ -217,10 +217,12 @@ TEST_F(SheetWindowTest, AChoiceAndAnEditWorkTheSheetOutAgainAsTheEngineDoes) {
     EXPECT_EQ(sheet_.Figure(BuildQuantity::WindingRoom), "17.55");
     EXPECT_EQ(sheet_.Figure(BuildQuantity::Fits), "no");
 
-    // With less clearance to the outer limb the winding fits "11", and the
-    // list says so.
+    // With less clearance to the outer limb and no insulation between layers
+    // the winding fits "11" (22 layers of 43 turns build 17.776 mm of the
+    // 18.05 mm of room), and the list says so.
     sheet_.TypeInto("TopClearance", "0.5");
-    const Construction fitting{.FormerWall = 0.5, .TopClearance = 0.5};
+    sheet_.TypeInto("LayerInsulation", "0");
+    const Construction fitting{.FormerWall = 0.5, .TopClearance = 0.5, .LayerInsulation = 0};
     EXPECT_EQ(sheet_.FigureValues(), FiguresOf(record, "11", fitting));
     EXPECT_EQ(sheet_.Figure(BuildQuantity::Fits), "yes");
     EXPECT_EQ(sheet_.ChosenStamping(), "11: 725.805 Sq. mm, the winding fits");
@@ -559,11 +561,11 @@ TEST_F(SheetWindowTest, TheWalkOfTheExampleEndsWithTheFixturesSheet) {
     }
     // And the table's figures are the fixture's.
     for (const auto& [quantity, figure] : {std::pair{BuildQuantity::Laminations, "119"},
-                                           {BuildQuantity::Layers, "22"},
-                                           {BuildQuantity::WindingBuild, "18.826"},
+                                           {BuildQuantity::Layers, "23"},
+                                           {BuildQuantity::WindingBuild, "19.68"},
                                            {BuildQuantity::WindingRoom, "16.55"},
-                                           {BuildQuantity::WindingTemperature, "67.4916591593627"},
-                                           {BuildQuantity::GapForInductance, "1.6607480506898"}}) {
+                                           {BuildQuantity::WindingTemperature, "68.78"},
+                                           {BuildQuantity::GapForInductance, "1.661"}}) {
         EXPECT_EQ(sheet_.Figure(quantity), figure);
     }
 }
@@ -621,7 +623,7 @@ TEST_F(SheetWindowTest, TheWarningsAndTheDrawingReadOnTheirGrounds) {
         return ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base));
     };
     EXPECT_GE(warningsRead(sheet_), LeastTextContrast);
-    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 18.826 mm"));
+    EXPECT_TRUE(sheet_.Warnings().startsWith("Warnings:\n- The winding builds 19.68 mm"));
 
     const QPalette earlier = QApplication::palette();
     QPalette dark = earlier;
@@ -715,37 +717,41 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
         "Dimension E|9.525|mm",
         "Window width|19.05|mm",
         "Window height|38.1|mm",
-        "Window area|725.805|Sq. mm",
-        "Table's window area|725.805|Sq. mm",
+        "Window area|725.8|Sq. mm",
+        "Table's window area|725.8|Sq. mm",
         "Number of laminations|119|E and I pieces each",
-        "Stack height|66.1111111111111|mm",
-        "Stack ratio|3.47039953339166|times A",
-        "Iron area|1133.475|Sq. mm",
-        "Peak flux density|0.993516509959307|T",
+        "Stack height|66.11|mm",
+        "Stack ratio|3.47|times A",
+        "Iron area|1133|Sq. mm",
+        "Peak flux density|0.9935|T",
+        "Outer limbs' flux density|0.9935|T",
+        "Yoke's flux density|0.9935|T",
         "Whole turns|920|turns",
         "Traverse|34.1|mm",
-        "Turns per layer|42|turns",
-        "Layers|22|",
-        "Winding build|18.826|mm",
+        "Turns per layer|41|turns",
+        "Layers|23|",
+        "Winding build|19.68|mm",
         "Winding room|16.55|mm",
         "Fit|no|",
-        "Mean turn length|241.465845518704|mm",
-        "Wire length|222.148577877207|m",
-        "Cold resistance|8.66966108012248|Ohms at 20 °C",
-        "Iron mass|1321.4731635|g",
-        "Copper mass|872.486512506959|g",
-        "Core loss|2.31892123784016|W",
-        "Surface area|371.833817333333|Sq. cm",
-        "Winding temperature|67.4916591593627|°C",
-        "Temperature rise|27.4916591593627|K",
-        "Hot resistance|10.2877733131894|Ohms",
-        "Copper loss|10.2877733131894|W",
-        "Gap length|0.81317279836453|mm, in each gap",
-        "Fringing factor|1.35970714925069|",
-        "Gap inductance|1.1729974526365|H",
-        "Gap for the inductance|1.6607480506898|mm",
-        "Q|22.3476407748595|",
-        "Voltage drop|4.47294491877801|%",
+        "Mean turn length|261.1|mm",
+        "Wire length|240.2|m",
+        "Cold resistance|9.373|Ohms at 20 °C",
+        "Iron mass|1321|g",
+        "Copper mass|943.3|g",
+        "Wire to buy|252.7|m",
+        "Mass of the wire to buy|992.4|g",
+        "Core loss|2.319|W",
+        "Surface area|376.4|Sq. cm",
+        "Winding temperature|68.78|°C",
+        "Temperature rise|28.78|K",
+        "Hot resistance|11.17|Ohms",
+        "Copper loss|11.17|W",
+        "Gap length|0.8132|mm, in each gap",
+        "Fringing factor|1.36|",
+        "Gap inductance|1.173|H",
+        "Gap for the inductance|1.661|mm",
+        "Q|20.58|",
+        "Voltage drop|4.856|%",
     };
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
@@ -772,7 +778,7 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
     ASSERT_TRUE(sheet_.ChosenStamping().startsWith("11:")) << sheet_.ChosenStamping().toStdString();
     const QStringList rows = RowsOf(*sheet_.Figures());
     ASSERT_EQ(rows.size(), example.size());
-    const std::set<qsizetype> absent{28, 29, 30, 31, 36, 37};
+    const std::set<qsizetype> absent{32, 33, 34, 35, 40, 41};
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QStringList cells = rows[row].split(u'|');
         SCOPED_TRACE(rows[row].toStdString());
@@ -861,8 +867,8 @@ TEST_F(SheetWindowTest, AnAltLetterThatIsNoAccessKeyTypesNothing) {
     ASSERT_NE(sheet_.Open(), nullptr);
     sheet_.TypeInto("LayerInsulation", "0.1");
     const QStringList figures = sheet_.FigureValues();
-    for (const Qt::Key letter : {Qt::Key_B, Qt::Key_N, Qt::Key_Q, Qt::Key_W, Qt::Key_X, Qt::Key_H,
-                                 Qt::Key_G, Qt::Key_U, Qt::Key_V, Qt::Key_3}) {
+    for (const Qt::Key letter : {Qt::Key_B, Qt::Key_Q, Qt::Key_W, Qt::Key_X, Qt::Key_H, Qt::Key_G,
+                                 Qt::Key_U, Qt::Key_V, Qt::Key_3}) {
         sheet_.Press(letter, Qt::AltModifier);
     }
     EXPECT_EQ(sheet_.FocusName(), "LayerInsulation");
