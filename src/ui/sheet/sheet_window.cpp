@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
@@ -219,11 +221,31 @@ void BuildSheetWindow::BuildWindow() {
     right->addWidget(figures_, 1);
     columns->addLayout(right, 1);
     rows->addLayout(columns);
-    setCentralWidget(central);
+    // On a small screen, at a large font or scale, what the window cannot
+    // show scrolls; Tab scrolls the control it reaches into sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("SheetScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 
     // The bar's own message would hide the panel: it is never used.
     statusBar()->addWidget(status_, 1);
-    resize(1100, 800);
+    FitScreen();
+}
+
+// As large as the contents ask, up to 1100 by 800, within the screen's
+// available area less room for the window's frame.
+void BuildSheetWindow::FitScreen() {
+    constexpr QSize Wanted(1100, 800);
+    constexpr int Frame = 48;
+    QSize size = Wanted;
+    if (const QScreen* shown = screen(); shown != nullptr) {
+        const QSize room = shown->availableGeometry().size() - QSize(Frame, Frame);
+        size = size.boundedTo(room).expandedTo(QSize(320, 240));
+    }
+    resize(size);
 }
 
 void BuildSheetWindow::ConnectControls() {

@@ -56,6 +56,7 @@ protected:
 
 private:
     void BuildWindow();
+    void FitScreen();
     void ConnectControls();
     void FillStampings();
     void MarkStampings();

@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -938,6 +940,25 @@ TEST_F(SheetWindowTest, NoSheetOffersNoPdfAndSaysWhy) {
     EXPECT_EQ(sheet_.Window()->findChild<QFileDialog*>("PdfDialog"), nullptr);
     EXPECT_TRUE(sheet_.Drawing()->accessibleDescription().contains("No winding is drawn: "));
     EXPECT_TRUE(sheet_.Child<QLabel>("Head")->text().endsWith("\nStamping: 11"));
+}
+
+// The window stands within the screen's available area, at any scale the
+// suite runs at; what it cannot show scrolls, and Tab brings the control it
+// reaches into sight, "Save as PDF..." too.
+TEST_F(SheetWindowTest, StaysWithinTheScreenAndTabScrollsToEveryControl) {
+    drive_.WalkTo(Page::Result);
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    const QRect room = sheet->screen()->availableGeometry();
+    EXPECT_LE(sheet->frameGeometry().width(), room.width());
+    EXPECT_LE(sheet->frameGeometry().height(), room.height());
+    QPushButton* pdf = sheet_.Child<QPushButton>("SavePdf");
+    for (int i = 0; i < 40 && sheet_.FocusName() != "SavePdf"; ++i) {
+        sheet_.Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(sheet_.FocusName(), "SavePdf");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pdf->visibleRegion() == QRegion(pdf->rect()); }))
+        << "Save as PDF is out of sight";
 }
 
 } // namespace
