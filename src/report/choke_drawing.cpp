@@ -550,7 +550,7 @@ ChokeDrawing::ChokeDrawing(const DesignRecord& record, const BuildSheetResult& r
       failure_(result.Failure), coated_(record.CoatedDiameter),
       gap_(result.Sheet ? result.Sheet->GapLength : 0) {}
 
-ChokeDrawing::Layout ChokeDrawing::LayOut(const QFont& font, QPaintDevice* device) const {
+ChokeDrawing::Layout ChokeDrawing::LayOut(const QFont& font, const QPaintDevice* device) const {
     Layout l;
     l.G = GeometryOf(lamination_, assumed_, sheet_, coated_, gap_);
     if (!l.G.Outline) {
@@ -588,7 +588,7 @@ QSizeF ChokeDrawing::NaturalSize(const QFont& font, QPaintDevice* device) const 
     return {l.FixedWidth + l.SpanWidth, l.FixedHeight + l.SpanHeight};
 }
 
-std::optional<QSizeF> ChokeDrawing::SizeAt(const QFont& font, QPaintDevice* device,
+std::optional<QSizeF> ChokeDrawing::SizeAt(const QFont& font, const QPaintDevice* device,
                                            double unitsPerMm) const {
     const Layout l = LayOut(font, device);
     if (!l.Drawn) {

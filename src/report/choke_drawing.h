@@ -86,7 +86,8 @@ public:
     // The size a target takes to hold the drawing at this many units to the
     // millimetre, with its labels in this font on this device; none where
     // nothing is drawn.
-    std::optional<QSizeF> SizeAt(const QFont& font, QPaintDevice* device, double unitsPerMm) const;
+    std::optional<QSizeF> SizeAt(const QFont& font, const QPaintDevice* device,
+                                 double unitsPerMm) const;
 
     // The size of a target in which Paint draws at one unit to the millimetre,
     // with its labels in this font on this device.
@@ -101,7 +102,7 @@ public:
 
 private:
     struct Layout;
-    Layout LayOut(const QFont& font, QPaintDevice* device) const;
+    Layout LayOut(const QFont& font, const QPaintDevice* device) const;
     // "Front view, in mm. No build sheet: " and why, over a stamping drawn
     // without a winding.
     QString NoSheetCaption() const;

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -959,6 +961,38 @@ TEST_F(SheetWindowTest, StaysWithinTheScreenAndTabScrollsToEveryControl) {
     ASSERT_EQ(sheet_.FocusName(), "SavePdf");
     EXPECT_TRUE(QTest::qWaitFor([&] { return pdf->visibleRegion() == QRegion(pdf->rect()); }))
         << "Save as PDF is out of sight";
+}
+
+// At a large desktop font the drawing keeps room for the choke beside its
+// larger labels: the steel is drawn, and the window still keeps within the
+// screen, its contents scrolling.
+TEST_F(SheetWindowTest, ALargeFontKeepsTheDrawing) {
+    const QFont earlier = QApplication::font();
+    QFont large = earlier;
+    large.setPointSizeF(earlier.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    {
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        shown.Drive.WalkTo(Page::Result);
+        SheetDriver sheet(shown.Window);
+        BuildSheetWindow* window = sheet.Open();
+        ASSERT_NE(window, nullptr);
+        const QImage drawn = sheet.Drawing()->grab().toImage();
+        int steel = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                steel += drawn.pixelColor(x, y) == drawing_colour::Steel ? 1 : 0;
+            }
+        }
+        EXPECT_GT(steel, 1000) << "no steel drawn at a large font";
+        const QRect room = window->screen()->availableGeometry();
+        EXPECT_LE(window->frameGeometry().height(), room.height());
+        window->close();
+        shown.Window.close();
+        shown.Window.Disclaimer().close();
+    }
+    QApplication::setFont(earlier);
 }
 
 } // namespace
