@@ -120,9 +120,16 @@ bool WorkOutCore(BuildSteps& s, const DesignRecord& r, const Construction& c, Bu
     }
     o.PeakFluxDensity = r.CoreFlux / (o.IronArea * 1e-6);
     // The flux parts at the centre limb's ends: each outer limb and each half of
-    // the yoke carries half of it through its own width.
-    o.OuterLimbFluxDensity = r.CoreFlux / (2 * o.D * o.Laminations * t * 1e-6);
-    o.YokeFluxDensity = r.CoreFlux / (2 * o.E * o.Laminations * t * 1e-6);
+    // the yoke carries half of it through its own width (m^2), which a stamping
+    // must have for the flux to pass at all.
+    const double outerArea = 2 * o.D * o.Laminations * t * 1e-6;
+    const double yokeArea = 2 * o.E * o.Laminations * t * 1e-6;
+    if (!(s.Positive(Q::OuterLimbFluxDensity, outerArea, BeyondRange) &&
+          s.Positive(Q::YokeFluxDensity, yokeArea, BeyondRange))) {
+        return false;
+    }
+    o.OuterLimbFluxDensity = r.CoreFlux / outerArea;
+    o.YokeFluxDensity = r.CoreFlux / yokeArea;
     return s.Positive(Q::PeakFluxDensity, o.PeakFluxDensity, BeyondRange) &&
            s.Positive(Q::OuterLimbFluxDensity, o.OuterLimbFluxDensity, BeyondRange) &&
            s.Positive(Q::YokeFluxDensity, o.YokeFluxDensity, BeyondRange);

@@ -85,12 +85,19 @@ double GapModel::UnfringedPermeance(double g) const {
     if (k.Gaps == 1) {
         return centre;
     }
+    // A face of no width in series passes nothing (and 0/0 is no number).
+    if (!(centre > 0 && outers > 0)) {
+        return 0;
+    }
     const double spacer = centre * outers / (centre + outers);
     return k.Gaps == 2 ? spacer : spacer * 2 / k.Gaps;
 }
 
 double GapModel::FringingFactor(double g) const {
-    return Permeance(g) / UnfringedPermeance(g);
+    // Faces that pass nothing unfringed have no factor; the sheet then says a
+    // figure is out of range.
+    const double unfringed = UnfringedPermeance(g);
+    return unfringed > 0 ? Permeance(g) / unfringed : std::numeric_limits<double>::quiet_NaN();
 }
 
 double GapModel::WindowInductance() const {

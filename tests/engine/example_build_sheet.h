@@ -65,7 +65,7 @@
 //   window       mu0 x 920^2 x 2 x 66.1111 x 34.1 / (3 x 19.05) x 1e-3 = 0.0839128 H
 //   inductance   920^2 / (1 / 1.32316e-6 + 21399.0) + 0.0839128 = 1.08908 + 0.0839128 = 1.17300 H
 //   the spacer that gives 0.73182 H: 1.66075 mm (bisected on ln g, L falling as the
-//                gap grows): its gap's part 0.647905 H, the window's 0.0839128 H
+//                gap grows): its gap's share 0.647905 H, the window's 0.0839128 H
 //   Q            2 pi x 50 x 0.73182 / 11.1699 = 20.583; drop 100 x 11.1699 / 230 = 4.856 %
 
 namespace halvory::test {
