@@ -230,6 +230,34 @@ void DimensionLine(QPainter& p, const Ink& ink, const QPointF& a, const QPointF&
     Arrowhead(p, ink, b, a);
 }
 
+// The dimensions' labels, drawn after every line and each on a patch of paper
+// of its font's own height and its text's advance, so that no extension line
+// of another dimension crosses a label.
+class LaterLabels {
+public:
+    void Add(const QPointF& baseline, const QString& text) { labels_.push_back({baseline, text}); }
+
+    void Paint(QPainter& p, const QFontMetricsF& fm, const Ink& ink) const {
+        const double margin = ink.Pad / 4;
+        for (const Label& label : labels_) {
+            const QRectF patch(label.Baseline.x() - margin, label.Baseline.y() - fm.ascent(),
+                               fm.horizontalAdvance(label.Text) + 2 * margin, fm.height());
+            p.fillRect(patch, colour::Paper);
+        }
+        p.setPen(colour::Ink);
+        for (const Label& label : labels_) {
+            p.drawText(label.Baseline, label.Text);
+        }
+    }
+
+private:
+    struct Label {
+        QPointF Baseline;
+        QString Text;
+    };
+    std::vector<Label> labels_;
+};
+
 // A horizontal dimension between x0 and x1 (target units) on the line at y,
 // its extension lines down or up to the features at y0 and y1; the label above
 // the line, centred where it fits between the arrows, and where not before
@@ -239,8 +267,9 @@ struct Row {
     double Leftmost; // of a label
 };
 
-void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x0, double x1,
-                         const Row& row, double feature0, double feature1, const QString& label) {
+void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, LaterLabels& later,
+                         double x0, double x1, const Row& row, double feature0, double feature1,
+                         const QString& label) {
     const double y = row.Y;
     Pen::Line(p, colour::Ink, ink.Thin);
     const auto extension = [&](double x, double feature) {
@@ -256,8 +285,7 @@ void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, d
     if (width + 2 * ink.Arrow > x1 - x0) {
         left = x0 - ink.Pad - width >= row.Leftmost ? x0 - ink.Pad - width : x1 + ink.Pad;
     }
-    p.setPen(colour::Ink);
-    p.drawText(QPointF(left, y - ink.Pad / 2 - fm.descent()), label);
+    later.Add(QPointF(left, y - ink.Pad / 2 - fm.descent()), label);
 }
 
 // A chain of vertical dimensions on the line at x, between the heights in
@@ -269,8 +297,9 @@ struct ChainBreak {
     double FeatureX;
 };
 
-void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x,
-                   const std::vector<ChainBreak>& breaks, const std::vector<QString>& labels) {
+void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, LaterLabels& later,
+                   double x, const std::vector<ChainBreak>& breaks,
+                   const std::vector<QString>& labels) {
     Pen::Line(p, colour::Ink, ink.Thin);
     for (const ChainBreak& b : breaks) {
         p.drawLine(QPointF(b.FeatureX - ink.Pad / 3, b.Y), QPointF(x - ink.Pad / 2, b.Y));
@@ -283,11 +312,10 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
     for (std::size_t i = 1; i < middles.size(); ++i) {
         middles[i] = std::max(middles[i], middles[i - 1] + ink.Text);
     }
-    p.setPen(colour::Ink);
     for (std::size_t i = 0; i < middles.size() && i < labels.size(); ++i) {
         const double width = fm.horizontalAdvance(labels[i]);
-        p.drawText(QPointF(x - ink.Pad - width, middles[i] + (fm.ascent() - fm.descent()) / 2),
-                   labels[i]);
+        later.Add(QPointF(x - ink.Pad - width, middles[i] + (fm.ascent() - fm.descent()) / 2),
+                  labels[i]);
     }
 }
 
@@ -296,8 +324,9 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
 // I's foot and the E's limbs (`at[1]`, `at[2]`) where the gap lies, with an
 // extension line from `featureX` at each end; its label to the left of the
 // line at the middle of the whole.
-void VerticalIronDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x,
-                           double featureX, const std::array<double, 4>& at, const QString& label) {
+void VerticalIronDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, LaterLabels& later,
+                           double x, double featureX, const std::array<double, 4>& at,
+                           const QString& label) {
     Pen::Line(p, colour::Ink, ink.Thin);
     p.drawLine(QPointF(featureX - ink.Pad / 3, at[0]), QPointF(x - ink.Pad / 2, at[0]));
     p.drawLine(QPointF(featureX - ink.Pad / 3, at[3]), QPointF(x - ink.Pad / 2, at[3]));
@@ -313,9 +342,8 @@ void VerticalIronDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm,
     Arrowhead(p, ink, {x, at[0]}, {x, at[3]});
     Arrowhead(p, ink, {x, at[3]}, {x, at[0]});
     const double width = fm.horizontalAdvance(label);
-    p.setPen(colour::Ink);
-    p.drawText(QPointF(x - ink.Pad - width, (at[0] + at[3]) / 2 + (fm.ascent() - fm.descent()) / 2),
-               label);
+    later.Add(QPointF(x - ink.Pad - width, (at[0] + at[3]) / 2 + (fm.ascent() - fm.descent()) / 2),
+              label);
 }
 
 // Diagonal strokes over a rectangle, cut at its edges, drawn together: as
@@ -670,11 +698,12 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target,
         ends.Paint(painter, g.Stack, +1);
     }
 
+    LaterLabels later;
     // The chain of heights beside the front view, and C outside it.
     const double chainX = front.X(0) - 2 * ink.Pad;
     // Without a sheet there is no gap: the E and the I touch.
     if (sheet_) {
-        VerticalChain(painter, ink, fm, chainX,
+        VerticalChain(painter, ink, fm, later, chainX,
                       {{front.Y(0), front.X(0)},
                        {front.Y(g.E), front.X(0)},
                        {front.Y(y0), front.X(0)},
@@ -682,7 +711,7 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target,
                        {front.Y(bottom), front.X(0)}},
                       {labels.E, labels.Gap, labels.H, labels.E});
     } else {
-        VerticalChain(painter, ink, fm, chainX,
+        VerticalChain(painter, ink, fm, later, chainX,
                       {{front.Y(0), front.X(0)},
                        {front.Y(g.E), front.X(0)},
                        {front.Y(y1), front.X(g.D)},
@@ -693,38 +722,40 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target,
     // whose own length the chain beside it gives.
     const double cX = chainX - ink.Pad - l.ChainLabel - 2 * ink.Pad;
     const double cFeature = chainX - ink.Pad - l.ChainLabel;
-    VerticalIronDimension(painter, ink, fm, cX, cFeature,
+    VerticalIronDimension(painter, ink, fm, later, cX, cFeature,
                           {front.Y(0), front.Y(g.E), front.Y(y0), front.Y(bottom)}, labels.C);
 
     // The rows below: w, A, D and B; the stack beside B.
     const auto below = [&](int row) {
         return Row{front.Y(bottom) + ink.Pad + (row + 1) * ink.Row, left};
     };
-    HorizontalDimension(painter, ink, fm, front.X(innerRight), front.X(g.B - g.D), below(0),
+    HorizontalDimension(painter, ink, fm, later, front.X(innerRight), front.X(g.B - g.D), below(0),
                         front.Y(y1), front.Y(y1), labels.W);
-    HorizontalDimension(painter, ink, fm, front.X(innerLeft), front.X(innerRight), below(1),
+    HorizontalDimension(painter, ink, fm, later, front.X(innerLeft), front.X(innerRight), below(1),
                         front.Y(y1), front.Y(y1), labels.A);
-    HorizontalDimension(painter, ink, fm, front.X(0), front.X(g.D), below(2), front.Y(bottom),
-                        front.Y(y1), labels.D);
-    HorizontalDimension(painter, ink, fm, front.X(0), front.X(g.B), below(3), front.Y(bottom),
-                        front.Y(bottom), labels.B);
+    HorizontalDimension(painter, ink, fm, later, front.X(0), front.X(g.D), below(2),
+                        front.Y(bottom), front.Y(y1), labels.D);
+    HorizontalDimension(painter, ink, fm, later, front.X(0), front.X(g.B), below(3),
+                        front.Y(bottom), front.Y(bottom), labels.B);
     if (l.Side) {
-        HorizontalDimension(painter, ink, fm, side.X(0), side.X(g.Stack), below(3), side.Y(bottom),
-                            side.Y(bottom), labels.Stack);
+        HorizontalDimension(painter, ink, fm, later, side.X(0), side.X(g.Stack), below(3),
+                            side.Y(bottom), side.Y(bottom), labels.Stack);
         // The rows above: the room the right window leaves and the build that
         // goes into it; the overhang of the coil's right end.
         const auto above = [&](int row) {
             return Row{front.Y(0) - ink.Pad - row * ink.Row, left};
         };
         const double roomFrom = innerRight + g.Wall;
-        HorizontalDimension(painter, ink, fm, front.X(roomFrom), front.X(innerRight + g.RoomEdge()),
-                            above(0), front.Y(y0), front.Y(y0), labels.Room);
-        HorizontalDimension(painter, ink, fm, front.X(roomFrom),
+        HorizontalDimension(painter, ink, fm, later, front.X(roomFrom),
+                            front.X(innerRight + g.RoomEdge()), above(0), front.Y(y0), front.Y(y0),
+                            labels.Room);
+        HorizontalDimension(painter, ink, fm, later, front.X(roomFrom),
                             front.X(innerRight + g.Wall + g.Build), above(1), front.Y(y0),
                             front.Y(y0), labels.Build);
-        HorizontalDimension(painter, ink, fm, side.X(g.Stack), side.X(g.Stack + g.Overhang),
+        HorizontalDimension(painter, ink, fm, later, side.X(g.Stack), side.X(g.Stack + g.Overhang),
                             above(1), side.Y(y0), side.Y(y0), labels.Overhang);
     }
+    later.Paint(painter, fm, ink);
     if (l.Legend) {
         const double y = below(3).Y + ink.Row;
         const QRectF swatch(front.X(0), y - ink.Text * 0.8, ink.Text * 1.6, ink.Text * 0.8);
