@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/enum_table.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -66,21 +68,10 @@ inline constexpr auto ConstructionFields = std::to_array<ConstructionField>({
     {"LeadLength", &Construction::LeadLength, 0, 5000, "mm"},
 });
 
-// No member twice, so that with as many rows as members each has its row.
-constexpr bool AssumptionsDistinct() {
-    for (std::size_t i = 0; i < ConstructionFields.size(); ++i) {
-        for (std::size_t j = i + 1; j < ConstructionFields.size(); ++j) {
-            if (ConstructionFields[i].Member == ConstructionFields[j].Member) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 static_assert(sizeof(Construction) == ConstructionFields.size() * sizeof(double),
               "every assumption has its name here");
-static_assert(AssumptionsDistinct(), "no assumption has two rows");
+static_assert(MembersDistinct(ConstructionFields, &ConstructionField::Member),
+              "no assumption has two rows");
 
 // The index in ConstructionFields of the assumption a member holds.
 constexpr std::size_t IndexOfAssumption(double Construction::* member) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/design_record.h"
+#include "engine/enum_table.h"
 
 #include <array>
 #include <string_view>
@@ -47,21 +48,9 @@ inline constexpr auto DesignRecordFields = std::to_array<DesignRecordField>({
     {"Inductance", &DesignRecord::Inductance},
 });
 
-// No member twice, so that with as many rows as the record has members every
-// member has its row.
-constexpr bool RecordMembersDistinct() {
-    for (std::size_t i = 0; i < DesignRecordFields.size(); ++i) {
-        for (std::size_t j = i + 1; j < DesignRecordFields.size(); ++j) {
-            if (DesignRecordFields[i].Member == DesignRecordFields[j].Member) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 static_assert(sizeof(DesignRecord) == DesignRecordFields.size() * sizeof(double),
               "every field of the record has its name here");
-static_assert(RecordMembersDistinct(), "no field of the record has two rows");
+static_assert(MembersDistinct(DesignRecordFields, &DesignRecordField::Member),
+              "no field of the record has two rows");
 
 } // namespace halvory

@@ -7,8 +7,9 @@
 #include <array>
 #include <cstddef>
 
-// For tables with one row for each enumerator of an enum, checked at compile
-// time: static_assert(KeyedInEnumOrder(Rows, &Row::Key, Enum::Last)).
+// For tables checked at compile time: one row for each enumerator of an enum,
+// static_assert(KeyedInEnumOrder(Rows, &Row::Key, Enum::Last)), and one row for
+// each member of a struct.
 
 namespace halvory {
 
@@ -22,6 +23,21 @@ constexpr bool KeyedInEnumOrder(const std::array<Row, Count>& rows, Key Row::* k
         }
     }
     return static_cast<std::size_t>(last) + 1 == Count;
+}
+
+// No two rows name the same member, so that a table with as many rows as its
+// struct has members has a row for every member:
+// static_assert(MembersDistinct(Rows, &Row::Member)).
+template <typename Row, std::size_t Count, typename Member>
+constexpr bool MembersDistinct(const std::array<Row, Count>& rows, Member Row::* member) {
+    for (std::size_t i = 0; i < Count; ++i) {
+        for (std::size_t j = i + 1; j < Count; ++j) {
+            if (rows[i].*member == rows[j].*member) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace halvory
