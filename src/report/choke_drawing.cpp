@@ -230,6 +230,34 @@ void DimensionLine(QPainter& p, const Ink& ink, const QPointF& a, const QPointF&
     Arrowhead(p, ink, b, a);
 }
 
+// The dimensions' labels, drawn after every line and each on a patch of paper
+// of its font's own height and its text's advance, so that no extension line
+// of another dimension crosses a label.
+class LaterLabels {
+public:
+    void Add(const QPointF& baseline, const QString& text) { labels_.push_back({baseline, text}); }
+
+    void Paint(QPainter& p, const QFontMetricsF& fm, const Ink& ink) const {
+        const double margin = ink.Pad / 4;
+        for (const Label& label : labels_) {
+            const QRectF patch(label.Baseline.x() - margin, label.Baseline.y() - fm.ascent(),
+                               fm.horizontalAdvance(label.Text) + 2 * margin, fm.height());
+            p.fillRect(patch, colour::Paper);
+        }
+        p.setPen(colour::Ink);
+        for (const Label& label : labels_) {
+            p.drawText(label.Baseline, label.Text);
+        }
+    }
+
+private:
+    struct Label {
+        QPointF Baseline;
+        QString Text;
+    };
+    std::vector<Label> labels_;
+};
+
 // A horizontal dimension between x0 and x1 (target units) on the line at y,
 // its extension lines down or up to the features at y0 and y1; the label above
 // the line, centred where it fits between the arrows, and where not before
@@ -239,8 +267,9 @@ struct Row {
     double Leftmost; // of a label
 };
 
-void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x0, double x1,
-                         const Row& row, double feature0, double feature1, const QString& label) {
+void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, LaterLabels& later,
+                         double x0, double x1, const Row& row, double feature0, double feature1,
+                         const QString& label) {
     const double y = row.Y;
     Pen::Line(p, colour::Ink, ink.Thin);
     const auto extension = [&](double x, double feature) {
@@ -256,8 +285,7 @@ void HorizontalDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, d
     if (width + 2 * ink.Arrow > x1 - x0) {
         left = x0 - ink.Pad - width >= row.Leftmost ? x0 - ink.Pad - width : x1 + ink.Pad;
     }
-    p.setPen(colour::Ink);
-    p.drawText(QPointF(left, y - ink.Pad / 2 - fm.descent()), label);
+    later.Add(QPointF(left, y - ink.Pad / 2 - fm.descent()), label);
 }
 
 // A chain of vertical dimensions on the line at x, between the heights in
@@ -269,8 +297,9 @@ struct ChainBreak {
     double FeatureX;
 };
 
-void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double x,
-                   const std::vector<ChainBreak>& breaks, const std::vector<QString>& labels) {
+void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, LaterLabels& later,
+                   double x, const std::vector<ChainBreak>& breaks,
+                   const std::vector<QString>& labels) {
     Pen::Line(p, colour::Ink, ink.Thin);
     for (const ChainBreak& b : breaks) {
         p.drawLine(QPointF(b.FeatureX - ink.Pad / 3, b.Y), QPointF(x - ink.Pad / 2, b.Y));
@@ -283,12 +312,38 @@ void VerticalChain(QPainter& p, const Ink& ink, const QFontMetricsF& fm, double 
     for (std::size_t i = 1; i < middles.size(); ++i) {
         middles[i] = std::max(middles[i], middles[i - 1] + ink.Text);
     }
-    p.setPen(colour::Ink);
     for (std::size_t i = 0; i < middles.size() && i < labels.size(); ++i) {
         const double width = fm.horizontalAdvance(labels[i]);
-        p.drawText(QPointF(x - ink.Pad - width, middles[i] + (fm.ascent() - fm.descent()) / 2),
-                   labels[i]);
+        later.Add(QPointF(x - ink.Pad - width, middles[i] + (fm.ascent() - fm.descent()) / 2),
+                  labels[i]);
     }
+}
+
+// A vertical dimension over the iron alone, on the line at x: from the top of
+// the I (`at[0]`) to the foot of the E (`at[3]`), the line broken between the
+// I's foot and the E's limbs (`at[1]`, `at[2]`) where the gap lies, with an
+// extension line from `featureX` at each end; its label to the left of the
+// line at the middle of the whole.
+void VerticalIronDimension(QPainter& p, const Ink& ink, const QFontMetricsF& fm, LaterLabels& later,
+                           double x, double featureX, const std::array<double, 4>& at,
+                           const QString& label) {
+    Pen::Line(p, colour::Ink, ink.Thin);
+    p.drawLine(QPointF(featureX - ink.Pad / 3, at[0]), QPointF(x - ink.Pad / 2, at[0]));
+    p.drawLine(QPointF(featureX - ink.Pad / 3, at[3]), QPointF(x - ink.Pad / 2, at[3]));
+    if (at[2] > at[1]) {
+        p.drawLine(QPointF(x, at[0]), QPointF(x, at[1]));
+        p.drawLine(QPointF(x, at[2]), QPointF(x, at[3]));
+        // The break, marked by short ticks across the line.
+        p.drawLine(QPointF(x - ink.Pad / 2, at[1]), QPointF(x + ink.Pad / 2, at[1]));
+        p.drawLine(QPointF(x - ink.Pad / 2, at[2]), QPointF(x + ink.Pad / 2, at[2]));
+    } else {
+        p.drawLine(QPointF(x, at[0]), QPointF(x, at[3]));
+    }
+    Arrowhead(p, ink, {x, at[0]}, {x, at[3]});
+    Arrowhead(p, ink, {x, at[3]}, {x, at[0]});
+    const double width = fm.horizontalAdvance(label);
+    later.Add(QPointF(x - ink.Pad - width, (at[0] + at[3]) / 2 + (fm.ascent() - fm.descent()) / 2),
+              label);
 }
 
 // Diagonal strokes over a rectangle, cut at its edges, drawn together: as
@@ -523,7 +578,7 @@ ChokeDrawing::ChokeDrawing(const DesignRecord& record, const BuildSheetResult& r
       failure_(result.Failure), coated_(record.CoatedDiameter),
       gap_(result.Sheet ? result.Sheet->GapLength : 0) {}
 
-ChokeDrawing::Layout ChokeDrawing::LayOut(const QFont& font, QPaintDevice* device) const {
+ChokeDrawing::Layout ChokeDrawing::LayOut(const QFont& font, const QPaintDevice* device) const {
     Layout l;
     l.G = GeometryOf(lamination_, assumed_, sheet_, coated_, gap_);
     if (!l.G.Outline) {
@@ -561,15 +616,29 @@ QSizeF ChokeDrawing::NaturalSize(const QFont& font, QPaintDevice* device) const 
     return {l.FixedWidth + l.SpanWidth, l.FixedHeight + l.SpanHeight};
 }
 
-void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
+std::optional<QSizeF> ChokeDrawing::SizeAt(const QFont& font, const QPaintDevice* device,
+                                           double unitsPerMm) const {
+    const Layout l = LayOut(font, device);
+    if (!l.Drawn) {
+        return std::nullopt;
+    }
+    return QSizeF(l.FixedWidth + l.SpanWidth * unitsPerMm,
+                  l.FixedHeight + l.SpanHeight * unitsPerMm);
+}
+
+void ChokeDrawing::Paint(QPainter& painter, const QRectF& target,
+                         std::optional<double> unitsPerMm) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     Pen::Fill(painter, colour::Paper);
     painter.drawRect(target);
     const Layout l = LayOut(painter.font(), painter.device());
-    const double k = l.Drawn ? std::min((target.width() - l.FixedWidth) / l.SpanWidth,
-                                        (target.height() - l.FixedHeight) / l.SpanHeight)
-                             : 0;
+    double k = 0;
+    if (l.Drawn) {
+        k = unitsPerMm ? *unitsPerMm
+                       : std::min((target.width() - l.FixedWidth) / l.SpanWidth,
+                                  (target.height() - l.FixedHeight) / l.SpanHeight);
+    }
     if (!std::isfinite(k) || k <= 0) {
         painter.restore();
         return;
@@ -589,7 +658,15 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
 
     // The captions.
     painter.setPen(colour::Ink);
-    painter.drawText(QPointF(front.X(0), top + fm.ascent()), labels.FrontCaption);
+    if (sheet_) {
+        painter.drawText(QPointF(front.X(0), top + fm.ascent()), labels.FrontCaption);
+    } else {
+        // Why the stamping stands alone, as far as the width lets it be read;
+        // the description and the warnings give it whole.
+        const QString why = NoSheetCaption();
+        painter.drawText(QPointF(target.left() + ink.Pad, top + fm.ascent()),
+                         fm.elidedText(why, Qt::ElideRight, target.width() - 2 * ink.Pad));
+    }
     if (l.Side) {
         painter.drawText(QPointF(side.X(-g.Overhang), top + fm.ascent()), labels.SideCaption);
     }
@@ -621,50 +698,64 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
         ends.Paint(painter, g.Stack, +1);
     }
 
+    LaterLabels later;
     // The chain of heights beside the front view, and C outside it.
     const double chainX = front.X(0) - 2 * ink.Pad;
-    VerticalChain(painter, ink, fm, chainX,
-                  {{front.Y(0), front.X(0)},
-                   {front.Y(g.E), front.X(0)},
-                   {front.Y(y0), front.X(0)},
-                   {front.Y(y1), front.X(g.D)},
-                   {front.Y(bottom), front.X(0)}},
-                  {labels.E, labels.Gap, labels.H, labels.E});
+    // Without a sheet there is no gap: the E and the I touch.
+    if (sheet_) {
+        VerticalChain(painter, ink, fm, later, chainX,
+                      {{front.Y(0), front.X(0)},
+                       {front.Y(g.E), front.X(0)},
+                       {front.Y(y0), front.X(0)},
+                       {front.Y(y1), front.X(g.D)},
+                       {front.Y(bottom), front.X(0)}},
+                      {labels.E, labels.Gap, labels.H, labels.E});
+    } else {
+        VerticalChain(painter, ink, fm, later, chainX,
+                      {{front.Y(0), front.X(0)},
+                       {front.Y(g.E), front.X(0)},
+                       {front.Y(y1), front.X(g.D)},
+                       {front.Y(bottom), front.X(0)}},
+                      {labels.E, labels.H, labels.E});
+    }
+    // C is the iron alone, E + h + E: its line stops at the faces of the gap,
+    // whose own length the chain beside it gives.
     const double cX = chainX - ink.Pad - l.ChainLabel - 2 * ink.Pad;
-    VerticalChain(painter, ink, fm, cX,
-                  {{front.Y(0), chainX - ink.Pad - l.ChainLabel},
-                   {front.Y(bottom), chainX - ink.Pad - l.ChainLabel}},
-                  {labels.C});
+    const double cFeature = chainX - ink.Pad - l.ChainLabel;
+    VerticalIronDimension(painter, ink, fm, later, cX, cFeature,
+                          {front.Y(0), front.Y(g.E), front.Y(y0), front.Y(bottom)}, labels.C);
 
     // The rows below: w, A, D and B; the stack beside B.
     const auto below = [&](int row) {
         return Row{front.Y(bottom) + ink.Pad + (row + 1) * ink.Row, left};
     };
-    HorizontalDimension(painter, ink, fm, front.X(innerRight), front.X(g.B - g.D), below(0),
+    HorizontalDimension(painter, ink, fm, later, front.X(innerRight), front.X(g.B - g.D), below(0),
                         front.Y(y1), front.Y(y1), labels.W);
-    HorizontalDimension(painter, ink, fm, front.X(innerLeft), front.X(innerRight), below(1),
+    HorizontalDimension(painter, ink, fm, later, front.X(innerLeft), front.X(innerRight), below(1),
                         front.Y(y1), front.Y(y1), labels.A);
-    HorizontalDimension(painter, ink, fm, front.X(0), front.X(g.D), below(2), front.Y(bottom),
-                        front.Y(y1), labels.D);
-    HorizontalDimension(painter, ink, fm, front.X(0), front.X(g.B), below(3), front.Y(bottom),
-                        front.Y(bottom), labels.B);
+    HorizontalDimension(painter, ink, fm, later, front.X(0), front.X(g.D), below(2),
+                        front.Y(bottom), front.Y(y1), labels.D);
+    HorizontalDimension(painter, ink, fm, later, front.X(0), front.X(g.B), below(3),
+                        front.Y(bottom), front.Y(bottom), labels.B);
     if (l.Side) {
-        HorizontalDimension(painter, ink, fm, side.X(0), side.X(g.Stack), below(3), side.Y(bottom),
-                            side.Y(bottom), labels.Stack);
+        HorizontalDimension(painter, ink, fm, later, side.X(0), side.X(g.Stack), below(3),
+                            side.Y(bottom), side.Y(bottom), labels.Stack);
         // The rows above: the room the right window leaves and the build that
         // goes into it; the overhang of the coil's right end.
         const auto above = [&](int row) {
             return Row{front.Y(0) - ink.Pad - row * ink.Row, left};
         };
         const double roomFrom = innerRight + g.Wall;
-        HorizontalDimension(painter, ink, fm, front.X(roomFrom), front.X(innerRight + g.RoomEdge()),
-                            above(0), front.Y(y0), front.Y(y0), labels.Room);
-        HorizontalDimension(painter, ink, fm, front.X(roomFrom),
+        HorizontalDimension(painter, ink, fm, later, front.X(roomFrom),
+                            front.X(innerRight + g.RoomEdge()), above(0), front.Y(y0), front.Y(y0),
+                            labels.Room);
+        HorizontalDimension(painter, ink, fm, later, front.X(roomFrom),
                             front.X(innerRight + g.Wall + g.Build), above(1), front.Y(y0),
                             front.Y(y0), labels.Build);
-        HorizontalDimension(painter, ink, fm, side.X(g.Stack), side.X(g.Stack + g.Overhang),
+        HorizontalDimension(painter, ink, fm, later, side.X(g.Stack), side.X(g.Stack + g.Overhang),
                             above(1), side.Y(y0), side.Y(y0), labels.Overhang);
     }
+    later.Paint(painter, fm, ink);
     if (l.Legend) {
         const double y = below(3).Y + ink.Row;
         const QRectF swatch(front.X(0), y - ink.Text * 0.8, ink.Text * 1.6, ink.Text * 0.8);
@@ -675,6 +766,16 @@ void ChokeDrawing::Paint(QPainter& painter, const QRectF& target) const {
         painter.drawText(QPointF(swatch.right() + ink.Pad, y - fm.descent()), labels.Legend);
     }
     painter.restore();
+}
+
+QString ChokeDrawing::NoSheetCaption() const {
+    QString text = QStringLiteral("Front view, in mm. No build sheet");
+    if (failure_) {
+        text += QStringLiteral(": ") + QString::fromStdString(DescribeBuildFailure(*failure_));
+    } else {
+        text += QLatin1Char('.');
+    }
+    return text;
 }
 
 QString ChokeDrawing::Title() const {

@@ -78,7 +78,16 @@ public:
 
     // Draws the choke into the target, in the painter's coordinates, with its
     // labels in the painter's font, centred at the largest scale that fits.
-    void Paint(QPainter& painter, const QRectF& target) const;
+    // With unitsPerMm, at that scale instead: a drawing on paper at a stated
+    // scale, which the target is to hold (SizeAt tells what it takes).
+    void Paint(QPainter& painter, const QRectF& target,
+               std::optional<double> unitsPerMm = std::nullopt) const;
+
+    // The size a target takes to hold the drawing at this many units to the
+    // millimetre, with its labels in this font on this device; none where
+    // nothing is drawn.
+    std::optional<QSizeF> SizeAt(const QFont& font, const QPaintDevice* device,
+                                 double unitsPerMm) const;
 
     // The size of a target in which Paint draws at one unit to the millimetre,
     // with its labels in this font on this device.
@@ -93,7 +102,10 @@ public:
 
 private:
     struct Layout;
-    Layout LayOut(const QFont& font, QPaintDevice* device) const;
+    Layout LayOut(const QFont& font, const QPaintDevice* device) const;
+    // "Front view, in mm. No build sheet: " and why, over a stamping drawn
+    // without a winding.
+    QString NoSheetCaption() const;
 
     Stamping lamination_;
     Construction assumed_;

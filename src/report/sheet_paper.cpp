@@ -4,9 +4,10 @@
 
 #include "report/sheet_paper.h"
 
+#include "report/build_sheet_head.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
-#include "report/design_report.h"
+#include "report/number_text.h"
 #include "report/svg_canvas.h"
 #include "version.h"
 
@@ -17,9 +18,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace halvory {
 namespace {
@@ -101,38 +105,170 @@ private:
     double y_ = 0;
 };
 
-// The design report's lines, in two columns: the basic data and the
-// assumptions, then the design's own figures. The report's headings lose the
-// spaces that centre them in a text file.
-void DesignColumns(PaperFlow& flow, QPainter& painter, const DesignRecord& record) {
-    QStringList lines = QString::fromUtf8(DesignReportText(record)).split(QStringLiteral("\r\n"));
-    QStringList first;
-    QStringList second;
-    bool designData = false;
-    for (const QString& line : lines) {
-        const QString text = line.trimmed();
-        if (text.isEmpty() || text.startsWith(QStringLiteral("Halvory v"))) {
-            continue;
-        }
-        designData = designData || text.contains(QStringLiteral("Design Mode Data"));
-        (designData ? second : first).push_back(text);
-    }
+// A figure of the design table: its caption, the record's figure or the
+// sheet's, and its unit.
+struct DesignRow {
+    const char* Caption;
+    double DesignRecord::* OfRecord;
+    double BuildSheet::* OfSheet;
+    const char* Unit;
+};
+
+// The inputs and the figures the method worked out, each in its own unit; the
+// gap the sheet's, in mm, as it is to be read.
+constexpr std::array<DesignRow, 11> Inputs{{
+    {"Voltage", &DesignRecord::RatedVoltage, nullptr, "V"},
+    {"Current", &DesignRecord::RatedCurrent, nullptr, "A"},
+    {"Frequency", &DesignRecord::RatedFrequency, nullptr, "Hz"},
+    {"Rating of the 1:1 transformer", &DesignRecord::RatedVA, nullptr, "VA"},
+    {"Stacking factor", &DesignRecord::StackingFactor, nullptr, ""},
+    {"Peak flux density", &DesignRecord::MaxFluxDensity, nullptr, "T"},
+    {"Current density", &DesignRecord::CurrentDensity, nullptr, "A/mm²"},
+    {"Turns per volt", &DesignRecord::TurnsPerVolt, nullptr, "turns/V"},
+    {"Nominal wire diameter", &DesignRecord::NominalDiameter, nullptr, "mm"},
+    {"Coated wire diameter", &DesignRecord::CoatedDiameter, nullptr, "mm"},
+    {"Window area chosen", &DesignRecord::SelectedWindowArea, nullptr, "mm²"},
+}};
+constexpr std::array<DesignRow, 13> Figures{{
+    {"Flux in the core", &DesignRecord::CoreFlux, nullptr, "Wb"},
+    {"Net core area", &DesignRecord::NetCoreArea, nullptr, "m²"},
+    {"Gross core area", &DesignRecord::GrossCoreArea, nullptr, "m²"},
+    {"Centre limb width", &DesignRecord::CentralLimbWidth, nullptr, "m"},
+    {"Turns", &DesignRecord::Turns, nullptr, ""},
+    {"Calculated wire diameter", &DesignRecord::CalculatedDiameter, nullptr, "mm"},
+    {"Conductor area", &DesignRecord::ConductorArea, nullptr, "mm²"},
+    {"Space factor", &DesignRecord::SpaceFactor, nullptr, ""},
+    {"Window area required", &DesignRecord::RequiredWindowArea, nullptr, "mm²"},
+    {"Impedance", &DesignRecord::Impedance, nullptr, "Ω"},
+    {"Method's gap, each", nullptr, &BuildSheet::GapLength, "mm"},
+    {"Gaps", &DesignRecord::AirGapCount, nullptr, ""},
+    {"Inductance", &DesignRecord::Inductance, nullptr, "H"},
+}};
+
+// The design as a table in two columns: the inputs and what was chosen, then
+// the method's figures; a row each, its caption on the left and its figure
+// with its unit on the right.
+void DesignTable(PaperFlow& flow, QPainter& painter, const DesignRecord& record,
+                 const BuildSheet& sheet) {
     const QFont body = Face(8);
     const QFont heading = Face(8, true);
     const QFontMetricsF fm(body, painter.device());
     const double line = fm.lineSpacing();
-    const double height = std::max(first.size(), second.size()) * line;
-    const double top = flow.Take(height);
+    const std::size_t rows = std::max(Inputs.size(), Figures.size()) + 1;
+    const double top = flow.Take(static_cast<double>(rows) * line);
     const double column = flow.Width() / 2;
-    for (int c = 0; c < 2; ++c) {
-        const QStringList& texts = c == 0 ? first : second;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const bool isHeading = texts[i].startsWith(QStringLiteral("***"));
-            painter.setFont(isHeading ? heading : body);
-            painter.drawText(QRectF(c * column, top + i * line, column, line),
-                             Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+    const double gutter = PaperFlow::Mm(4);
+    // The figures right-aligned on one edge, their units after them.
+    const double valueRight =
+        (column - gutter) - fm.horizontalAdvance(QStringLiteral("turns/V")) - fm.averageCharWidth();
+    const auto write = [&](int c, const char* title, const auto& table) {
+        const double left = c * column;
+        const double width = column - gutter;
+        painter.setFont(heading);
+        painter.drawText(QRectF(left, top, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(title));
+        painter.setFont(body);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const DesignRow& row = table.at(i);
+            const double y = top + static_cast<double>(i + 1) * line;
+            const double value =
+                row.OfRecord != nullptr ? record.*row.OfRecord : sheet.*row.OfSheet;
+            painter.drawText(QRectF(left, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromUtf8(row.Caption));
+            painter.drawText(QRectF(left, y, valueRight, line), Qt::AlignRight | Qt::AlignVCenter,
+                             NumberToText(value));
+            painter.drawText(
+                QRectF(left + valueRight + fm.averageCharWidth(), y, width - valueRight, line),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(row.Unit));
+        }
+    };
+    write(0, "Inputs and choices", Inputs);
+    write(1, "The method's figures", Figures);
+}
+
+// The standard scales of a drawing, largest first: paper millimetres to the
+// choke's millimetre. Beyond the last, a choke would be larger than a stamping
+// can be; it is drawn at the last all the same.
+struct DrawingScale {
+    double MmPerMm;
+    QString Name;
+};
+
+const std::array<DrawingScale, 5>& DrawingScales() {
+    static const std::array<DrawingScale, 5> scales{{
+        {2, QStringLiteral("2:1")},
+        {1, QStringLiteral("1:1")},
+        {0.5, QStringLiteral("1:2")},
+        {0.2, QStringLiteral("1:5")},
+        {0.1, QStringLiteral("1:10")},
+    }};
+    return scales;
+}
+
+const DrawingScale& ScaleThatFits(const ChokeDrawing& drawing, const QFont& font,
+                                  QPdfWriter& writer, double width, double height) {
+    for (const DrawingScale& scale : DrawingScales()) {
+        const std::optional<QSizeF> size =
+            drawing.SizeAt(font, &writer, PaperFlow::Mm(scale.MmPerMm));
+        if (size && size->width() <= width && size->height() <= height) {
+            return scale;
         }
     }
+    return DrawingScales().back();
+}
+
+constexpr double BlockRow = 6;     // mm, each row of the title block
+constexpr double ScaleBar = 50;    // mm of the choke the bar stands for
+constexpr double BarThickness = 2; // mm
+
+double TitleBlockHeight() {
+    return PaperFlow::Mm(3 * BlockRow);
+}
+
+// The drawing's title block, as drawings have one: on its first row the
+// title (the choke and its stamping); on the second who made it, the day,
+// the scale, the units and the sheet's number; on the third a bar 50 mm long
+// at the drawing's scale, so that a print scaled to its paper can still be
+// measured.
+struct BlockTexts {
+    QString Title, Program, Date, Scale;
+};
+
+void TitleBlock(QPainter& painter, double top, double width, const BlockTexts& texts,
+                double mmPerMm) {
+    const double row = PaperFlow::Mm(BlockRow);
+    const double pad = PaperFlow::Mm(1.5);
+    painter.save();
+    painter.setPen(QPen(Qt::black, PaperFlow::Mm(0.35)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, top, width, 3 * row));
+    painter.drawLine(QPointF(0, top + row), QPointF(width, top + row));
+    painter.drawLine(QPointF(0, top + 2 * row), QPointF(width, top + 2 * row));
+    painter.setFont(Face(10, true));
+    painter.drawText(QRectF(pad, top, width - 2 * pad, row), Qt::AlignLeft | Qt::AlignVCenter,
+                     texts.Title);
+    const std::array<QString, 5> cells{texts.Program, texts.Date, texts.Scale,
+                                       QStringLiteral("Units mm"), QStringLiteral("Sheet 1 of 1")};
+    const double cell = width / static_cast<double>(cells.size());
+    painter.setFont(Face(8));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const double x = cell * static_cast<double>(i);
+        if (i > 0) {
+            painter.drawLine(QPointF(x, top + row), QPointF(x, top + 2 * row));
+        }
+        painter.drawText(QRectF(x + pad, top + row, cell - 2 * pad, row),
+                         Qt::AlignLeft | Qt::AlignVCenter, cells.at(i));
+    }
+    // The bar: black, with its length beside it.
+    const double barLength = PaperFlow::Mm(ScaleBar * mmPerMm);
+    const double barTop = top + 2 * row + (row - PaperFlow::Mm(BarThickness)) / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRectF(pad, barTop, barLength, PaperFlow::Mm(BarThickness)));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(2 * pad + barLength, top + 2 * row, width, row),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("50 mm"));
+    painter.restore();
 }
 
 } // namespace
@@ -173,8 +309,12 @@ QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& res
                          Qt::AlignRight | Qt::AlignVCenter, ProgramAndDate(date));
         flow.Skip(PaperFlow::Mm(3));
 
+        // The design, where there is a sheet to take the gap from; without one
+        // the window saves none, and the page says why in the sheet's place.
         flow.Paragraph(QStringLiteral("Design"), Face(10, true));
-        DesignColumns(flow, painter, record);
+        if (result.Sheet) {
+            DesignTable(flow, painter, record, *result.Sheet);
+        }
         flow.Skip(PaperFlow::Mm(3));
 
         // The sheet's lines, but for its title, which heads the page.
@@ -194,16 +334,31 @@ QByteArray BuildSheetPdf(const DesignRecord& record, const BuildSheetResult& res
                                .height();
         }
 
-        // The drawing takes what the sheet leaves of this page, within bounds,
-        // less a millimetre: a drawing sized to the last unit would leave the
-        // sheet's last line to the rounding of the lines' heights, and that
-        // line on a page of its own.
-        const double drawingHeight =
-            std::clamp(flow.Remaining() - sheetHeight - PaperFlow::Mm(4) - PaperFlow::Mm(1),
-                       PaperFlow::Mm(LeastDrawing), PaperFlow::Mm(MostDrawing));
+        // The drawing takes what the sheet and the title block leave of this
+        // page, within bounds, less a millimetre: a drawing sized to the last
+        // unit would leave the sheet's last line to the rounding of the
+        // lines' heights, and that line on a page of its own. In that room it
+        // is drawn at the largest standard scale that fits.
+        const double blockHeight = TitleBlockHeight();
+        const double room = std::clamp(flow.Remaining() - sheetHeight - blockHeight -
+                                           PaperFlow::Mm(8) - PaperFlow::Mm(1),
+                                       PaperFlow::Mm(LeastDrawing), PaperFlow::Mm(MostDrawing));
+        const QFont labels = Face(DrawingTextPoints);
+        const DrawingScale& scale = ScaleThatFits(drawing, labels, writer, flow.Width(), room);
+        const std::optional<QSizeF> size =
+            drawing.SizeAt(labels, &writer, PaperFlow::Mm(scale.MmPerMm));
+        const double drawingHeight = size ? std::min(size->height(), room) : PaperFlow::Mm(10);
         const double drawingTop = flow.Take(drawingHeight);
-        painter.setFont(Face(DrawingTextPoints));
-        drawing.Paint(painter, QRectF(0, drawingTop, flow.Width(), drawingHeight));
+        painter.setFont(labels);
+        drawing.Paint(painter, QRectF(0, drawingTop, flow.Width(), drawingHeight),
+                      PaperFlow::Mm(scale.MmPerMm));
+        flow.Skip(PaperFlow::Mm(4));
+        TitleBlock(
+            painter, flow.Take(blockHeight), flow.Width(),
+            {BuildSheetChoke(record) + QStringLiteral(". ") + BuildSheetStamping(result.Lamination),
+             QStringLiteral("Halvory ") + QLatin1String(Version), date.toString(Qt::ISODate),
+             QStringLiteral("Scale ") + scale.Name},
+            scale.MmPerMm);
         flow.Skip(PaperFlow::Mm(4));
 
         flow.Paragraph(QStringLiteral("Build sheet"), Face(10, true));

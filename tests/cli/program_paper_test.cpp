@@ -72,8 +72,8 @@ TEST(ProgramPaper, ThePdfHoldsTheDesignAndTheSheetOfTheFixture) {
         const QString text = Flattened(PdfText(pdf));
         EXPECT_TRUE(text.contains(QStringLiteral("Halvory 1.2, ") + before.toString(Qt::ISODate)) ||
                     text.contains(QStringLiteral("Halvory 1.2, ") + after.toString(Qt::ISODate)));
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("Inductance of chock coil = 0.731818181818182 Henry")));
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, 50 Hz. Stamping: 11")));
         qsizetype at = 0;
         for (const QString& line : fixture) {
             const qsizetype found = text.indexOf(Flattened(line), at);

@@ -12,8 +12,10 @@
 #include "support/svg_reading.h"
 #include "support/test_support.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineF>
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,6 +39,8 @@ using halvory::testing::German;
 using halvory::testing::LocaleScope;
 using halvory::testing::ParseSvg;
 using halvory::testing::PdfInfo;
+using halvory::testing::PdfLayoutText;
+using halvory::testing::PdfPage;
 using halvory::testing::PdfText;
 using halvory::testing::SvgDocument;
 using halvory::testing::SvgElement;
@@ -120,6 +125,53 @@ TEST(ChokeSvg, IsADocumentInMillimetresWithItsTitleAndDescription) {
           "build 19.68", "stack 66.11", "overhang 21.18", "gap 0.8132"}) {
         EXPECT_TRUE(texts.contains(QLatin1String(label))) << label;
     }
+}
+
+// No line of the drawing crosses a dimension's label: each label stands on a
+// patch of paper drawn after every line but the legend's hatching, and no
+// straight line drawn after the patch passes through it.
+TEST(ChokeSvg, NoLineCrossesALabel) {
+    const DesignRecord record = ExampleFinished();
+    const SvgDocument svg = ParseSvg(ChokeSvg(record, SheetOn(record, "11")));
+    const std::vector<SvgElement>& all = svg.Elements;
+    std::size_t labels = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].Name != "text" ||
+            !QRegularExpression(QStringLiteral("^(A|B|C|D|E|w|h|gap|room|build|stack|overhang) "))
+                 .match(all[i].Text)
+                 .hasMatch()) {
+            continue;
+        }
+        SCOPED_TRACE(all[i].Text.toStdString());
+        ++labels;
+        const double x = all[i].Number("x");
+        const double y = all[i].Number("y");
+        // The patch under it: a paper rect holding the text's start.
+        const auto patch = std::find_if(all.begin(), all.end(), [&](const SvgElement& e) {
+            return e.Name == "rect" && e.Fill() == drawing_colour::Paper.name() &&
+                   e.Number("x") <= x && x <= e.Number("x") + e.Number("width") &&
+                   e.Number("y") <= y && y <= e.Number("y") + e.Number("height") &&
+                   e.Number("width") < 100;
+        });
+        ASSERT_NE(patch, all.end());
+        const QRectF box(patch->Number("x"), patch->Number("y"), patch->Number("width"),
+                         patch->Number("height"));
+        for (auto e = patch + 1; e != all.end(); ++e) {
+            if (e->Name != "line") {
+                continue;
+            }
+            const QLineF line(e->Number("x1"), e->Number("y1"), e->Number("x2"), e->Number("y2"));
+            if (line.dx() != 0 && line.dy() != 0) {
+                continue; // the hatching, which stays in its own swatch and parts
+            }
+            const QRectF span = QRectF(line.p1(), line.p2()).normalized();
+            const QRectF inner = box.adjusted(0.01, 0.01, -0.01, -0.01);
+            EXPECT_FALSE(inner.intersects(span.adjusted(-1e-6, -1e-6, 1e-6, 1e-6)))
+                << "a line from " << line.x1() << "," << line.y1() << " to " << line.x2() << ","
+                << line.y2();
+        }
+    }
+    EXPECT_GE(labels, 13u);
 }
 
 TEST(ChokeSvg, DescribesOneLayerInTheSingular) {
@@ -270,6 +322,38 @@ QStringList SortedWords(const QString& text) {
     return words;
 }
 
+// The design table of the example, row by row as it stands on the page: the
+// inputs and choices, then the method's figures, each in its own unit; the
+// gap in mm.
+const QStringList DesignTableRows{
+    "Inputs and choices",
+    "Voltage 230 V",
+    "Current 1 A",
+    "Frequency 50 Hz",
+    "Rating of the 1:1 transformer 115 VA",
+    "Stacking factor 0.9",
+    "Peak flux density 1 T",
+    "Current density 2.3 A/mm²",
+    "Turns per volt 4 turns/V",
+    "Nominal wire diameter 0.75 mm",
+    "Coated wire diameter 0.808 mm",
+    "Window area chosen 725.805 mm²",
+    "The method's figures",
+    "Flux in the core 0.00112612612612613 Wb",
+    "Net core area 0.00112612612612613 m²",
+    "Gross core area 0.00125125125125125 m²",
+    "Centre limb width 0.0353730299981674 m",
+    "Turns 920",
+    "Calculated wire diameter 0.744031322388817 mm",
+    "Conductor area 0.4417875 mm²",
+    "Space factor 0.689270659739241",
+    "Window area required 707.607952128 mm²",
+    "Impedance 230 Ω",
+    "Method's gap, each 0.81317279836453 mm",
+    "Gaps 2",
+    "Inductance 0.731818181818182 H",
+};
+
 // The PDF read back whole, in order and in number: the title once with who
 // made it on which day, the design as its report gives it, the drawing's
 // labels, every line of the sheet but its title, and the footer; nothing
@@ -285,20 +369,10 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Build sheet: stamping 11"));
     const QString text = Flattened(PdfText(pdf)).trimmed();
 
-    // The head: the title, the program and the day, and the design's lines in
-    // two columns, the inputs and assumptions first.
-    QStringList head{QStringLiteral("Build sheet: stamping 11"),
-                     QStringLiteral("Halvory 1.2, 2026-05-01"), QStringLiteral("Design")};
-    for (const QString& line : QString::fromUtf8(DesignReportText(record)).split("\r\n")) {
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QStringLiteral("Halvory v"))) {
-            head << line.trimmed();
-        }
-    }
-    EXPECT_EQ(head.size(), 3 + 28) << "the report's lines but the blank ones and its footer";
-    const QString headText = Flattened(head.join(u' '));
+    // The head: the title, the program and the day, and the design's heading.
+    const QString headText =
+        QStringLiteral("Build sheet: stamping 11 Halvory 1.2, 2026-05-01 Design");
     ASSERT_TRUE(text.startsWith(headText + u' ')) << text.left(headText.size()).toStdString();
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("Inductance of chock coil = 0.731818181818182 Henry")));
 
     // The tail: the sheet's heading and its lines, the warnings last, then the
     // footer.
@@ -310,15 +384,59 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
         Flattened(lines.join(u' ')) + QStringLiteral(" Halvory 1.2, 2026-05-01");
     ASSERT_TRUE(text.endsWith(u' ' + tailText)) << text.right(tailText.size()).toStdString();
 
-    // Between them, the drawing's labels and nothing else, in whatever order
-    // the page's text is read: the same as the drawing's SVG holds.
+    // Between them, the drawing's labels and its title block and nothing
+    // else, in whatever order the page's text is read: the labels the same
+    // as the drawing's SVG holds; the block's title, the program, the day,
+    // the scale, the units, the sheet's number and the scale bar's length.
     const QString drawn =
         text.mid(headText.size(), text.size() - headText.size() - tailText.size());
+    const QString block =
+        QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, 50 Hz. Stamping: 11 "
+                       "Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1 50 mm");
     const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
-    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' '))));
+    EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' ')) + u' ' + block + u' ' +
+                                              DesignTableRows.join(u' ')));
+    // The block's texts read in their order, the title once.
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, "
+                                              "50 Hz. Stamping: 11")));
+    EXPECT_EQ(text.count(QStringLiteral(" H asked at ")), 1);
+    EXPECT_TRUE(
+        drawn.contains(QStringLiteral("Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1")));
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Halvory 1.2"));
     for (const char* label :
          {"stack 66.11", "build 19.68", "Hatched: does not fit, 3.134 mm beyond the room"}) {
         EXPECT_TRUE(drawn.contains(QLatin1String(label))) << label;
+    }
+}
+
+// The design table: each row on a line of its own, the inputs' column beside
+// the figures'; the gap in mm alone, and none of the text report's words.
+TEST(BuildSheetPdf, GivesTheDesignAsATableInItsUnits) {
+    const LocaleScope locale(QLocale::c());
+    const DesignRecord record = ExampleFinished();
+    const BuildSheetResult result = SheetOn(record, "11");
+    const QByteArray pdf = BuildSheetPdf(record, result, QDate(2026, 5, 1));
+    QStringList lines;
+    for (const QString& line : PdfLayoutText(pdf).split(u'\n')) {
+        lines << Flattened(line).trimmed();
+    }
+    const QString layout = lines.join(u'\n');
+    const qsizetype half = DesignTableRows.indexOf(QStringLiteral("The method's figures"));
+    for (qsizetype i = 0; i < half; ++i) {
+        const QString both = DesignTableRows[i] + u' ' + DesignTableRows[half + i];
+        EXPECT_TRUE(lines.contains(both)) << both.toStdString() << "\n" << layout.toStdString();
+    }
+    for (qsizetype i = 2 * half; i < DesignTableRows.size(); ++i) {
+        EXPECT_TRUE(lines.contains(DesignTableRows[i])) << DesignTableRows[i].toStdString();
+    }
+    const QString text = Flattened(PdfText(pdf));
+    // The gap the method gives, in mm, and the spacer apart from it.
+    EXPECT_FALSE(text.contains(QStringLiteral("0.000813"))) << "the gap in metres";
+    EXPECT_EQ(text.count(QStringLiteral("0.81317279836453 mm")), 1) << "the table's";
+    EXPECT_TRUE(text.contains(QStringLiteral("Spacer to cut: ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Method's gap: 0.8132 mm")));
+    for (const char* word : {"chock", "Length of air gap", "Tabel", "Design Mode Data"}) {
+        EXPECT_FALSE(text.contains(QLatin1String(word))) << word;
     }
 }
 
@@ -326,10 +444,9 @@ TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
     const LocaleScope locale(German());
     const DesignRecord record = ExampleFinished();
     const QString text =
-        Flattened(PdfText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
-    for (const char* expected :
-         {"Build: 19,68 mm against 16,55 mm of room: it does not fit.",
-          "Inductance of chock coil = 0,731818181818182 Henry", "stack 66,11"}) {
+        Flattened(PdfLayoutText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
+    for (const char* expected : {"Build: 19,68 mm against 16,55 mm of room: it does not fit.",
+                                 "Inductance 0,731818181818182 H", "Scale 1:2", "stack 66,11"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 }
@@ -341,6 +458,123 @@ TEST(BuildSheetPdf, OfADesignWithoutASheetSaysWhy) {
     EXPECT_TRUE(
         text.contains(Flattened(QString::fromStdString(DescribeBuildFailure(*result.Failure)))));
     EXPECT_TRUE(text.contains(QStringLiteral("Build sheet: stamping 11")));
+}
+
+// The scale the title block states, as paper millimetres to the choke's: 1
+// for "Scale 1:1", 0.5 for "Scale 1:2"; none where it states none.
+std::optional<double> StatedScale(const QString& text) {
+    const QRegularExpressionMatch scale =
+        QRegularExpression(QStringLiteral("Scale (\\d+):(\\d+)")).match(text);
+    if (!scale.hasMatch()) {
+        return std::nullopt;
+    }
+    return scale.captured(1).toDouble() / scale.captured(2).toDouble();
+}
+
+// The longest run of pixels in a row of the image that the test takes.
+struct PixelRun {
+    int Y = -1, From = 0, To = 0; // To is past the last
+    int Length() const { return To - From; }
+};
+
+template <typename Takes> PixelRun LongestRun(const QImage& image, int y, Takes takes) {
+    PixelRun best;
+    int from = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool in = x < image.width() && takes(image.pixelColor(x, y));
+        if (in && from < 0) {
+            from = x;
+        } else if (!in && from >= 0) {
+            if (x - from > best.Length()) {
+                best = {y, from, x};
+            }
+            from = -1;
+        }
+    }
+    return best;
+}
+
+bool Near(const QColor& a, const QColor& b, int within) {
+    return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+           std::abs(a.blue() - b.blue()) <= within;
+}
+
+// The page rendered at 300 dpi and measured: the I piece, from the middle of
+// its outline's left edge to that of its right, is B at the scale the title
+// block states, within 0.5 %, as is the scale bar 50 mm. Chokes of several
+// sizes, each at the largest standard scale that fits them.
+TEST(BuildSheetPdf, DrawsAtTheStatedScaleWithA50MmBar) {
+    const LocaleScope locale(QLocale::c());
+    constexpr int Dpi = 300;
+    constexpr double PxPerMm = Dpi / 25.4;
+    struct Case {
+        const char* Name;
+        DesignRecord Record;
+        const char* No;
+    };
+    const std::vector<Case> cases{
+        {"the example on 11", ExampleFinished(), "11"},
+        {"a small choke on the smallest stamping", SmallChoke(), "17"},
+        {"the example on the largest stamping", ExampleFinished(), "8"},
+    };
+    std::set<double> scales;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const BuildSheetResult result = SheetOn(c.Record, c.No);
+        ASSERT_TRUE(result.Sheet);
+        const QByteArray pdf = BuildSheetPdf(c.Record, result, QDate(2026, 5, 1));
+        const QString text = Flattened(PdfText(pdf));
+        const std::optional<double> scale = StatedScale(text);
+        ASSERT_TRUE(scale) << text.toStdString();
+        scales.insert(*scale);
+        EXPECT_EQ(text.count(QStringLiteral("Scale ")), 1);
+        const QImage page = PdfPage(pdf, Dpi).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+
+        // The I: the longest run of steel on the page (the E's back is as long).
+        PixelRun steel;
+        for (int y = 0; y < page.height(); ++y) {
+            const PixelRun run = LongestRun(page, y, [](const QColor& colour) {
+                return Near(colour, drawing_colour::Steel, 6);
+            });
+            steel = run.Length() > steel.Length() ? run : steel;
+        }
+        ASSERT_GT(steel.Length(), 0);
+        // Each edge's middle: the run of outline pixels beside the steel.
+        const auto edge = [&](int x, int step) {
+            const int first = x;
+            while (x >= 0 && x < page.width() &&
+                   !Near(page.pixelColor(x, steel.Y), drawing_colour::Paper, 40) &&
+                   !Near(page.pixelColor(x, steel.Y), drawing_colour::Steel, 6)) {
+                x += step;
+            }
+            return (first + x - step) / 2.0;
+        };
+        const double width = edge(steel.To, +1) - edge(steel.From - 1, -1);
+        const double b = result.Sheet->B * *scale * PxPerMm;
+        EXPECT_NEAR(width, b, b * 0.005) << "B " << result.Sheet->B << " at " << *scale;
+
+        // The bar: a run of black 2 mm thick, the longest such.
+        std::vector<PixelRun> black;
+        for (int y = 0; y < page.height(); ++y) {
+            black.push_back(
+                LongestRun(page, y, [](const QColor& colour) { return colour.lightness() < 128; }));
+        }
+        PixelRun bar;
+        for (int y = 10; y + 10 < page.height(); ++y) {
+            const PixelRun& run = black[static_cast<std::size_t>(y)];
+            const bool thick =
+                std::all_of(black.begin() + y - 10, black.begin() + y + 10, [&](const PixelRun& r) {
+                    return std::abs(r.From - run.From) <= 1 && std::abs(r.To - run.To) <= 1;
+                });
+            if (thick && run.Length() > bar.Length()) {
+                bar = run;
+            }
+        }
+        const double fifty = 50 * *scale * PxPerMm;
+        EXPECT_NEAR(bar.Length(), fifty, fifty * 0.005);
+    }
+    EXPECT_GT(scales.size(), 1u) << "every choke at one scale";
 }
 
 TEST(BuildSheetPdfName, CarriesTheStampingsNumber) {

@@ -148,6 +148,17 @@ void SheetDriver::PressAlt(Qt::Key letter) {
     }
 }
 
+void SheetDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (BuildSheetWindow* sheet = Window(); sheet != nullptr) {
+        KeyTo(sheet, key, modifiers);
+    }
+}
+
+QString SheetDriver::FocusName() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
 QTableWidget* SheetDriver::Figures() const {
     return Child<QTableWidget>(QStringLiteral("Figures"));
 }

@@ -49,6 +49,10 @@ public:
     void TypeInto(const QString& entry, const QString& text);
     void Click(const QString& button);
     void PressAlt(Qt::Key letter);
+    // A key to the control of the sheet window that has the focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The object name of the control with the focus, or nothing.
+    QString FocusName() const;
 
     QTableWidget* Figures() const;
     // The value the table shows on the row of the quantity.

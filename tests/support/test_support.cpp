@@ -4,6 +4,7 @@
 
 #include "support/test_support.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,7 +16,7 @@ namespace halvory::testing {
 namespace {
 
 // Runs one of poppler's tools on the PDF, given as a file: its standard output.
-QString RunPoppler(const QString& tool, const QByteArray& pdf, QStringList arguments) {
+QByteArray RunPoppler(const QString& tool, const QByteArray& pdf, QStringList arguments) {
     QTemporaryFile file;
     EXPECT_TRUE(file.open() && file.write(pdf) == pdf.size() && file.flush());
     arguments << file.fileName();
@@ -27,7 +28,7 @@ QString RunPoppler(const QString& tool, const QByteArray& pdf, QStringList argum
     EXPECT_TRUE(process.waitForFinished(30000))
         << tool.toStdString() << " did not run (poppler-utils, which tools/dev installs)";
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return process.readAllStandardOutput();
 }
 
 } // namespace
@@ -42,16 +43,32 @@ QString TemporarySettings::File() const {
 }
 
 QString PdfText(const QByteArray& pdf) {
-    return RunPoppler(QStringLiteral("pdftotext"), pdf,
-                      {QStringLiteral("-enc"), QStringLiteral("UTF-8")});
+    return QString::fromUtf8(RunPoppler(QStringLiteral("pdftotext"), pdf,
+                                        {QStringLiteral("-enc"), QStringLiteral("UTF-8")}));
+}
+
+QString PdfLayoutText(const QByteArray& pdf) {
+    return QString::fromUtf8(
+        RunPoppler(QStringLiteral("pdftotext"), pdf,
+                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")}));
 }
 
 QString PdfInfo(const QByteArray& pdf, const QString& name) {
-    const QString info = RunPoppler(QStringLiteral("pdfinfo"), pdf, {});
+    const QString info = QString::fromUtf8(RunPoppler(QStringLiteral("pdfinfo"), pdf, {}));
     const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) +
                                       QStringLiteral(":\\s*(.*)$"),
                                   QRegularExpression::MultilineOption);
     return line.match(info).captured(1).trimmed();
+}
+
+QImage PdfPage(const QByteArray& pdf, int dpi) {
+    QImage page;
+    page.loadFromData(RunPoppler(QStringLiteral("pdftoppm"), pdf,
+                                 {QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                  QStringLiteral("-r"), QString::number(dpi)}),
+                      "PNG");
+    EXPECT_FALSE(page.isNull()) << "pdftoppm gave no page";
+    return page;
 }
 
 TemporaryHome::TemporaryHome()

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QLocale>
 #include <QPoint>
 #include <QRect>
@@ -110,7 +111,12 @@ private:
 // What pdftotext (poppler-utils) reads out of a PDF, in its reading order; a
 // test fails when it cannot run or refuses the file.
 QString PdfText(const QByteArray& pdf);
+// The same in the page's physical layout: what stands on one line of the page
+// is read on one line.
+QString PdfLayoutText(const QByteArray& pdf);
 // What pdfinfo says of it: "Pages", "Page size" ... by name.
 QString PdfInfo(const QByteArray& pdf, const QString& name);
+// Its first page as pdftoppm renders it at this many dots per inch.
+QImage PdfPage(const QByteArray& pdf, int dpi);
 
 } // namespace halvory::testing

@@ -2,14 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/table_numbers.h"
+#include "engine/build_sheet.h"
+#include "report/sheet_paper.h"
 #include "report/status_texts.h"
 #include "support/sheet_driver.h"
 #include "support/window_driver.h"
 #include "ui/windows/disclaimer_window.h"
 #include "ui/windows/help_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -114,6 +120,47 @@ TEST_F(Screenshot, BuildSheetWindowThatFits) {
     ASSERT_TRUE(sheet.ChosenStamping().startsWith(QStringLiteral("2:")));
     ASSERT_EQ(sheet.Figure(BuildQuantity::Fits), QStringLiteral("yes"));
     Save(*shown, QStringLiteral("sheet-window-fits"));
+}
+
+// The example's sheet at a large desktop font: the window within the
+// screen, its contents scrolled where they do not fit.
+TEST_F(Screenshot, BuildSheetWindowLargeFont) {
+    const QFont earlier = QApplication::font();
+    QFont large = earlier;
+    large.setPointSizeF(earlier.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    {
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        shown.Drive.WalkTo(Page::Result);
+        SheetDriver sheet(shown.Window);
+        BuildSheetWindow* window = sheet.Open();
+        ASSERT_NE(window, nullptr);
+        Save(*window, QStringLiteral("sheet-window-large-font"));
+        window->close();
+        shown.Window.close();
+        shown.Window.Disclaimer().close();
+    }
+    QApplication::setFont(earlier);
+}
+
+// The example's sheet on paper, as poppler renders its page at 96 dpi, or
+// 192 dpi for the @2x twin.
+TEST_F(Screenshot, BuildSheetPdfPage) {
+    drive_.WalkTo(Page::Result);
+    const DesignRecord record = window_.Record();
+    const BuildSheetResult result =
+        WorkOutBuildSheet(record, StampingOfRow(*StampingRowNamed("11")));
+    const qreal ratio = qApp->devicePixelRatio();
+    const QImage page =
+        PdfPage(BuildSheetPdf(record, result, QDate(2027, 1, 4)), static_cast<int>(96 * ratio));
+    ASSERT_FALSE(page.isNull());
+    const QString suffix =
+        ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(QString::number(ratio));
+    const QString file =
+        QDir(OutputFolder())
+            .filePath(QStringLiteral("sheet-pdf") + suffix + QStringLiteral(".png"));
+    EXPECT_TRUE(page.save(file)) << file.toStdString();
 }
 
 TEST_F(Screenshot, HelpWindow) {

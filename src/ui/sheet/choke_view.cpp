@@ -18,6 +18,7 @@ ChokeView::ChokeView(QWidget* parent) : QWidget(parent) {
 
 void ChokeView::Show(std::optional<ChokeDrawing> drawing) {
     drawing_ = drawing;
+    updateGeometry();
     setAccessibleDescription(drawing_ ? drawing_->Description()
                                       : QStringLiteral("No design to draw."));
     update();
@@ -27,8 +28,17 @@ QSize ChokeView::sizeHint() const {
     return {1000, 360};
 }
 
+// Room for the labels in the widget's own font and the choke at a pixel and a
+// half to the millimetre at least: at a large font the labels take more of
+// the room, and the window scrolls rather than lose the drawing.
 QSize ChokeView::minimumSizeHint() const {
-    return {560, 240};
+    const QSize least(560, 240);
+    if (!drawing_) {
+        return least;
+    }
+    constexpr double LeastPxPerMm = 1.5;
+    const std::optional<QSizeF> size = drawing_->SizeAt(font(), this, LeastPxPerMm);
+    return size ? least.expandedTo(size->toSize()) : least;
 }
 
 void ChokeView::paintEvent(QPaintEvent* /*event*/) {

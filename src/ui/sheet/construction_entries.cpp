@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -118,12 +119,28 @@ ConstructionEntries::ConstructionEntries(QWidget* parent) : QWidget(parent) {
         grid->addWidget(entry, line, 1);
         grid->addWidget(unit, line, 2);
         entries_[i] = entry;
+        entry->installEventFilter(this);
         connect(entry, &QLineEdit::textEdited, this, [this, i] {
             lastEdited_ = i;
             Q_EMIT Edited();
         });
     }
     grid->setColumnStretch(1, 1);
+}
+
+// A letter pressed with Alt that no access key took reaches the entry as a
+// key press of its own; it is no text. Alt with Control is AltGr on some
+// desktops, which types the third letters of a keyboard, and stays.
+bool ConstructionEntries::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
+            !key->text().isEmpty()) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConstructionEntries::Show(const Construction& construction) {

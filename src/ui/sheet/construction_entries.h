@@ -47,6 +47,10 @@ public:
 Q_SIGNALS:
     void Edited();
 
+protected:
+    // Alt with a letter that is no access key types nothing into an entry.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Mark(std::size_t i, const QString& fault);
     void Unmark(std::size_t i);

@@ -6,6 +6,7 @@
 
 #include "data/reference_table.h"
 #include "data/table_numbers.h"
+#include "report/build_sheet_head.h"
 #include "report/build_sheet_text.h"
 #include "report/choke_drawing.h"
 #include "report/design_report.h"
@@ -20,15 +21,19 @@
 #include "ui/sheet/sheet_figures.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
@@ -103,9 +108,10 @@ BuildSheetWindow::BuildSheetWindow(const LoadedConstruction& kept, QWidget* pare
       notice_(DefaultedNotice(kept.Defaulted)), stamping_(new QComboBox(this)),
       entries_(new ConstructionEntries(this)),
       defaults_(new QPushButton(QStringLiteral("Back to &defaults"), this)),
-      pdf_(new QPushButton(QStringLiteral("Save as &PDF…"), this)), drawing_(new ChokeView(this)),
-      warnings_(new QPlainTextEdit(this)), figures_(new SheetFigures(this)),
-      status_(new QLabel(this)), keep_(new QTimer(this)) {
+      pdf_(new QPushButton(QStringLiteral("Save as &PDF…"), this)),
+      close_(new QPushButton(QStringLiteral("&Close"), this)), head_(new QLabel(this)),
+      drawing_(new ChokeView(this)), warnings_(new QPlainTextEdit(this)),
+      figures_(new SheetFigures(this)), status_(new QLabel(this)), keep_(new QTimer(this)) {
     keep_->setSingleShot(true);
     keep_->setInterval(KeepAfterMs);
     // The defaults put back in place of kept values out of range are kept in
@@ -146,16 +152,32 @@ void BuildSheetWindow::BuildWindow() {
     pdf_->setObjectName(QStringLiteral("SavePdf"));
     Describe(pdf_, QStringLiteral("Save as PDF"),
              QStringLiteral("Writes the design, the drawing and the sheet on A4 as a PDF file."));
+    close_->setObjectName(QStringLiteral("Close"));
+    Describe(close_, QStringLiteral("Close"),
+             QStringLiteral("Closes the build sheet; it keeps what was chosen."));
+    // Escape and Ctrl+W close the window as its button does; a list that is
+    // open takes Escape first, and closes only itself.
+    auto* closing = new QAction(QStringLiteral("Close"), this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+                           QKeySequence(QKeySequence::Close)});
+    closing->setShortcutContext(Qt::WindowShortcut);
+    addAction(closing);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    head_->setObjectName(QStringLiteral("Head"));
+    head_->setTextFormat(Qt::PlainText);
+    head_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A text of its own height, read-only, that reads as a label on the
     // window's ground: a new text is no new size, so an edit lays out nothing.
+    // Tab reaches it, and the arrows and Page Down scroll what does not show.
     warnings_->setObjectName(QStringLiteral("Warnings"));
     Describe(warnings_, QStringLiteral("Warnings"),
              QStringLiteral("What the build sheet warns of, in words."));
     warnings_->setReadOnly(true);
     warnings_->setFrameShape(QFrame::NoFrame);
     warnings_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    warnings_->setFocusPolicy(Qt::NoFocus);
-    warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warnings_->setFocusPolicy(Qt::StrongFocus);
+    warnings_->setTabChangesFocus(true);
+    warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont bold = warnings_->font();
     bold.setBold(true);
     warnings_->setFont(bold);
@@ -169,6 +191,7 @@ void BuildSheetWindow::BuildWindow() {
 
     auto* central = new QWidget(this);
     auto* rows = new QVBoxLayout(central);
+    rows->addWidget(head_);
     auto* top = new QHBoxLayout;
     auto* stampingCaption = new QLabel(QStringLiteral("&Stamping:"), central);
     stampingCaption->setBuddy(stamping_);
@@ -187,18 +210,42 @@ void BuildSheetWindow::BuildWindow() {
     inside->addWidget(defaults_, 0, Qt::AlignLeft);
     left->addWidget(assumptions);
     left->addStretch(1);
-    left->addWidget(pdf_, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pdf_);
+    buttons->addWidget(close_);
+    buttons->addStretch(1);
+    left->addLayout(buttons);
     columns->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(warnings_);
     right->addWidget(figures_, 1);
     columns->addLayout(right, 1);
     rows->addLayout(columns);
-    setCentralWidget(central);
+    // On a small screen, at a large font or scale, what the window cannot
+    // show scrolls; Tab scrolls the control it reaches into sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("SheetScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 
     // The bar's own message would hide the panel: it is never used.
     statusBar()->addWidget(status_, 1);
-    resize(1100, 800);
+    FitScreen();
+}
+
+// As large as the contents ask, up to 1100 by 800, within the screen's
+// available area less room for the window's frame.
+void BuildSheetWindow::FitScreen() {
+    constexpr QSize Wanted(1100, 800);
+    constexpr int Frame = 48;
+    QSize size = Wanted;
+    if (const QScreen* shown = screen(); shown != nullptr) {
+        const QSize room = shown->availableGeometry().size() - QSize(Frame, Frame);
+        size = size.boundedTo(room).expandedTo(QSize(320, 240));
+    }
+    resize(size);
 }
 
 void BuildSheetWindow::ConnectControls() {
@@ -206,6 +253,7 @@ void BuildSheetWindow::ConnectControls() {
     connect(entries_, &ConstructionEntries::Edited, this, &BuildSheetWindow::AssumptionsEdited);
     connect(defaults_, &QPushButton::clicked, this, &BuildSheetWindow::BackToDefaults);
     connect(pdf_, &QPushButton::clicked, this, &BuildSheetWindow::AskForPdf);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     connect(keep_, &QTimer::timeout, this, &BuildSheetWindow::KeepAssumptions);
 }
 
@@ -277,8 +325,24 @@ void BuildSheetWindow::TakeAssumptions(const Construction& construction) {
     ChooseStamping();
 }
 
+// The choke, its wire and the stamping chosen, a line each.
+void BuildSheetWindow::ShowHead() {
+    QStringList lines;
+    if (record_) {
+        lines << BuildSheetChoke(*record_) << BuildSheetWire(*record_);
+    }
+    if (result_) {
+        lines << BuildSheetStamping(result_->Lamination);
+    }
+    head_->setText(lines.join(QLatin1Char('\n')));
+    head_->setAccessibleName(lines.join(QStringLiteral(". ")));
+}
+
 void BuildSheetWindow::ShowSheet() {
-    pdf_->setEnabled(result_.has_value());
+    ShowHead();
+    // Paper is offered only for a sheet; without one the drawing and the
+    // warnings say why.
+    pdf_->setEnabled(result_.has_value() && result_->Sheet.has_value());
     if (!result_) {
         drawing_->Show(std::nullopt);
         warnings_->setPlainText(record_ && options_.empty() ? NoStampingText(*record_) : QString());
@@ -302,7 +366,7 @@ bool BuildSheetWindow::RefusesPaper() {
 }
 
 void BuildSheetWindow::AskForPdf() {
-    if (!result_ || RefusesPaper()) {
+    if (!result_ || !result_->Sheet || RefusesPaper()) {
         return;
     }
     if (dialog_ == nullptr) {
@@ -324,6 +388,10 @@ void BuildSheetWindow::AskForPdf() {
 
 void BuildSheetWindow::SavePdf(const QString& path) {
     if (!result_ || !record_ || RefusesPaper()) {
+        return;
+    }
+    if (!result_->Sheet) {
+        SetStatusText(QStringLiteral("No build sheet, no PDF saved: ") + WarningsText(*result_));
         return;
     }
     const QByteArray pdf = BuildSheetPdf(*record_, *result_, QDate::currentDate());

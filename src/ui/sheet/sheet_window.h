@@ -56,6 +56,7 @@ protected:
 
 private:
     void BuildWindow();
+    void FitScreen();
     void ConnectControls();
     void FillStampings();
     void MarkStampings();
@@ -66,6 +67,7 @@ private:
     void AskForPdf();
     void SavePdf(const QString& path);
     void ShowSheet();
+    void ShowHead();
     void SetStatusText(const QString& text);
     void KeepAssumptions();
     bool RefusesPaper();
@@ -84,6 +86,8 @@ private:
     ConstructionEntries* const entries_;
     QPushButton* const defaults_;
     QPushButton* const pdf_;
+    QPushButton* const close_;
+    QLabel* const head_;
     ChokeView* const drawing_;
     QPlainTextEdit* const warnings_;
     SheetFigures* const figures_;

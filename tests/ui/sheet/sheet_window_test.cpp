@@ -15,23 +15,30 @@
 #include "ui/sheet/construction_entries.h"
 #include "ui/windows/disclaimer_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -668,8 +675,8 @@ TEST_F(SheetWindowTest, EveryControlIsNamedForAssistiveTechnology) {
             controls << child;
         }
     }
-    // The assumptions, two buttons, the list, the figures, the warnings, the drawing.
-    ASSERT_EQ(static_cast<std::size_t>(controls.size()), ConstructionFields.size() + 2 + 4);
+    // The assumptions, three buttons, the list, the figures, the warnings, the drawing.
+    ASSERT_EQ(static_cast<std::size_t>(controls.size()), ConstructionFields.size() + 3 + 4);
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(control->accessibleName().isEmpty());
@@ -788,6 +795,204 @@ TEST_F(SheetWindowTest, TheTableShowsEachFigureAndNoneWhereTheWindingRunsAway) {
         }
     }
     EXPECT_TRUE(sheet_.Warnings().contains("runs away")) << sheet_.Warnings().toStdString();
+}
+
+// Tab comes into the table of figures and goes on out of it at the next
+// press; the arrows move from row to row within it.
+TEST_F(SheetWindowTest, TabEntersTheFiguresAndLeavesThemTheArrowsMoveWithin) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    for (int i = 0; i < 40 && sheet_.FocusName() != "Figures"; ++i) {
+        sheet_.Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(sheet_.FocusName(), "Figures") << "Tab does not reach the figures";
+    QTableWidget* figures = sheet_.Figures();
+    const int row = figures->currentRow();
+    sheet_.Press(Qt::Key_Down);
+    sheet_.Press(Qt::Key_Down);
+    EXPECT_EQ(figures->currentRow(), std::max(row, 0) + 2);
+    EXPECT_EQ(sheet_.FocusName(), "Figures");
+    sheet_.Press(Qt::Key_Tab);
+    EXPECT_NE(sheet_.FocusName(), "Figures") << "Tab stays in the table";
+    sheet_.Press(Qt::Key_Backtab);
+    EXPECT_EQ(sheet_.FocusName(), "Figures");
+    sheet_.Press(Qt::Key_Backtab);
+    EXPECT_NE(sheet_.FocusName(), "Figures") << "Shift+Tab stays in the table";
+}
+
+// Escape, Ctrl+W and the Close button each close the window, from wherever
+// the focus is in it; it opens again as it was.
+TEST_F(SheetWindowTest, EscapeCtrlWAndCloseCloseTheWindow) {
+    drive_.WalkTo(Page::Result);
+    struct Way {
+        const char* Name;
+        std::function<void(SheetDriver&)> Close;
+    };
+    const std::vector<Way> ways{
+        {"Escape in an entry",
+         [](SheetDriver& s) {
+             s.TypeInto("EndClearance", "1");
+             s.Press(Qt::Key_Escape);
+         }},
+        {"Ctrl+W in an entry",
+         [](SheetDriver& s) {
+             s.TypeInto("FormerWall", "1.5");
+             s.Press(Qt::Key_W, Qt::ControlModifier);
+         }},
+        {"Alt+C",
+         [](SheetDriver& s) {
+             s.PressAlt(Qt::Key_C);
+         }},
+        {"a click on Close",
+         [](SheetDriver& s) {
+             s.Click("Close");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        BuildSheetWindow* sheet = sheet_.Open();
+        ASSERT_NE(sheet, nullptr);
+        way.Close(sheet_);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->isVisible(); }, 2000));
+    }
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_NE(sheet_.Open(), nullptr);
+    EXPECT_EQ(sheet_.Entry("EndClearance")->text(), "1");
+    EXPECT_EQ(sheet_.Child<QPushButton>("Close")->accessibleName(), "Close");
+}
+
+// Alt with a letter that is no access key of the window types nothing into
+// the entry with the focus, and changes no figure.
+TEST_F(SheetWindowTest, AnAltLetterThatIsNoAccessKeyTypesNothing) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    sheet_.TypeInto("LayerInsulation", "0.1");
+    const QStringList figures = sheet_.FigureValues();
+    for (const Qt::Key letter : {Qt::Key_B, Qt::Key_Q, Qt::Key_W, Qt::Key_X, Qt::Key_H, Qt::Key_G,
+                                 Qt::Key_U, Qt::Key_V, Qt::Key_3}) {
+        sheet_.Press(letter, Qt::AltModifier);
+    }
+    EXPECT_EQ(sheet_.FocusName(), "LayerInsulation");
+    EXPECT_EQ(sheet_.Entry("LayerInsulation")->text(), "0.1");
+    EXPECT_EQ(sheet_.FigureValues(), figures);
+    // A letter typed without Alt still goes in.
+    sheet_.Press(Qt::Key_5);
+    EXPECT_EQ(sheet_.Entry("LayerInsulation")->text(), "0.15");
+}
+
+// The head says what the sheet is for: the choke asked, the wire chosen and
+// the stamping the sheet is worked out for, which follows the list.
+TEST_F(SheetWindowTest, TheHeadNamesTheChokeTheWireAndTheStamping) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    const DesignRecord& record = window_.Record();
+    const QStringList head = sheet_.Child<QLabel>("Head")->text().split(u'\n');
+    ASSERT_EQ(head.size(), 3) << head.join(u'|').toStdString();
+    EXPECT_EQ(head[0],
+              QStringLiteral("Choke: %1 H asked at 230 V, %2 A, 50 Hz")
+                  .arg(NumberToText(record.Inductance), NumberToText(record.RatedCurrent)));
+    EXPECT_EQ(head[1],
+              QStringLiteral("Wire: %1 mm nominal, %2 mm coated, fine covering")
+                  .arg(NumberToText(record.NominalDiameter), NumberToText(record.CoatedDiameter)));
+    EXPECT_EQ(head[2], "Stamping: 11");
+    EXPECT_TRUE(sheet_.Child<QLabel>("Head")->accessibleName().contains("Stamping: 11"));
+    sheet_.ChooseStamping("4 A");
+    EXPECT_TRUE(sheet_.Child<QLabel>("Head")->text().endsWith("\nStamping: 4 A"));
+}
+
+// Tab reaches the warnings, whose whole text assistive technology reads and
+// the keyboard scrolls to its end.
+TEST_F(SheetWindowTest, EveryWarningIsReachableByKeyboardAndScreenReader) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    // The winding too thin for the window with no end clearance adds warnings.
+    sheet_.TypeInto("SteelLoss", "50");
+    const QString warnings = sheet_.Warnings();
+    ASSERT_TRUE(warnings.startsWith("Warnings:\n")) << warnings.toStdString();
+    for (int i = 0; i < 40 && sheet_.FocusName() != "Warnings"; ++i) {
+        sheet_.Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(sheet_.FocusName(), "Warnings") << "Tab does not reach the warnings";
+    auto* pane = sheet_.Child<QPlainTextEdit>("Warnings");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(pane);
+    ASSERT_NE(spoken, nullptr);
+    ASSERT_NE(spoken->textInterface(), nullptr);
+    EXPECT_EQ(spoken->textInterface()->text(0, spoken->textInterface()->characterCount()),
+              warnings);
+    sheet_.Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(pane->textCursor().position(), warnings.size());
+    EXPECT_TRUE(pane->viewport()->rect().intersects(pane->cursorRect()));
+    // Tab goes on out of it.
+    sheet_.Press(Qt::Key_Tab);
+    EXPECT_NE(sheet_.FocusName(), "Warnings");
+}
+
+// With no sheet the window offers no paper and says why: the drawing in its
+// description, the warnings in words.
+TEST_F(SheetWindowTest, NoSheetOffersNoPdfAndSaysWhy) {
+    drive_.WalkTo(Page::Result);
+    ASSERT_NE(sheet_.Open(), nullptr);
+    sheet_.TypeInto("TopClearance", "20");
+    EXPECT_TRUE(sheet_.Warnings().startsWith("No build sheet: "));
+    EXPECT_FALSE(sheet_.Child<QPushButton>("SavePdf")->isEnabled());
+    sheet_.PressAlt(Qt::Key_P);
+    EXPECT_EQ(sheet_.Window()->findChild<QFileDialog*>("PdfDialog"), nullptr);
+    EXPECT_TRUE(sheet_.Drawing()->accessibleDescription().contains("No winding is drawn: "));
+    EXPECT_TRUE(sheet_.Child<QLabel>("Head")->text().endsWith("\nStamping: 11"));
+}
+
+// The window stands within the screen's available area, at any scale the
+// suite runs at; what it cannot show scrolls, and Tab brings the control it
+// reaches into sight, "Save as PDF..." too.
+TEST_F(SheetWindowTest, StaysWithinTheScreenAndTabScrollsToEveryControl) {
+    drive_.WalkTo(Page::Result);
+    BuildSheetWindow* sheet = sheet_.Open();
+    ASSERT_NE(sheet, nullptr);
+    const QRect room = sheet->screen()->availableGeometry();
+    EXPECT_LE(sheet->frameGeometry().width(), room.width());
+    EXPECT_LE(sheet->frameGeometry().height(), room.height());
+    QPushButton* pdf = sheet_.Child<QPushButton>("SavePdf");
+    for (int i = 0; i < 40 && sheet_.FocusName() != "SavePdf"; ++i) {
+        sheet_.Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(sheet_.FocusName(), "SavePdf");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pdf->visibleRegion() == QRegion(pdf->rect()); }))
+        << "Save as PDF is out of sight";
+}
+
+// At a large desktop font the drawing keeps room for the choke beside its
+// larger labels: the steel is drawn, and the window still keeps within the
+// screen, its contents scrolling.
+TEST_F(SheetWindowTest, ALargeFontKeepsTheDrawing) {
+    const QFont earlier = QApplication::font();
+    QFont large = earlier;
+    large.setPointSizeF(earlier.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    {
+        ShownWindow shown(opener_);
+        ASSERT_TRUE(shown.Active);
+        shown.Drive.WalkTo(Page::Result);
+        SheetDriver sheet(shown.Window);
+        BuildSheetWindow* window = sheet.Open();
+        ASSERT_NE(window, nullptr);
+        const QImage drawn = sheet.Drawing()->grab().toImage();
+        int steel = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                steel += drawn.pixelColor(x, y) == drawing_colour::Steel ? 1 : 0;
+            }
+        }
+        EXPECT_GT(steel, 1000) << "no steel drawn at a large font";
+        const QRect room = window->screen()->availableGeometry();
+        EXPECT_LE(window->frameGeometry().height(), room.height());
+        window->close();
+        shown.Window.close();
+        shown.Window.Disclaimer().close();
+    }
+    QApplication::setFont(earlier);
 }
 
 } // namespace
