@@ -5,6 +5,7 @@
 #include "report/build_sheet_head.h"
 
 #include "engine/adviser.h"
+#include "engine/build_sheet_fields.h"
 #include "report/number_text.h"
 
 namespace halvory {
@@ -28,16 +29,18 @@ QString CoveringWords(Covering covering) {
 
 QString BuildSheetChoke(const DesignRecord& record) {
     return QStringLiteral("Choke: %1 H asked at %2 V, %3 A, %4 Hz")
-        .arg(NumberToText(record.Inductance), NumberToText(record.RatedVoltage),
-             NumberToText(record.RatedCurrent), NumberToText(record.RatedFrequency));
+        .arg(NumberToText(record.Inductance, FigureDigits),
+             NumberToText(record.RatedVoltage, FigureDigits),
+             NumberToText(record.RatedCurrent, FigureDigits),
+             NumberToText(record.RatedFrequency, FigureDigits));
 }
 
 // The covering is the one of the wire table whose coated diameter the record
 // holds; a wire the table does not hold is named by its diameters alone.
 QString BuildSheetWire(const DesignRecord& record) {
-    QString text =
-        QStringLiteral("Wire: %1 mm nominal, %2 mm coated")
-            .arg(NumberToText(record.NominalDiameter), NumberToText(record.CoatedDiameter));
+    QString text = QStringLiteral("Wire: %1 mm nominal, %2 mm coated")
+                       .arg(NumberToText(record.NominalDiameter, FigureDigits),
+                            NumberToText(record.CoatedDiameter, FigureDigits));
     if (const std::optional<WireChoice> wire =
             MatchWire(record.NominalDiameter, record.CoatedDiameter)) {
         text += QStringLiteral(", %1 covering").arg(CoveringWords(wire->Grade));

@@ -115,8 +115,11 @@ struct DesignRow {
 };
 
 // The inputs and the figures the method worked out, each in its own unit; the
-// gap the sheet's, in mm, as it is to be read.
-constexpr std::array<DesignRow, 11> Inputs{{
+// gap the sheet's, in mm, as it is to be read. Six significant digits: more
+// than a winder reads off the sheet's own figures, to follow the method by.
+constexpr int DesignDigits = 6;
+
+constexpr auto Inputs = std::to_array<DesignRow>({
     {"Voltage", &DesignRecord::RatedVoltage, nullptr, "V"},
     {"Current", &DesignRecord::RatedCurrent, nullptr, "A"},
     {"Frequency", &DesignRecord::RatedFrequency, nullptr, "Hz"},
@@ -128,8 +131,8 @@ constexpr std::array<DesignRow, 11> Inputs{{
     {"Nominal wire diameter", &DesignRecord::NominalDiameter, nullptr, "mm"},
     {"Coated wire diameter", &DesignRecord::CoatedDiameter, nullptr, "mm"},
     {"Window area chosen", &DesignRecord::SelectedWindowArea, nullptr, "mm²"},
-}};
-constexpr std::array<DesignRow, 13> Figures{{
+});
+constexpr auto Figures = std::to_array<DesignRow>({
     {"Flux in the core", &DesignRecord::CoreFlux, nullptr, "Wb"},
     {"Net core area", &DesignRecord::NetCoreArea, nullptr, "m²"},
     {"Gross core area", &DesignRecord::GrossCoreArea, nullptr, "m²"},
@@ -143,7 +146,7 @@ constexpr std::array<DesignRow, 13> Figures{{
     {"Method's gap, each", nullptr, &BuildSheet::GapLength, "mm"},
     {"Gaps", &DesignRecord::AirGapCount, nullptr, ""},
     {"Inductance", &DesignRecord::Inductance, nullptr, "H"},
-}};
+});
 
 // The design as a table in two columns: the inputs and what was chosen, then
 // the method's figures; a row each, its caption on the left and its figure
@@ -176,7 +179,7 @@ void DesignTable(PaperFlow& flow, QPainter& painter, const DesignRecord& record,
             painter.drawText(QRectF(left, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
                              QString::fromUtf8(row.Caption));
             painter.drawText(QRectF(left, y, valueRight, line), Qt::AlignRight | Qt::AlignVCenter,
-                             NumberToText(value));
+                             NumberToText(value, DesignDigits));
             painter.drawText(
                 QRectF(left + valueRight + fm.averageCharWidth(), y, width - valueRight, line),
                 Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(row.Unit));

@@ -73,7 +73,7 @@ TEST(ProgramPaper, ThePdfHoldsTheDesignAndTheSheetOfTheFixture) {
         EXPECT_TRUE(text.contains(QStringLiteral("Halvory 1.2, ") + before.toString(Qt::ISODate)) ||
                     text.contains(QStringLiteral("Halvory 1.2, ") + after.toString(Qt::ISODate)));
         EXPECT_TRUE(text.contains(
-            QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, 50 Hz. Stamping: 11")));
+            QStringLiteral("Choke: 0.7318 H asked at 230 V, 1 A, 50 Hz. Stamping: 11")));
         qsizetype at = 0;
         for (const QString& line : fixture) {
             const qsizetype found = text.indexOf(Flattened(line), at);

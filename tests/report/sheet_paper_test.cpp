@@ -339,19 +339,19 @@ const QStringList DesignTableRows{
     "Coated wire diameter 0.808 mm",
     "Window area chosen 725.805 mm²",
     "The method's figures",
-    "Flux in the core 0.00112612612612613 Wb",
-    "Net core area 0.00112612612612613 m²",
-    "Gross core area 0.00125125125125125 m²",
-    "Centre limb width 0.0353730299981674 m",
+    "Flux in the core 0.00112613 Wb",
+    "Net core area 0.00112613 m²",
+    "Gross core area 0.00125125 m²",
+    "Centre limb width 0.035373 m",
     "Turns 920",
-    "Calculated wire diameter 0.744031322388817 mm",
-    "Conductor area 0.4417875 mm²",
-    "Space factor 0.689270659739241",
-    "Window area required 707.607952128 mm²",
+    "Calculated wire diameter 0.744031 mm",
+    "Conductor area 0.441787 mm²",
+    "Space factor 0.689271",
+    "Window area required 707.608 mm²",
     "Impedance 230 Ω",
-    "Method's gap, each 0.81317279836453 mm",
+    "Method's gap, each 0.813173 mm",
     "Gaps 2",
-    "Inductance 0.731818181818182 H",
+    "Inductance 0.731818 H",
 };
 
 // The PDF read back whole, in order and in number: the title once with who
@@ -391,13 +391,13 @@ TEST(BuildSheetPdf, HoldsTheDesignTheDrawingAndEveryLineOfTheSheet) {
     const QString drawn =
         text.mid(headText.size(), text.size() - headText.size() - tailText.size());
     const QString block =
-        QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, 50 Hz. Stamping: 11 "
+        QStringLiteral("Choke: 0.7318 H asked at 230 V, 1 A, 50 Hz. Stamping: 11 "
                        "Halvory 1.2 2026-05-01 Scale 1:2 Units mm Sheet 1 of 1 50 mm");
     const QStringList labels = ParseSvg(ChokeSvg(record, result)).Texts();
     EXPECT_EQ(SortedWords(drawn), SortedWords(Flattened(labels.join(u' ')) + u' ' + block + u' ' +
                                               DesignTableRows.join(u' ')));
     // The block's texts read in their order, the title once.
-    EXPECT_TRUE(drawn.contains(QStringLiteral("Choke: 0.731818181818182 H asked at 230 V, 1 A, "
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Choke: 0.7318 H asked at 230 V, 1 A, "
                                               "50 Hz. Stamping: 11")));
     EXPECT_EQ(text.count(QStringLiteral(" H asked at ")), 1);
     EXPECT_TRUE(
@@ -432,7 +432,7 @@ TEST(BuildSheetPdf, GivesTheDesignAsATableInItsUnits) {
     const QString text = Flattened(PdfText(pdf));
     // The gap the method gives, in mm, and the spacer apart from it.
     EXPECT_FALSE(text.contains(QStringLiteral("0.000813"))) << "the gap in metres";
-    EXPECT_EQ(text.count(QStringLiteral("0.81317279836453 mm")), 1) << "the table's";
+    EXPECT_EQ(text.count(QStringLiteral("0.813173 mm")), 1) << "the table's, to six digits";
     EXPECT_TRUE(text.contains(QStringLiteral("Spacer to cut: ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Method's gap: 0.8132 mm")));
     for (const char* word : {"chock", "Length of air gap", "Tabel", "Design Mode Data"}) {
@@ -446,7 +446,7 @@ TEST(BuildSheetPdf, WritesItsFiguresInTheUsersLocale) {
     const QString text =
         Flattened(PdfLayoutText(BuildSheetPdf(record, SheetOn(record, "11"), QDate(2026, 5, 1))));
     for (const char* expected : {"Build: 19,68 mm against 16,55 mm of room: it does not fit.",
-                                 "Inductance 0,731818181818182 H", "Scale 1:2", "stack 66,11"}) {
+                                 "Inductance 0,731818 H", "Scale 1:2", "stack 66,11"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 }

@@ -888,15 +888,11 @@ TEST_F(SheetWindowTest, AnAltLetterThatIsNoAccessKeyTypesNothing) {
 TEST_F(SheetWindowTest, TheHeadNamesTheChokeTheWireAndTheStamping) {
     drive_.WalkTo(Page::Result);
     ASSERT_NE(sheet_.Open(), nullptr);
-    const DesignRecord& record = window_.Record();
     const QStringList head = sheet_.Child<QLabel>("Head")->text().split(u'\n');
     ASSERT_EQ(head.size(), 3) << head.join(u'|').toStdString();
-    EXPECT_EQ(head[0],
-              QStringLiteral("Choke: %1 H asked at 230 V, %2 A, 50 Hz")
-                  .arg(NumberToText(record.Inductance), NumberToText(record.RatedCurrent)));
-    EXPECT_EQ(head[1],
-              QStringLiteral("Wire: %1 mm nominal, %2 mm coated, fine covering")
-                  .arg(NumberToText(record.NominalDiameter), NumberToText(record.CoatedDiameter)));
+    // Its figures as the sheet's are, to four significant digits.
+    EXPECT_EQ(head[0], "Choke: 0.7318 H asked at 230 V, 1 A, 50 Hz");
+    EXPECT_EQ(head[1], "Wire: 0.75 mm nominal, 0.808 mm coated, fine covering");
     EXPECT_EQ(head[2], "Stamping: 11");
     EXPECT_TRUE(sheet_.Child<QLabel>("Head")->accessibleName().contains("Stamping: 11"));
     sheet_.ChooseStamping("4 A");
