@@ -32,6 +32,10 @@ struct Expectation {
     std::string Err;
     std::optional<std::string> Out; // not looked at where none
     std::vector<std::pair<std::string, std::string>> Environment = {};
+    // Where a Qt that takes a locale which is not UTF-8 as C.UTF-8 (Debian
+    // 13's 6.8 does, and says so on standard error; 6.4 does not) makes the
+    // program say otherwise.
+    std::optional<std::string> ErrInUtf8 = std::nullopt;
 };
 
 const std::string Batch = "voltage,current,frequency,covering\n";
@@ -86,7 +90,8 @@ std::vector<Expectation> Expectations() {
          2,
          "halvory: --stamping \"??????\" names no stamping of Tabel 2\n",
          "",
-         {{"LC_ALL", "C"}}},
+         {{"LC_ALL", "C"}},
+         "halvory: --stamping \"\xEF\xBC\x91\xEF\xBC\x91\" names no stamping of Tabel 2\n"},
         {"bytes that are no UTF-8, and a control",
          Example({"--nominal", "0.75", "--coated", "0.808", "--stamping", "\xC3\x28\x1B"}), "", 2,
          "halvory: --stamping \"?(?\" names no stamping of Tabel 2\n", ""},
@@ -157,7 +162,13 @@ TEST(Program, MeetsWhatUsersExpectAtItsEdges) {
         const ProgramRun run = RunHalvory(
             ProgramInput{.Arguments = c.Arguments, .Stdin = c.Stdin, .Environment = c.Environment});
         EXPECT_EQ(run.ExitStatus, c.ExitStatus);
-        EXPECT_EQ(run.Err, c.Err);
+        // A Qt that switched a locale that is not UTF-8 to C.UTF-8 said so in
+        // lines of its own; the program's are then those it writes in UTF-8.
+        if (c.ErrInUtf8 && run.Err.find("has switched to \"C.UTF-8\"") != std::string::npos) {
+            EXPECT_EQ(OwnLines(run.Err), *c.ErrInUtf8);
+        } else {
+            EXPECT_EQ(run.Err, c.Err);
+        }
         if (c.Out) {
             EXPECT_EQ(run.Out, *c.Out);
         }
