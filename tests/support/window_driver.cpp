@@ -238,6 +238,16 @@ void WindowDriver::WalkOn(Page from, Page to) {
     }
 }
 
+LargerFontScope::LargerFontScope(double factor) : earlier_(QApplication::font()) {
+    QFont larger = earlier_;
+    larger.setPointSizeF(earlier_.pointSizeF() * factor);
+    QApplication::setFont(larger);
+}
+
+LargerFontScope::~LargerFontScope() {
+    QApplication::setFont(earlier_);
+}
+
 ShownWindow::ShownWindow(ReportOpener& opener, StatusBar::Clock clock)
     : Window(opener, nullptr, std::move(clock)) {
     Window.show();

@@ -9,6 +9,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/page.h"
 
+#include <QFont>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -121,6 +122,20 @@ private:
 
 // A main window of its own, shown and active, for a table of cases that each
 // need a fresh start.
+// The application's font this many times as large for the scope's life, as a
+// larger desktop font makes it, and the earlier one again after, also when a
+// test fails inside it.
+class LargerFontScope {
+public:
+    explicit LargerFontScope(double factor);
+    ~LargerFontScope();
+    LargerFontScope(const LargerFontScope&) = delete;
+    LargerFontScope& operator=(const LargerFontScope&) = delete;
+
+private:
+    const QFont earlier_;
+};
+
 struct ShownWindow {
     explicit ShownWindow(ReportOpener& opener, StatusBar::Clock clock = StatusBar::SystemClock);
     MainWindow Window;

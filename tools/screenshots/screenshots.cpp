@@ -125,10 +125,7 @@ TEST_F(Screenshot, BuildSheetWindowThatFits) {
 // The example's sheet at a large desktop font: the window within the
 // screen, its contents scrolled where they do not fit.
 TEST_F(Screenshot, BuildSheetWindowLargeFont) {
-    const QFont earlier = QApplication::font();
-    QFont large = earlier;
-    large.setPointSizeF(earlier.pointSizeF() * 1.6);
-    QApplication::setFont(large);
+    const LargerFontScope larger(1.6);
     {
         ShownWindow shown(opener_);
         ASSERT_TRUE(shown.Active);
@@ -141,7 +138,6 @@ TEST_F(Screenshot, BuildSheetWindowLargeFont) {
         shown.Window.close();
         shown.Window.Disclaimer().close();
     }
-    QApplication::setFont(earlier);
 }
 
 // The example's sheet on paper, as poppler renders its page at 96 dpi, or

@@ -963,10 +963,7 @@ TEST_F(SheetWindowTest, StaysWithinTheScreenAndTabScrollsToEveryControl) {
 // larger labels: the steel is drawn, and the window still keeps within the
 // screen, its contents scrolling.
 TEST_F(SheetWindowTest, ALargeFontKeepsTheDrawing) {
-    const QFont earlier = QApplication::font();
-    QFont large = earlier;
-    large.setPointSizeF(earlier.pointSizeF() * 1.6);
-    QApplication::setFont(large);
+    const LargerFontScope larger(1.6);
     {
         ShownWindow shown(opener_);
         ASSERT_TRUE(shown.Active);
@@ -988,7 +985,6 @@ TEST_F(SheetWindowTest, ALargeFontKeepsTheDrawing) {
         shown.Window.close();
         shown.Window.Disclaimer().close();
     }
-    QApplication::setFont(earlier);
 }
 
 } // namespace
