@@ -10,6 +10,7 @@
 #include "engine/record_fields.h"
 #include "engine/stamping_choice.h"
 #include "engine/turns_per_volt.h"
+#include "fuzz_input.h"
 #include "report/build_sheet_text.h"
 #include "report/design_report.h"
 
@@ -84,32 +85,6 @@ const std::array<QLocale, 4>& Locales() {
     return locales;
 }
 
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    bool Empty() const { return at_ >= size_; }
-
-    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-    double Number() {
-        const std::uint8_t selector = Byte();
-        if (selector < 0x80) {
-            return Notable[selector % Notable.size()];
-        }
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) {
-            bits = (bits << 8) | Byte();
-        }
-        return std::bit_cast<double>(bits);
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
 [[noreturn]] void Broken(const char* what, const char* stage) {
     std::fprintf(stderr, "design stages broke a promise: %s%s%s\n", what, *stage ? ": " : "",
                  stage);
@@ -172,7 +147,7 @@ bool Carried(const StageResult& result, const DesignRecord& before, const Design
     return true;
 }
 
-void ProposeStep(Input& in, DesignRecord& record) {
+void ProposeStep(FuzzInput& in, DesignRecord& record) {
     const double voltage = in.Number(), current = in.Number(), frequency = in.Number();
     const DesignRecord before = record;
     const StageResult result = ProposeTurnsPerVolt(record, voltage, current, frequency);
@@ -201,7 +176,7 @@ void ProposeStep(Input& in, DesignRecord& record) {
           "turns per volt is a proposal of the table or none");
 }
 
-void SizeStep(Input& in, DesignRecord& record) {
+void SizeStep(FuzzInput& in, DesignRecord& record) {
     const double turnsPerVolt = in.Number(), maxFluxDensity = in.Number(),
                  stackingFactor = in.Number(), currentDensity = in.Number(), airGaps = in.Number();
     const DesignRecord before = record;
@@ -267,7 +242,7 @@ const CheckingStage WindowAreaStage{
     {&DesignRecord::IronMmf, &DesignRecord::Impedance, &DesignRecord::AirGapLength,
      &DesignRecord::Inductance}};
 
-void CheckingStep(Input& in, DesignRecord& record, const CheckingStage& stage) {
+void CheckingStep(FuzzInput& in, DesignRecord& record, const CheckingStage& stage) {
     const double value = in.Number();
     const DesignRecord before = record;
     const StageResult result = stage.Run(record, value);
@@ -326,7 +301,7 @@ struct SheetSetup {
     std::optional<Stamping> MadeUp;
 };
 
-SheetSetup ReadSheetSetup(Input& in, std::uint8_t setup) {
+SheetSetup ReadSheetSetup(FuzzInput& in, std::uint8_t setup) {
     SheetSetup sheets;
     if (setup & 0x40) {
         const std::uint8_t given = in.Byte();
@@ -445,7 +420,7 @@ void CheckBuildSheets(const DesignRecord& record, const SheetSetup& setup) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Input in(data, size);
+    FuzzInput in(data, size, Notable);
     const std::uint8_t setup = in.Byte();
     QLocale::setDefault(Locales()[setup % Locales().size()]);
     DesignRecord record;

@@ -5,6 +5,7 @@
 #include "data/table_numbers.h"
 #include "engine/build_sheet.h"
 #include "engine/design_record.h"
+#include "fuzz_input.h"
 #include "report/choke_drawing.h"
 #include "report/sheet_paper.h"
 
@@ -14,7 +15,6 @@
 #include <QPainter>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -53,30 +53,6 @@ constexpr std::array<double, 32> Notable{
     18.826, 66.111, 0.8,   2000,  8000,  400, 401,  1e5,      1e6, 1e-6,
 };
 
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-    double Number() {
-        const std::uint8_t selector = Byte();
-        if (selector < 0x80) {
-            return Notable[selector % Notable.size()];
-        }
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) {
-            bits = (bits << 8) | Byte();
-        }
-        return std::bit_cast<double>(bits);
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
 void Check(bool holds, const char* what) {
     if (!holds) {
         std::fprintf(stderr, "the drawing broke a promise: %s\n", what);
@@ -105,7 +81,7 @@ std::size_t Shapes(const QByteArray& svg) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartApplication();
-    Input in(data, size);
+    FuzzInput in(data, size, Notable);
     BuildSheetResult result;
     Stamping& st = result.Lamination;
     st.No = "made up";
